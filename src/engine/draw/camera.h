@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+/// What part of the world is shown: `<camera fov="60"/>`. It looks at its object's position and
+/// turns with it. Without one, the world is drawn around the origin at 60 degrees.
+class Camera : public Component {
+public:
+    /// The camera enabled last, or none.
+    static Camera* Main();
+
+    /// World units from the bottom of the view to its top: 20 tan(fov / 2).
+    static float HeightAt(float degrees);
+    float ViewHeight() const { return HeightAt(fieldOfView); }
+    /// From world units to the pixels of an output of that size.
+    Affine WorldToPixels(Vec2 outputSize) const;
+
+    float fieldOfView = 60;
+    /// Added to the view alone, in world units and degrees: the object stays where it is.
+    Vec2 shakeOffset{};
+    float shakeTurn = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/draw/painter.h"
+
+struct SDL_Renderer;
+class ArtCache;
+
+/// A picture in memory: rows of R, G, B, A bytes from the top.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    Color At(int x, int y) const;
+    /// Throws if the file cannot be written.
+    void SavePng(const std::string& path) const;
+};
+
+/// Owns all that lives on the graphics card. A frame is: BeginFrame, DrawWorld, the screens, then
+/// Present or ReadPixels. It must be destroyed before the device that it was given.
+class Renderer {
+public:
+    struct Stats {
+        /// In the current frame.
+        int drawCalls = 0;
+        /// Since the start.
+        int rasterised = 0;
+        std::size_t cachedBytes = 0;
+    };
+
+    explicit Renderer(SDL_Renderer* sdlRenderer);
+    ~Renderer();
+
+    /// Clears to ink and gives the painter, set to output pixels.
+    Painter& BeginFrame();
+    /// Draws the scene's drawables as the main camera sees them.
+    void DrawWorld();
+    /// What has been drawn since BeginFrame. Call it before Present.
+    Pixels ReadPixels();
+    void Present();
+
+    Vec2 OutputSize() const;
+    Stats Statistics() const;
+
+private:
+    friend class Painter;
+
+    SDL_Renderer* device;
+    std::unique_ptr<ArtCache> cache;
+    Painter painter;
+    int drawCalls = 0;
+};
