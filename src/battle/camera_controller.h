@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/time/sequence.h"
+
+class Camera;
+
+enum class TypeTarget { Dual, Target1, Target2 };
+
+/// The fight's camera, on an object with a `<camera>`. After every step it glides towards both
+/// fighters, or one of them, and zooms by their distance; hits and powers shake it.
+class CameraController : public Component {
+public:
+    /// Follows both fighters, the hero or the opponent.
+    void ShowCamera(TypeTarget type);
+    void OnZoom(bool isZoom) { isZoomIn = isZoom; }
+    /// Follows both again and ends a close-up.
+    void ShowBoth();
+
+    /// The jolt of a released power: the view swings, and stops following meanwhile.
+    void ShakeCamera();
+    /// The jitter of a hit: up to `magnitude` world units, for `duration` seconds.
+    void Shake(float duration, float magnitude);
+
+    /// The hero's object and the opponent's.
+    Ref<GameObject> target1, target2;
+    bool isDualTarget = true, isShowTarget1 = false, isShowTarget2 = false;
+    bool isZoomIn = false;
+    bool isCheckLimit = true;
+    float smoothTime = 0.5f;
+    float zoomTime = 1;
+
+    /// The point followed in the last step.
+    Vec2 centerPoint{};
+    /// Twice the fighters' gap along x.
+    float centerPosition = 0;
+
+    /// The strength, in degrees, and the length of the next swing.
+    float shakeAmount = 6, shakeDuration = 1.5f;
+
+protected:
+    void Bind(Binder& layout) override;
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    Vec2 FollowedPoint() const;
+    void Follow();
+    void EaseFieldOfView(float degrees);
+    Vec2 Jitter();
+    Sequence IESwing();
+
+    Ref<Camera> cam;
+    Vec2 offset{0, 1.5f};
+    float maxXLeft = -9, maxXRight = 9, maxYTop = 6;
+    Vec2 velocity{};
+    bool isSwinging = false;
+    float startAmount = 0, startDuration = 0;
+    Vec2 swing{};
+    float jitterLeft = 0, jitterLength = 0, jitterMagnitude = 0;
+};
