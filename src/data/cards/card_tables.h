@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/cards/item_progress.h"
+#include "engine/base/color.h"
+
+/// One row of the card table.
+struct Item {
+    ::CardType CardType = ::CardType::SpiritOfTheDragon;
+    std::string Name;
+    std::string SprItem;  ///< the name of a picture
+    SetType setType = SetType::DRAGON;
+    std::vector<TagList> tagCanUse;
+    std::array<std::array<ItemAttributes, 4>, 5> lstAttStars;  ///< the lines on offer, by star
+};
+
+/// The card table.
+namespace ListItem {
+
+const std::vector<Item>& All();
+const Item& GetItemConfig(int index);
+const std::vector<TagList>& GetTagListUse(int index);
+const std::string& GetIconBig(int index);
+
+/// The rows of the cards of one set.
+std::vector<int> CardsOfSet(SetType set);
+
+}  // namespace ListItem
+
+namespace ExtentionsItem {
+
+/// The colour of a card's frame.
+Color GetColorByStars(StarType star);
+
+}  // namespace ExtentionsItem
+
+/// How strong a card's passive is.
+struct PassiveSkillConfig {
+    PassiveSkillType Type = PassiveSkillType::Angry;
+    float PercentThreeStars = 0;
+    float PercentFourStars = 0;
+    float PercentFiveStars = 0;
+
+    float Percent(StarType star) const;
+};
+
+namespace PassiveSkill {
+
+const PassiveSkillConfig& GetConfig(PassiveSkillType passive);
+
+/// The passive's description with its strength filled in.
+std::string GetInfoPassive(PassiveSkillType passive, StarType star);
+
+}  // namespace PassiveSkill
