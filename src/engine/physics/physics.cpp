@@ -1,0 +1,207 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+
+// Nothing is ever pushed and a fight holds a few dozen shapes, so Box2D serves for its geometry
+// alone: there is no second world of bodies to keep in step with the transforms.
+
+namespace {
+/// A longer move in one step is a teleport, which touches nothing on its way. The fastest dash
+/// covers 100 units a second, and twice that at the start of its ease.
+constexpr float kLongestDash = 3.5f;
+constexpr float kSmallestHalfSize = 1e-3f;
+
+b2Vec2 ToBox2d(Vec2 v) {
+    return {v.x, v.y};
+}
+}  // namespace
+
+/// A collider as it stands in this step.
+struct Physics::Body {
+    void Follow();
+    const b2Shape* Shape() const { return isRound ? static_cast<const b2Shape*>(&circle) : &box; }
+    b2DistanceProxy Proxy() const {
+        b2DistanceProxy proxy;
+        proxy.Set(Shape(), 0);
+        return proxy;
+    }
+    /// The point of the shape that is nearest to `point`.
+    Vec2 Nearest(Vec2 point) const;
+
+    /// Empty once the collider was switched off; switching it on again makes a new body.
+    Ref<Collider> collider;
+    unsigned serial = 0;
+    bool isRound = false;
+    bool hasExtent = false;
+    bool wasPlaced = false;
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2Transform place;
+    Vec2 centre{0, 0};
+    Vec2 half{0, 0};
+    /// The way that it came in this step.
+    Vec2 travel{0, 0};
+    Rect swept;
+};
+
+struct Physics::State {
+    struct Contact {
+        std::pair<unsigned, unsigned> serials;
+        Ref<Collider> a, b;
+        Vec2 point;
+    };
+
+    static std::optional<Vec2> Meet(const Body& a, const Body& b);
+    std::vector<Contact> FindContacts() const;
+    bool IsLive(unsigned serial) const;
+
+    /// Both in order of serial numbers, which keeps delivery the same from run to run.
+    std::vector<Body> bodies;
+    std::vector<Contact> touching;
+    unsigned nextSerial = 0;
+};
+
+void Physics::Body::Follow() {
+    const Affine transform = collider->Object().WorldTransform();
+    const Vec2 now = transform.Apply(collider->offset);
+    travel = wasPlaced && glm::distance(now, centre) <= kLongestDash ? now - centre : Vec2{0, 0};
+    centre = now;
+    wasPlaced = true;
+
+    isRound = collider->IsRound();
+    half =
+        glm::abs(collider->HalfSize()) * Vec2{glm::length(transform.x), glm::length(transform.y)};
+    if (isRound) half.x = half.y = std::max(half.x, half.y);
+    hasExtent = half.x >= kSmallestHalfSize && half.y >= kSmallestHalfSize &&
+                std::isfinite(centre.x + centre.y + half.x + half.y);
+    if (!hasExtent) return;
+
+    const Vec2 axis = transform.x == Vec2{0, 0} ? Vec2{1, 0} : glm::normalize(transform.x);
+    place.p = ToBox2d(centre);
+    place.q.c = axis.x;
+    place.q.s = axis.y;
+    circle.m_radius = half.x;
+    box.SetAsBox(half.x, half.y);
+    const Affine turned{axis, {-axis.y, axis.x}, centre};
+    const Rect bounds = turned.Bounds(Rect::Around({0, 0}, half * 2.f)).Grown(b2_polygonRadius);
+    swept = bounds.Union(Rect::Around(centre - travel, bounds.Size()));
+}
+
+Vec2 Physics::Body::Nearest(Vec2 point) const {
+    if (isRound) return MoveTowards(centre, point, half.x);
+    const b2Vec2 inside = b2Clamp(b2MulT(place, ToBox2d(point)), -ToBox2d(half), ToBox2d(half));
+    const b2Vec2 nearest = b2Mul(place, inside);
+    return {nearest.x, nearest.y};
+}
+
+std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
+    if (!a.hasExtent || !b.hasExtent || !a.swept.Overlaps(b.swept)) return std::nullopt;
+    if (b2TestOverlap(a.Shape(), 0, b.Shape(), 0, a.place, b.place)) {
+        // Seen from the smaller shape, so that a spark sits at the fist and not mid-body.
+        const bool aIsSmaller = a.half.x * a.half.y <= b.half.x * b.half.y;
+        return aIsSmaller ? b.Nearest(a.centre) : a.Nearest(b.centre);
+    }
+    if (a.travel == b.travel) return std::nullopt;
+
+    // Apart now, but one may have passed through the other during the step.
+    b2ShapeCastInput cast{a.Proxy(), b.Proxy(), a.place, b.place, ToBox2d(b.travel - a.travel)};
+    cast.transformA.p -= ToBox2d(a.travel);
+    cast.transformB.p -= ToBox2d(b.travel);
+    if (b2TestOverlap(a.Shape(), 0, b.Shape(), 0, cast.transformA, cast.transformB))
+        return std::nullopt;
+    b2ShapeCastOutput hit;
+    if (!b2ShapeCast(&hit, &cast)) return std::nullopt;
+    return Vec2{hit.point.x, hit.point.y} + a.travel * hit.lambda;
+}
+
+std::vector<Physics::State::Contact> Physics::State::FindContacts() const {
+    std::vector<Contact> contacts;
+    for (auto a = bodies.begin(); a != bodies.end(); ++a) {
+        for (auto b = a + 1; b != bodies.end(); ++b) {
+            const std::optional<Vec2> point = Meet(*a, *b);
+            if (!point) continue;
+            // A thing does not touch its own parts.
+            const GameObject &first = a->collider->Object(), &second = b->collider->Object();
+            if (first.IsWithin(second) || second.IsWithin(first)) continue;
+            contacts.push_back({{a->serial, b->serial}, a->collider, b->collider, *point});
+        }
+    }
+    return contacts;
+}
+
+bool Physics::State::IsLive(unsigned serial) const {
+    const auto body = std::ranges::lower_bound(bodies, serial, {}, &Body::serial);
+    return body != bodies.end() && body->serial == serial && body->collider;
+}
+
+Physics::Physics() : state(std::make_unique<State>()) {}
+
+Physics::~Physics() = default;
+
+void Physics::Add(Collider& collider) {
+    state->bodies.push_back({.collider = collider, .serial = state->nextSerial++});
+}
+
+void Physics::Remove(Collider& collider) {
+    for (Body& body : state->bodies) {
+        if (body.collider == &collider) body.collider = nullptr;
+    }
+}
+
+void Physics::Step() {
+    if (Time::Delta() == 0) return;
+    std::erase_if(state->bodies, [](const Body& body) { return !body.collider; });
+    for (Body& body : state->bodies) body.Follow();
+
+    using Contact = State::Contact;
+    const std::vector<Contact> before = std::exchange(state->touching, state->FindContacts());
+    const auto isIn = [](const std::vector<Contact>& contacts, const Contact& contact) {
+        return std::ranges::binary_search(contacts, contact.serials, {}, &Contact::serials);
+    };
+    const auto tell = [](Collider& own, Collider& other, Vec2 point, auto handler) {
+        const Collision collision{other.Object(), other, point};
+        const auto& components = own.Object().Components();
+        for (size_t i = 0; i < components.size();
+             ++i) {  // NOLINT(modernize-loop-convert): may grow
+            Component& component = *components[i];
+            if (component.IsRunning()) Guarded("contact", [&] { (component.*handler)(collision); });
+        }
+    };
+    const auto tellBoth = [&tell](const Contact& contact, auto handler) {
+        tell(*contact.a, *contact.b, contact.point, handler);
+        tell(*contact.b, *contact.a, contact.point, handler);
+    };
+
+    for (const Contact& contact : before) {
+        if (contact.a && contact.b && !isIn(state->touching, contact)) {
+            tellBoth(contact, &Component::OnCollisionExit);
+        }
+    }
+    for (const Contact& contact : state->touching) {
+        // An earlier handler of this step may have switched either collider off.
+        const auto [first, second] = contact.serials;
+        if (!isIn(before, contact) && state->IsLive(first) && state->IsLive(second)) {
+            tellBoth(contact, &Component::OnCollisionEnter);
+        }
+    }
+}
+
+std::optional<float> Physics::GroundBelow(const Rect& shape, float drop) const {
+    const Rect path{shape.x, shape.y - drop, shape.w, shape.h + drop};
+    std::optional<float> top;
+    for (const Body& body : state->bodies) {
+        if (!body.collider || !body.collider->solid) continue;
+        const Rect ground = body.collider->Bounds();
+        if (ground.Overlaps(path)) top = std::max(top.value_or(ground.Max().y), ground.Max().y);
+    }
+    return top;
+}

@@ -1,0 +1,156 @@
+#include "engine/scene/assembly.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+
+const std::string* BlueprintNode::Find(std::string_view name) const {
+    for (const Attribute& attribute : attributes) {
+        if (attribute.name == name) return &attribute.value;
+    }
+    return nullptr;
+}
+
+void BlueprintNode::Fail(std::string_view problem) const {
+    throw AssetError(file, line, problem);
+}
+
+const BlueprintNode& Blueprint::Root() const {
+    if (!root) throw std::logic_error("used an empty blueprint");
+    return *root;
+}
+
+GameObject& Blueprint::Instantiate(GameObject* parent) const {
+    GameObject& object = InstantiateHidden(parent);
+    const std::string* active = root->Find("active");
+    object.SetActive(!active || *active == "true");
+    return object;
+}
+
+GameObject& Blueprint::InstantiateHidden(GameObject* parent) const {
+    return Assembly::Build(Root(), parent);
+}
+
+bool ParseText(std::string_view text, Blueprint& value) {
+    value = Blueprint::Load(text);
+    return true;
+}
+
+GameObject& Assembly::Build(const BlueprintNode& plan, GameObject* parent) {
+    Assembly assembly;
+    assembly.rootParent = parent;
+    try {
+        assembly.Add(plan, -1);
+        for (const auto& [element, component] : assembly.components) {
+            Binder binder(assembly, element, *component);
+            component->Bind(binder);
+        }
+        for (const Request& request : assembly.requests) assembly.Connect(request);
+        assembly.CheckAllUsed();
+    } catch (...) {
+        if (GameObject* halfBuilt = assembly.entries[0].object) halfBuilt->Destroy();
+        throw;
+    }
+    return *assembly.entries[0].object;
+}
+
+void Assembly::Add(const BlueprintNode& node, int parent) {
+    const int index = static_cast<int>(entries.size());
+    entries.push_back({.node = &node, .parent = parent});
+    if (node.attributes.size() > kMostAttributes) node.Fail("too many attributes");
+    if (const std::string* id = Read(index, "id")) entries[index].id = *id;
+
+    const bool isAttached = std::isupper(static_cast<unsigned char>(node.kind[0]));
+    if (isAttached || node.kind == "template") {
+        if (parent < 0) node.Fail("the root must be an object");
+        if (node.children.size() != (isAttached ? 0 : 1)) {
+            node.Fail(isAttached ? "a component holds no elements"
+                                 : "a template holds one element");
+        }
+        entries[index].object = entries[parent].object;
+        if (isAttached) entries[index].attached = &Attach(index, node.kind);
+    } else {
+        MakeObject(index, parent < 0 ? rootParent : entries[parent].object);
+        for (const auto& child : node.children) Add(*child, index);
+    }
+    entries[index].end = static_cast<int>(entries.size());
+}
+
+void Assembly::MakeObject(int index, GameObject* parent) {
+    Entry& entry = entries[index];
+    GameObject& object = GameObject::Create({}, parent);
+    entry.object = &object;
+    const auto read = [&](std::string_view name, auto& value) {
+        const std::string* text = Read(index, name);
+        if (text && !ParseText(*text, value)) {
+            entry.node->Fail(fmt::format("bad value '{}' for {}", *text, name));
+        }
+    };
+    bool active = true;
+    read("active", active);
+    object.SetActive(active && index > 0);
+    object.id = entry.id;
+    read("name", object.name);
+    read("tag", object.tag);
+    read("position", object.localPosition);
+    read("rotation", object.localRotation);
+    read("scale", object.localScale);
+
+    if (entry.node->kind != "object") Attach(index, entry.node->kind);
+    if (const std::string* classes = Read(index, "class")) {
+        entry.hasClass = true;
+        for (const std::string_view className : Words(*classes)) Attach(index, className);
+    }
+}
+
+Component& Assembly::Attach(int index, std::string_view className) {
+    std::unique_ptr<Component> made = ComponentRegistry::Make(className);
+    if (!made) entries[index].node->Fail(fmt::format("no element or class '{}'", className));
+    Component& component = entries[index].object->AddComponent(std::move(made));
+    components.emplace_back(index, &component);
+    return component;
+}
+
+const std::string* Assembly::Read(int index, std::string_view name) {
+    const auto& attributes = entries[index].node->attributes;
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        if (attributes[i].name != name) continue;
+        entries[index].read.set(i);
+        return &attributes[i].value;
+    }
+    return nullptr;
+}
+
+void Assembly::Connect(const Request& request) {
+    LayoutEvent& event = *request.event;
+    // The nearest offer wins: of those that enclose the widget, the last in document order.
+    const Offer* nearest = nullptr;
+    for (const Offer& offer : offers) {
+        const bool encloses =
+            offer.element <= request.element && request.element < entries[offer.element].end;
+        if (!encloses || offer.name != event.name) continue;
+        if (!nearest || offer.element >= nearest->element) nearest = &offer;
+    }
+    if (!nearest) entries[request.element].node->Fail(fmt::format("no handler '{}'", event.name));
+    event.receiver = nearest->component;
+    event.handler = nearest->handler;
+    if (const std::string* argument = Read(request.element, "arg")) {
+        event.argument = {Parse<int>(*argument).value_or(*argument == "true"), *argument};
+    }
+}
+
+void Assembly::CheckAllUsed() const {
+    for (const Entry& entry : entries) {
+        const auto& attributes = entry.node->attributes;
+        for (size_t i = 0; i < attributes.size(); ++i) {
+            if (entry.read[i] || attributes[i].fromStyle) continue;
+            entry.node->Fail(
+                fmt::format("<{}> has no attribute '{}'", entry.node->kind, attributes[i].name));
+        }
+        if (entry.parent >= 0 && !entry.id.empty() && entry.claimedIds < Words(entry.id).size()) {
+            entry.node->Fail(fmt::format("no field is bound to the id '{}'", entry.id));
+        }
+    }
+}

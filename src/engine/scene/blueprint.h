@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+/// An element of a blueprint, with includes, repeats and styles already worked in.
+struct BlueprintNode {
+    struct Attribute {
+        std::string name;
+        std::string value;
+        /// A style's attributes need not be read by anything.
+        bool fromStyle = false;
+    };
+
+    const std::string* Find(std::string_view name) const;
+    /// Throws an `AssetError` that gives this element's file and line.
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    std::string kind;
+    std::vector<Attribute> attributes;
+    std::vector<std::shared_ptr<const BlueprintNode>> children;
+    std::string file;
+    int line = 0;
+};
+
+/// The plan of a tree of objects: a scene, a screen, a list's cell, a fighter or an effect. It is
+/// read from XML once and is cheap to copy. The format is described in docs/engine.md.
+class Blueprint {
+public:
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+    Blueprint() = default;
+    explicit Blueprint(std::shared_ptr<const BlueprintNode> plan) : root(std::move(plan)) {}
+
+    /// `assets/<name>.xml`, as an `<include>` with those attributes would read it.
+    static Blueprint Load(std::string_view name, const Parameters& parameters = {});
+    static Blueprint FromText(std::string_view xml);
+
+    explicit operator bool() const { return root != nullptr; }
+    const BlueprintNode& Root() const;
+
+    /// Builds and binds the tree as the last child of `parent`, then shows it unless its root says
+    /// `active="false"`. Throws `AssetError` for a name without a partner, and leaves nothing.
+    GameObject& Instantiate(GameObject* parent = nullptr) const;
+    /// The same, but left hidden, so that it can be set up before its creation steps.
+    GameObject& InstantiateHidden(GameObject* parent = nullptr) const;
+
+    /// Instantiates, and gives the root's `T`.
+    template <class T>
+    T& Instantiate(GameObject* parent = nullptr) const {
+        T* component = Instantiate(parent).GetComponent<T>();
+        if (!component) Root().Fail("this is no " + TypeName(typeid(T)));
+        return *component;
+    }
+
+private:
+    std::shared_ptr<const BlueprintNode> root;
+};
+
+/// Lets an attribute name a blueprint.
+bool ParseText(std::string_view text, Blueprint& value);
