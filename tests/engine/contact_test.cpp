@@ -1,0 +1,88 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/binder.h"
+#include "engine/time/tween.h"
+#include "support/world_test.h"
+
+namespace {
+/// Writes "+tag" for each enter and "-tag" for each exit.
+class Feeler : public Component {
+public:
+    void OnCollisionEnter(const Collision& contact) override {
+        felt += "+" + contact.other.tag;
+        point = contact.point;
+        if (destroysOther) contact.other.SetActive(false);
+    }
+    void OnCollisionExit(const Collision& contact) override { felt += "-" + contact.other.tag; }
+
+    std::string felt;
+    Vec2 point{};
+    bool destroysOther = false;
+};
+
+class Contacts : public WorldTest {
+protected:
+    static GameObject& Make(std::string_view xml) { return Blueprint::FromText(xml).Instantiate(); }
+
+    GameObject& body =
+        Make(R"(<box size="1 2"><Rigidbody2D freezeX="true" freezeY="true"/></box>)");
+    Feeler& feeler = body.AddComponent<Feeler>();
+};
+}  // namespace
+
+TEST_F(Contacts, FrozenBodiesMovedByTransformTouchOnceAndAreNotPushed) {
+    GameObject& foe =
+        Make(R"(<box tag="foe" position="5 0"><Rigidbody2D freezeX="true" freezeY="true"/></box>)");
+    Steps(2);
+    foe.localPosition.x = 0.8f;
+    Steps(5);
+    EXPECT_EQ(feeler.felt, "+foe");
+    EXPECT_EQ(feeler.point, Vec2(0.5f, 0));
+    EXPECT_EQ(foe.localPosition.x, 0.8f);
+    foe.localPosition.x = 3;
+    Steps(1);
+    EXPECT_EQ(feeler.felt, "+foe-foe");
+}
+
+TEST_F(Contacts, AHitBoxShownWhileItOverlapsEntersAfreshAndFollowsAFlip) {
+    GameObject& foe = Make(R"(
+        <object position="2 0" scale="-2 1"><circle tag="fist" position="1 0" active="false"/></object>)");
+    GameObject& fist = foe.Child(0);
+    Steps(1);
+    fist.SetActive(true);
+    Steps(2);
+    fist.SetActive(false);
+    fist.SetActive(true);
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+fist-fist+fist");
+}
+
+TEST_F(Contacts, ADashIsSeenAndATeleportIsNot) {
+    GameObject& blade = Make(R"(<box tag="blade" size="0.1" position="-10.8 0"/>)");
+    Steps(1);
+    Tween::MoveX(blade, 9.2f, 0.2f).SetEase(Ease::Linear);
+    Wait(0.5f);
+    EXPECT_EQ(feeler.felt, "+blade-blade");
+    blade.localPosition.x = -4;
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+blade-blade");
+}
+
+TEST_F(Contacts, AShotThatAnEarlierContactEndedHitsNothingElse) {
+    feeler.destroysOther = true;
+    const Feeler& second = Make(R"(<box position="1.2 0"/>)").AddComponent<Feeler>();
+    Make(R"(<box tag="shot" position="0.6 0"/>)");
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+shot");
+    EXPECT_EQ(second.felt, "");
+}
+
+TEST_F(Contacts, AFallingBodyStopsOnTheGround) {
+    Make(R"(<box tag="Ground" solid="true" size="40 1" position="0 -5.5"/>)");
+    Rigidbody2D& rigidbody = *body.GetComponent<Rigidbody2D>();
+    rigidbody.gravityScale = 30;
+    rigidbody.freezeY = false;
+    Wait(1);
+    EXPECT_NEAR(body.localPosition.y, -4, 0.01);
+    EXPECT_EQ(feeler.felt, "+Ground");
+}
