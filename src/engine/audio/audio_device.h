@@ -29,7 +29,6 @@ public:
     Voice Play(const AudioClip& clip, float volume, bool loop);
     void Stop(Voice voice);
     void SetVolume(Voice voice, float volume);
-    void SetLoop(Voice voice, bool loop);
     bool IsSounding(Voice voice) const;
 
 private:
