@@ -1,0 +1,206 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/template_list.h"
+#include "core/singleton.h"
+#include "engine/scene/world.h"
+
+class AudioSource;
+class ButtonSkillCanvas;
+class CameraController;
+class CharController;
+class CharTeammates;
+class Countdown;
+class EnemyController;
+class FightHud;
+class FormControl;
+class FormGiftCard;
+class FormGiftFreeHeroes;
+class FormLoading;
+class FormLose;
+class FormPause;
+class FormPush;
+class FormRate;
+class FormResultApePlanet;
+class FormResultChallengeDaily;
+class FormResultPowerChallenge;
+class FormResultPvp;
+class FormSaveMe;
+class FormShop;
+class FormShopSpecial;
+class FormTalk;
+class FormTextNotify;
+class FormTutorialInGame;
+class FormWin;
+class PopupGetCoin;
+class PopupSelectItem;
+class Widget;
+struct DataLevelStar;
+struct GiftsInTower;
+struct MisionData;
+enum class ItemPCMode : int;
+
+/// The life of one fight, and the place where its parts find each other. Its operations are split
+/// by concern: game_manager.cpp (set-up, the step, pause), fight_intro.cpp, fight_end.cpp,
+/// fight_tower.cpp (floors and run items) and fight_stars.cpp (the story's missions).
+class GameManager : public Core::Singleton<GameManager> {
+public:
+    GameManager();
+    ~GameManager() override;
+
+    /// Sets the match up for the current mode and plays the intro. A later tower floor keeps the
+    /// hero as it is.
+    void Init(bool isLoadPlayer);
+    /// The banner, then the match or the tower's item pick.
+    void ShowTextAndStartGame();
+    void StartGame();
+    void OnShowCountdown();
+    /// Turns the tutorial into the level's real fight.
+    void OnStartEndTutorial();
+
+    void OnWin();
+    void OnLose();
+    void ShowTextAndPopupWin();
+    void OpenSaveMe();
+    /// The revive was granted: asks whether the player is ready.
+    void OnOpenAreyouReady();
+    void OnSaveMe();
+
+    void AddItem(ItemPCMode item);
+    bool CheckCompletedMission(const MisionData& mission) const;
+    /// The opponent's whole health over the length of the match.
+    float DamagePerSecond() const;
+
+    void OnClickPause();
+    void Resume();
+    void OnChangeMoveDir();
+    void OnOpenTesting();
+    void PlayMusic(bool isPlay);
+    /// `duration` is in real seconds.
+    void PlaySlowMotionEffect(float timeScale, float duration);
+    void PlayNotEnoughKI();
+    /// A side's combo banner; hiding it ends that combo.
+    void ShowHitDame(bool isPlayer);
+    void HideTxtHitDame(bool isPlayer);
+    void OnChangeMoonlight(float value);
+    void OnShowCharHelp();
+
+    /// The host of sequences that must outlive the object that starts them.
+    Component& getRunner() { return *this; }
+    bool IsTutorial() const;
+
+    bool isStartMatch = false;
+    bool isEndMatch = false;
+    bool isPaused = false;
+    /// The one revive of this scene has been offered.
+    bool isSaveMe = false;
+    bool isMove8Direction = false;
+    /// The opponent's AI stands still.
+    bool isTesting = false;
+    /// A blast that holds the fight is under way; there is only one at a time.
+    bool isUltimateThanos68 = false;
+    /// The hero cannot walk on once the camera's `centerPosition` reaches this.
+    float maxCenterPoint = 36;
+
+    /// The fight's clock, and the level's, which runs only while `isRunningTime`.
+    float timePlaying = 0;
+    float timeDuration = 0;
+    bool isRunningTime = false;
+
+    /// Who landed the first hit: 0 the hero, 1 the opponent.
+    int idFirstAtk = -1;
+    int countHitDamePlayer = 0, countHitDameEnemy = 0, hitComboHightest = 0;
+    bool isWinMatchUsingSpecial = false;
+
+    /// What this tower run has won.
+    int coinAllPC = 0;
+    std::vector<GiftsInTower> lstGiftSoulsInTower;
+
+    /// The fighters of this moment, the giants that stand in for them, and whom a giant replaced.
+    Ref<CharController> charController, charOzaru, charSaved;
+    Ref<EnemyController> enemyController, enemyOzaru, enemySaved;
+    Ref<GameObject> playerContainer, enemyContainer;
+    SceneRef<CharTeammates> charTeammates;
+    SceneRef<CameraController> cameraController;
+
+    static constexpr TemplateList lstEffHit{"effects/hits"};
+    static constexpr TemplateList arrPrefabSkill1{"skills/quick"};
+    static constexpr TemplateList arrPrefabSkillPower1{"skills/power1"};
+    static constexpr TemplateList arrPrefabSkillPower2{"skills/power2"};
+    /// The dark backdrop of a power.
+    Ref<GameObject> bgBlack;
+
+    SceneRef<FightHud> hud;
+    /// The whole heads-up display, with the controls.
+    Ref<Widget> canvasGroup;
+    SceneRef<ButtonSkillCanvas> btnSkillCanvas;
+    SceneRef<Countdown> imgCountdown;
+
+    SceneRef<FormTextNotify> formTextNotify;
+    SceneRef<FormWin> formWin;
+    SceneRef<FormLose> formLose;
+    SceneRef<FormSaveMe> formSaveMe;
+    SceneRef<FormPause> formPause;
+    SceneRef<FormControl> formcontrol;
+    SceneRef<FormTutorialInGame> formTutorial;
+    SceneRef<FormLoading> formLoading;
+    SceneRef<FormTalk> formTalk;
+    SceneRef<FormGiftFreeHeroes> formGiftFreeHeroes;
+    SceneRef<FormRate> formRate;
+    SceneRef<FormPush> formPush;
+    SceneRef<FormShop> formShop;
+    SceneRef<FormResultPvp> formResultPvp;
+    SceneRef<FormGiftCard> formGiftCard;
+    SceneRef<FormResultChallengeDaily> formResultChallenge;
+    SceneRef<FormResultApePlanet> formresultApe;
+    SceneRef<FormResultPowerChallenge> formResultPCMode;
+    SceneRef<PopupSelectItem> popupSelectItem;
+    SceneRef<FormShopSpecial> formShopSpecial;
+    Ref<PopupGetCoin> popupGetGift, popupGetSouls, popupGetGems;
+    /// Notices that close themselves by their own button.
+    Ref<GameObject> popupNotEnoughCoinPvp, popupDisconnect;
+
+private:
+    void Bind(Binder& layout) override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void SetBackground();
+    void LoadDataPlayer(bool isLoadPlayer);
+    void LoadDataEnemy();
+    void ReadDeveloperKeys();
+    void UpdateSlowMotion();
+
+    Sequence IEStartShow(bool isLoadPlayer);
+    Sequence IEShowTextAndStartGame();
+    Sequence IEStartShowText();
+    Sequence ShowBanner(int id, float shown, float pause);
+    void StartTutorial();
+    bool OnCheckShowTalking(bool isFirstGame);
+
+    void Score(bool won);
+    Sequence IEShowWin();
+    Sequence IEShowTextAndPopupWin();
+    Sequence IEShowLose();
+    void OpenResult(bool won);
+
+    void BeginTowerRun();
+    Sequence ClimbToNextFloor();
+    void DropCoin();
+    void DropItem();
+
+    void LoadDataStar();
+    void OnResultMission();
+
+    Ref<AudioSource> audioMusic;
+    Ref<GameObject> arena, objPnAreyouready, objLoadingPCMode;
+    Ref<Widget> canvasBgMoonlight;
+    Blueprint objItemDrop, objEffCoinDrop;
+
+    float slomoDur = -1;
+    bool isAddItemFirst = false;
+    bool isCheckedResultStar = false;
+    bool isWinMatched = false;
+};
