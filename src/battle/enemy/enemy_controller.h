@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/enemy/attack_weights.h"
 #include "battle/enemy/base_enemy.h"
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
@@ -54,6 +53,9 @@ protected:
     void OnFinisherContact(Vec2 point) override;
 
 private:
+    /// Within this gap along x the hero counts as near, and a strike needs no dash.
+    static constexpr float kMeleeRange = 3;
+
     /// What the AI remembers between steps. A new set-up forgets it all.
     struct Mind {
         /// A choice is allowed, and `storeRandom` holds one already.
@@ -83,6 +85,7 @@ private:
     void ChooseByKi();
     void OnAttack();
     void StartKiCharge(float target);
+    void StopKiCharge();
     float DrawKiTarget() const;
     /// Drops block, teleport pose, fall and ki charge, to start something new.
     void GetReady();
@@ -99,7 +102,7 @@ private:
     void StartPower(int power, bool& started, float cost);
     Sequence IETeleport(float delay);
 
-    bool TryBlock(int draw, Vec2 point);
+    bool TryBlock();
     void CountHeroHits(int hits);
     void LoseHealth(float amount);
     /// Answers a health of zero; tells whether the opponent is beaten.
@@ -113,11 +116,11 @@ private:
 
     Mind mind;
     float distanceToPlayerX = 0, distanceToPlayerY = 0;
-    Ref<Tween> dash;
+    Tween dash;
 };
 
 /// Drives the opponent every step, unless the fight is paused.
 class EnemyView : public EnemyController {
-protected:
+private:
     void Update() override;
 };

@@ -7,16 +7,16 @@
 #include "battle/fighter/health.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
+#include "engine/time/tween.h"
 
 class Animator;
 class BaseActiveSkill;
-class BoxCollider2D;
+class BoxCollider;
 class FighterBody;
 class Rigidbody2D;
 class Skeleton;
 enum class CharacterID : int;
 enum class Characters : int;
-enum class SkillSpecialID : int;
 
 /// All that the hero and the opponent have in common: numbers, state flags, anchors, effects, hit
 /// boxes and the four skill slots. The flags are the truth; the animator is told of them at the end
@@ -115,7 +115,7 @@ public:
     Ref<Animator> anim;
     Ref<Skeleton> skeletonRig;
     Ref<Rigidbody2D> rigidbody2D;
-    Ref<BoxCollider2D> boxCollider2D;
+    Ref<BoxCollider> boxCollider2D;
     Ref<FighterBody> body;
 
     /// The anchors; `Anchor` gives them by role.
@@ -137,25 +137,35 @@ protected:
 
     /// Fills the slots from the active-skill table.
     void InitActiveSkill(bool hasBladeShot = false);
+    /// Back to standing still, with no skill running and no effect shown.
+    void ResetState();
     void MirrorSlots();
     /// Cancels the running power and removes what it has put on the field.
     void InterruptSkills();
+    /// Ends a power's close-up and its dark backdrop.
+    static void EndCloseUp();
     /// The direction of the walk or flight that is shown; `None` stands still.
     void ShowMove(MoveType direction);
     void SetPoseVariants(int idCharge, int idPunch);
+    void TeleportBehindFoe(float distance);
 
-    /// Slides the fighter away from its foe.
-    void KnockBack(float distance, float seconds);
+    /// The short slide of a plain hit.
+    void Push(float distance);
+    /// The long flight of a knock-down, in slow motion.
+    void KnockDown(float gravity);
     /// Lets the fighter drop if it is in the air.
     void StartDrop(float gravity);
     /// The ground was touched; tells whether that ended a drop.
     bool Land();
     bool IsDropping() const;
 
-    /// Shows an entry of the fight's hit effects for a while.
-    static void ShowHitEffect(int index, Vec2 point, float seconds);
-    /// The sparks of a skill hit, and the return of the attacking object if it asks for that.
-    static void ShowImpact(const HitSpec& hit, GameObject* attacker, Vec2 point);
+    /// What the foe's finisher does to this fighter.
+    HitSpec FinisherHit() const;
+    /// The sparks and the shake of a skill hit; also returns the attacking object if it asks so.
+    void ShowImpact(const HitSpec& hit, GameObject* attacker, Vec2 point);
+    /// The sparks of a punch or kick that landed, or was blocked.
+    void ShowStrike(int effect, Vec2 point);
+    void ShowBlockedStrike(Vec2 point);
 
     void OnCollisionEnter(const Collision& contact) override;
     void OnCollisionExit(const Collision& contact) override;
@@ -167,5 +177,8 @@ protected:
     bool isFacingLeft = false;
 
 private:
+    Tween SlideAway(float distance, float seconds);
+
     MoveType shownMove = MoveType::None;
+    Tween push, flight;
 };

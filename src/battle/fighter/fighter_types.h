@@ -34,6 +34,12 @@ inline constexpr BySide<std::string_view> kMelee{"collMelee_Normal", "collMelee_
 inline constexpr BySide<std::string_view> kFinisher{"collMelee_Special", "collMelee_Special_Enemy"};
 }  // namespace Tags
 
+/// The entries of `GameManager::lstEffHit` that the fighters use themselves.
+namespace HitEffect {
+inline constexpr int kMelee = 0, kFinisher = 2, kBlocked = 3, kDestruction = 8, kTeammate = 9;
+inline constexpr int kWeapon = 22;
+}  // namespace HitEffect
+
 /// Where a fighter's hip may be.
 namespace Field {
 inline constexpr float kEdge = 16.8f;

@@ -94,6 +94,7 @@ private:
     void UpdateSpecialForm();
     Sequence IEShowOzaru(bool isGiant);
     void BeginForm(CharController& fighter);
+    /// Makes `other` the hero of the fight, in this one's place and condition.
     void HandOverTo(CharController& other);
     void OnEndOzaruSkill();
 
@@ -114,6 +115,6 @@ private:
 
 /// Drives the hero every step, unless the fight is paused.
 class PlayerGoku : public CharController {
-protected:
+private:
     void Update() override;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "battle/controls/input_button.h"
+#include "engine/scene/component.h"
+
+class Stick;
+class Widget;
+struct CharacterData;
+
+/// The on-screen controls (screens/battle/controls): the stick and the eight buttons. It dresses
+/// the buttons for the hero, marks those that its ki cannot pay, and lets the tutorial choose which
+/// take touches.
+class ButtonSkillCanvas : public Component {
+public:
+    /// Reads the ki costs and the cool-downs of the hero now fighting.
+    void Init();
+    /// Shows the hero's icons, on the buttons and in the controls guide.
+    void SetSkinBtn(const CharacterData& hero);
+    /// Lets exactly these buttons take touches.
+    void SetRaycastBtn(std::initializer_list<BattleButton> touchable);
+
+    InputButton& operator[](BattleButton role) const;
+    /// The share of its time that the special form has left; 0 hides the gauge.
+    void ShowFormTime(float share);
+
+    Ref<Stick> joystick;
+    /// The group of the eight buttons.
+    Ref<Widget> canvasUIbtn;
+
+private:
+    void Bind(Binder& layout) override;
+    void Update() override;
+
+    std::vector<Ref<InputButton>> arrInput;
+    Ref<Image> imgCdUsingBreak;
+    Ref<GameObject> objLimistUseBreak, objSpecialReady;
+};

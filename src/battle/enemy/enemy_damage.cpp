@@ -1,0 +1,203 @@
+// The opponent's side of every hit: health, block, reactions and death.
+#include "battle/camera_controller.h"
+#include "battle/enemy/enemy_controller.h"
+#include "battle/fighter/fight.h"
+#include "battle/fighter/fighter_body.h"
+#include "battle/hero/char_controller.h"
+#include "core/random_by_weight.h"
+#include "data/character_data.h"
+#include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
+
+namespace {
+constexpr int kMeleeHurtSound = 1, kSkillHurtSound = 3, kDeathSound = 4, kHurtVoice = 0;
+constexpr float kBlockCost = 5;
+/// One melee contact in this many is blocked.
+constexpr int kBlockOdds = 12;
+constexpr float kHeroKiPerHit = 2;
+constexpr float kHitPush = 0.3f;
+constexpr float kGravity = 1.5f;
+constexpr int kComboWindow = 10;
+
+CharController& Hero() {
+    return *Fight().charController;
+}
+}  // namespace
+
+void EnemyController::TakeDamage(const HitSpec& hit, GameObject* attacker, Vec2 point) {
+    isMove = isBlock = false;
+    if (!Fight().isEndMatch) {
+        CountHeroHits(2);
+        // The tutorial's opponent must last through every lesson.
+        LoseHealth(Lesson::IsRunning() ? 0 : hit.damage);
+    }
+    ShowImpact(hit, attacker, point);
+    if (hit.isTurnOffColl && attacker) {
+        if (auto* collider = attacker->Get<Collider2D>()) collider->SetEnabled(false);
+    }
+
+    if (Hp > 0) PlaySound(kSkillHurtSound);
+    if (CheckDeath() || !IsMatchRunning()) return;
+    if (!isStandUp) {
+        hit.isHitFalling ? OnHitFalling() : OnHit();
+    } else if (IsMode(GameMode::Trainning)) {
+        isStandUp = false;
+    } else {
+        SetState(AIState::CloseState);
+    }
+}
+
+void EnemyController::OnMeleeContact(Vec2 point) {
+    CharController& hero = Hero();
+    const bool wantsBlock = Random::Range(0, kBlockOdds) == 0;
+    if (hero.isBloodThirst && Random::Range(0, 100) == 1) OnBloodthirst();
+    if (wantsBlock && TryBlock()) return ShowBlockedStrike(point);
+
+    isMove = false;
+    CountHeroHits(1);
+    if (IsRankedFight() && Random::Range(0, 2) == 1) {
+        StartMove(MoveType::Back, DrawRetreat());
+        mind.isMoveWhenHitting = true;
+    }
+    PlaySound(kMeleeHurtSound);
+    PlayVoice(kHurtVoice);
+    if (!Fight().isEndMatch && !isBlock) LoseHealth(hero.AttackValue() * 0.5f);
+    hero.Ki = std::clamp(hero.Ki + kHeroKiPerHit, 0.f, hero.MaxKi);
+
+    if (isBlock) {
+        ShowBlockedStrike(point);
+    } else {
+        const bool isUnarmed = hero.characterData->typeWeapon == TypeWeapon::Melee;
+        ShowStrike(isUnarmed ? HitEffect::kMelee : HitEffect::kWeapon, point);
+    }
+    Fight().cameraController->ShowBoth();
+
+    if (CheckDeath()) {
+        Fight().isStartMatch = false;
+    } else if (!isBlock) {
+        OnHit();
+    }
+}
+
+void EnemyController::OnFinisherContact(Vec2 point) {
+    isStandUp = false;
+    TakeDamage(FinisherHit(), nullptr, point);
+}
+
+void EnemyController::OnGroundContact() {
+    if (!Land()) return;
+    if (Hp > 0) {
+        isStandUp = true;
+    } else if (IsBeaten()) {
+        boxCollider2D->SetEnabled(false);
+    }
+}
+
+bool EnemyController::TryBlock() {
+    if (Ki < kBlockCost || isHit || IsDown() || IsCasting() || IsBeaten()) return false;
+    Ki -= kBlockCost;
+    OnReset();
+    mind.blockTimer = 0;
+    isBlock = true;
+    SetState(AIState::BlockState);
+    return true;
+}
+
+void EnemyController::CountHeroHits(int hits) {
+    GameManager& fight = Fight();
+    fight.countHitDamePlayer += hits;
+    fight.hitComboHightest = std::max(fight.hitComboHightest, fight.countHitDamePlayer);
+    fight.ShowHitDame(true);
+    fight.HideTxtHitDame(false);
+}
+
+void EnemyController::LoseHealth(float amount) {
+    GameManager& fight = Fight();
+    const bool isTower = IsMode(GameMode::PowerChallenge);
+    if (isTower && Hero().isActiveComboOfGod) {
+        const int tens = std::clamp(fight.countHitDamePlayer / 10, 1, 99);
+        amount += amount * static_cast<float>(tens) / 10;
+    }
+    Hp -= amount;
+    if (!isTower && amount > 0) OnCheckComboOfGod();
+    if (fight.idFirstAtk == -1) fight.idFirstAtk = 0;
+}
+
+bool EnemyController::CheckDeath() {
+    if (Hp > 0) return false;
+    if (IsMode(GameMode::Trainning)) {
+        Hp = MaxHp;
+        isStandUp = false;
+        return false;
+    }
+
+    Hp = 0;
+    StopAllSequences();
+    OnHitFalling();
+    SetState(AIState::DieState);
+
+    GameManager& fight = Fight();
+    if (!fight.isEndMatch) {
+        fight.isEndMatch = true;
+        if (Hero().isUsingBreakThrough) fight.isWinMatchUsingSpecial = true;
+        PlaySound(kDeathSound);
+        fight.OnWin();
+    }
+    return true;
+}
+
+void EnemyController::OnHit() {
+    if (isHit || IsDown() || IsBeaten()) return;
+    OnReset();
+    OnCheckReset();
+    isHit = true;
+    KnockBack(kHitPush, kHitPushSeconds);
+}
+
+void EnemyController::OnHitFalling() {
+    if (IsDown() || IsBeaten()) return;
+    OnReset();
+    OnCheckReset();
+    mind.inititiateAI = false;
+    mind.timerHitFalling = mind.timerStandUp = 0;
+    SetState(AIState::HitFallingState);
+    KnockDown(kGravity);
+}
+
+void EnemyController::OnReset() {
+    if (dash) dash->Kill();
+    MoveEnd();
+    AimAtFoe(false);
+    StopKiCharge();
+    isMove = mind.isFindVtMoved = false;
+    isFalling = isStandUp = isTeleport = false;
+    IsOnMeleeAtk = IsOnSkill1 = false;
+}
+
+void EnemyController::OnCheckReset() {
+    if (!Hero().isPowerSkill) EndCloseUp();
+    InterruptSkills();
+    IsOnSkillPower1 = IsOnSkillPower2 = false;
+}
+
+void EnemyController::OnBloodthirst() {
+    const float drained = MaxHp * 0.01f;
+    Hero().Hp += drained;
+    Hp -= drained;
+}
+
+void EnemyController::OnCheckComboOfGod() {
+    CharController& hero = Hero();
+    const int combo = Fight().countHitDamePlayer;
+    if (combo > 0 && combo >= minCheckCombo && combo <= maxCheckCombo) {
+        if (hero.dameByComboOfGod > 0) Pool::Spawn(Fight().objComboOfGod);
+        hero.OnActiveComboOfGod();
+        minCheckCombo += kComboWindow;
+        maxCheckCombo += kComboWindow;
+    }
+    const float chance = hero.percentPassHakai;
+    if (chance > 0 && RandomByWeight::RandomTwoElement(chance, 100 - chance) == 0) {
+        hero.OnSkillDestruction();
+    }
+}
