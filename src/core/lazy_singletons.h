@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+// Singletons whose accessor always yields a component: the scene's if it has an active one, or
+// else a new one on an object of its own. They differ in what becomes of a second copy.
+
+namespace Core {
+
+/// Fills an empty `slot`. What has to be created survives scene loads if `persistent`.
+template <class T>
+T& FindOrCreate(Ref<T>& slot, bool persistent) {
+    if (!slot) slot = World::FindActive<T>();
+    if (!slot) {
+        GameObject& object = GameObject::Create("(singleton) " + TypeName(typeid(T)));
+        slot = object.AddComponent<T>();
+        if (persistent) object.DontDestroyOnLoad();
+    }
+    return *slot;
+}
+
+namespace Model {
+
+/// Does nothing about a second copy, so `T` need not derive from it.
+template <class T>
+class Singleton : public Component {
+public:
+    static Ref<T> Instance() { return FindOrCreate(instance, true); }
+
+private:
+    static inline Ref<T> instance;
+};
+
+}  // namespace Model
+}  // namespace Core
+
+namespace VKSDK::Singleton {
+
+/// The first copy stays, through every scene; later ones destroy their objects.
+template <class T>
+class PSDK_PersistentSingleton : public Component {
+public:
+    static Ref<T> Instance() { return Core::FindOrCreate(instance, true); }
+
+    void Awake() override {
+        if (!instance) instance = static_cast<T*>(this);
+        if (instance.Get() == this) {
+            Object().DontDestroyOnLoad();
+        } else {
+            Object().Destroy();
+        }
+    }
+
+private:
+    static inline Ref<T> instance;
+};
+
+/// The newest copy stays, through every scene, and destroys the objects of older ones.
+template <class T>
+class PSDK_PersistentHumbleSingleton : public Component {
+public:
+    static Ref<T> Instance() { return Core::FindOrCreate(instance, true); }
+
+    void Awake() override {
+        InitializationTime = Time::Now();
+        Object().DontDestroyOnLoad();
+        for (T* other : World::Root().GetComponentsInChildren<T>()) {
+            if (other->IsRunning() && other->InitializationTime < InitializationTime) {
+                other->Object().Destroy();
+            }
+        }
+        if (!instance) instance = static_cast<T*>(this);
+    }
+
+    double InitializationTime = 0;
+
+private:
+    static inline Ref<T> instance;
+};
+
+/// All copies stay until their scene ends; the newest is the instance.
+template <class T>
+class PSDK_Singleton : public Component {
+public:
+    static Ref<T> Instance() { return Core::FindOrCreate(instance, false); }
+
+    void Awake() override { instance = static_cast<T*>(this); }
+
+private:
+    static inline Ref<T> instance;
+};
+
+}  // namespace VKSDK::Singleton

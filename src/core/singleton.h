@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/component.h"
+
+namespace Core {
+
+/// Base of a component that a scene holds once: `class Foo : public Core::Singleton<Foo>`. The
+/// first copy registers itself in its creation step and a later one destroys its own object. A
+/// subclass that overrides `Bind` or `Awake` calls the base first.
+template <class T>
+class Singleton : public Component {
+public:
+    /// Empty in a scene without one: it never searches and never creates.
+    static Ref<T> Instance() { return instance; }
+
+    void Bind(Binder& layout) override { layout.Value("IsDontDestroyOnLoad", IsDontDestroyOnLoad); }
+
+    void Awake() override {
+        if (instance) {
+            Object().Destroy();
+            return;
+        }
+        instance = static_cast<T*>(this);
+        if (IsDontDestroyOnLoad) Object().DontDestroyOnLoad();
+    }
+
+    bool IsDontDestroyOnLoad = false;
+
+protected:
+    /// False for a later copy, which lives only until the end of the step.
+    bool IsRegistered() const { return instance.Get() == this; }
+
+private:
+    static inline Ref<T> instance;
+};
+
+}  // namespace Core
