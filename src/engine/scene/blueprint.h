@@ -37,7 +37,8 @@ public:
     Blueprint() = default;
     explicit Blueprint(std::shared_ptr<const BlueprintNode> plan) : root(std::move(plan)) {}
 
-    /// `assets/<name>.xml`, as an `<include>` with those attributes would read it.
+    /// `assets/<name>.xml`, as an `<include>` with those attributes would read it. A name that
+    /// begins with `?` is only offered: a file that has no such parameter ignores it.
     static Blueprint Load(std::string_view name, const Parameters& parameters = {});
     static Blueprint FromText(std::string_view xml);
 

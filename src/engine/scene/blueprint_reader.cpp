@@ -177,12 +177,14 @@ void Include(const std::string& file, Attributes given, Nodes content, int depth
         const std::string *name = child->Find("name"), *fallback = child->Find("default");
         if (!name) child->Fail("a parameter needs a name");
         std::optional<std::string> value = Take(given, *name);
+        if (!value) value = Take(given, "?" + *name);
         if (!value && !fallback) child->Fail(fmt::format("no value was given for '{}'", *name));
         std::string text = value ? *value : Substitute(*fallback, scope, *child);
         scope.parameters[*name] = std::move(text);
     }
     Attributes attributes = Substituted(root, scope);
     for (auto& attribute : given) {
+        if (attribute.name.starts_with('?')) continue;
         Take(attributes, attribute.name);
         attributes.push_back(std::move(attribute));
     }

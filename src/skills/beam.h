@@ -1,0 +1,72 @@
+#pragma once
+
+#include "skills/base_skill.h"
+
+class BeamLook;
+
+/// A beam. `Init` aims it as the owner sees the foe, wherever the object itself is put, then or
+/// later. `Action` shoots it out step by step; it holds, may narrow, and goes. Its hit box always
+/// covers what is drawn.
+class Beam : public BaseSkill {
+protected:
+    struct Row {
+        /// It grows by `valueCrease` a step until it is `maxZ` long.
+        float maxZ = 25;
+        float valueCrease = 1.2f;
+        bool startsAtOnce = false;
+        float holdSeconds = 0;
+        /// Width lost in each step after the hold; 0 ends the beam at full width.
+        float narrowing = 0;
+        /// Seconds from the last narrowing step to its end.
+        float linger = 0;
+    };
+
+    explicit Beam(const Row& own) : row(own) {}
+
+    void Bind(Binder& layout) override;
+    void OnInit() override;
+    void OnAction() override { StartSequence(IEStartDrawLine()); }
+    virtual Vec2 AimOrigin() const { return caster.Position(); }
+
+    Row row;
+    Ref<BeamLook> line;
+
+private:
+    Sequence IEStartDrawLine();
+    void SetLength(float length) const;
+};
+
+/// The wave of most first powers. It ends 1.2 s after `Init`, whatever it is doing.
+class SkillKameGoku : public Beam {
+public:
+    SkillKameGoku() : Beam({.holdSeconds = 0.4f, .narrowing = 0.1f, .linger = 1}) {}
+
+protected:
+    void OnInit() override;
+    Vec2 AimOrigin() const override;
+};
+
+/// A thrown line that holds for its template's `timeDestroy`.
+class SkillPower1SpiderMan : public Beam {
+public:
+    SkillPower1SpiderMan() : Beam({.holdSeconds = 0.4f}) {}
+};
+
+/// One short, wide, slightly stray pulse of a stream.
+class UltimatePlasmaIronMan : public Beam {
+public:
+    UltimatePlasmaIronMan()
+        : Beam({.startsAtOnce = true, .holdSeconds = 0.01f, .narrowing = 0.6f, .linger = 0.2f}) {}
+
+protected:
+    void OnInit() override;
+};
+
+/// A long beam that swells at its muzzle while it is charged.
+class UltimateVegeta : public Beam {
+public:
+    UltimateVegeta() : Beam({.maxZ = 40, .valueCrease = 2, .holdSeconds = 1}) {}
+
+protected:
+    void OnInit() override;
+};

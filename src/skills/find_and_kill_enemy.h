@@ -1,0 +1,30 @@
+#pragma once
+
+#include "skills/base_skill.h"
+
+/// A missile that steers at the foe from `Init` on, for two seconds. It hits only within half a
+/// unit of the foe's hip. The spawner sets its three numbers before `Init`.
+class FindAndKillEnemy : public BaseSkill {
+public:
+    /// The heading at launch, in degrees.
+    float gocbay = 0;
+    /// The flight speed, and the turn in degrees a second while it flies across its target.
+    float velo = 15, velospeed = 600;
+
+protected:
+    void OnInit() override;
+
+    /// It steers only at a foe within this distance of the origin, along both axes.
+    float steeringBound = 20;
+
+private:
+    void Update() override;
+
+    float age = 0;
+    float turnRate = 0;
+};
+
+class UpdateDragon : public FindAndKillEnemy {
+public:
+    UpdateDragon() { steeringBound = 10; }
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "skills/base_skill.h"
+
+/// A ball that grows where it is held and, once fired, flies straight on through its target until
+/// it has left the field. It hits only in flight.
+class Flyer : public BaseSkill {
+public:
+    float speed = 20;
+
+protected:
+    void Bind(Binder& layout) override;
+    void OnInit() override;
+    void OnAction() override;
+    void Launch(Vec2 direction);
+
+    /// What grows, if not the whole object.
+    Ref<GameObject> body;
+
+private:
+    void Update() override;
+
+    /// Shown only while it is held, and only in flight; the second is turned along its way.
+    Ref<GameObject> gathering, wake;
+    bool isActiveSkill = false;
+    Vec2 vtMoves{};
+};
+
+/// The great ball of many second powers; its size and timing go by the owner's family.
+class UltimateGoku : public Flyer {
+protected:
+    void OnInit() override;
+    void OnAction() override;
+};
+
+class SkillPower1Jiren : public Flyer {
+protected:
+    void OnInit() override;
+};
+
+class UltimateJiren : public Flyer {
+public:
+    /// A teammate throws it; set before `Init`.
+    bool isForCharHelp = false;
+
+protected:
+    void OnInit() override;
+};
+
+/// A boulder that appears when it is thrown, spinning, down at a slant to the foe's side.
+class UltimateHulk : public Flyer {
+protected:
+    void OnInit() override;
+    void OnAction() override;
+};
+
+/// A ball that is never fired: it stays until its spawner removes it.
+class UltimatePicolo : public Flyer {
+protected:
+    void OnAction() override {}
+};

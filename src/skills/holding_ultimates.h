@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "skills/base_skill.h"
+
+class BeamLook;
+
+/// A blast that flies up to the foe, pulls it in, swallows both fighters, shrinks, swells and
+/// strikes. Only one is under way at a time: `Action` destroys a second.
+class UltimateThanos68 : public BaseSkill {
+protected:
+    void Bind(Binder& layout) override;
+    void OnInit() override;
+    void OnAction() override;
+    void OnDisable() override;
+
+private:
+    Sequence Fly();
+    Sequence TurnOnAffterSkill();
+    void Swallow() const;
+
+    /// The part that grows and shrinks; the hit box is on it.
+    Ref<GameObject> objCollider;
+    /// Shown once it holds the fight.
+    Ref<GameObject> storm;
+    float speed = 12;
+    float timeDelay = 0.5f, valueScale = 4.5f;
+    /// It stops once it is this near to the foe.
+    float distanceActive = 6;
+    bool isHidePersonAtk = true;
+    /// This is the blast that `GameManager::isUltimateThanos68` stands for.
+    bool isTheOne = false;
+};
+
+/// A ring of eight beams round the foe. The owner vanishes, and they stab through one by one.
+class UltimateThanos69 : public BaseSkill {
+protected:
+    void Bind(Binder& layout) override;
+    void OnInit() override;
+    void OnAction() override { StartSequence(IEStartDrawLine()); }
+
+private:
+    Sequence IEStartDrawLine();
+    Sequence CloseIn(size_t first);
+
+    Ref<GameObject> centre;
+    std::vector<Ref<BeamLook>> lineRenderers;
+    std::vector<Ref<Collider>> collider2Ds;
+    float valueCrease = 2.2f;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "skills/base_skill.h"
+
+/// A summoned figure that hurts the foe who touches it. The copies of the tailed forms charge at
+/// `Init`, strike at `Action` and then go; any other is animated and removed by its spawner.
+class IronManCallRobot : public BaseSkill {
+public:
+    /// Plays a clip of the figure once.
+    void Play(std::string_view clip) const;
+    /// Mirrors the figure, muzzle and all, to face a point.
+    void Face(Vec2 point) const;
+    /// Where its shots start, in the world.
+    Vec2 Muzzle() const { return muzzle->Position(); }
+
+protected:
+    void Bind(Binder& layout) override;
+    void OnInit() override;
+    void OnAction() override;
+
+private:
+    bool IsShadowCopy() const;
+    Sequence IEChangeAnim();
+
+    Ref<Skeleton> figure;
+    Ref<GameObject> muzzle;
+    /// `Init` turns it to the foe.
+    bool isCheckDirection = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "skills/base_skill.h"
+
+/// The all-purpose shot. From `Init` on it flies straight at the foe, curves onto it, rises or
+/// stands still, as its template says; one with `isRunOnAction` waits for `Action` first.
+class SkillsMovement : public BaseSkill {
+public:
+    /// Shows the template's `pose` or `skin` of that name, and hides the others.
+    void ChangeAnimation(std::string_view name) const;
+    void ChangeSkeletonSkin(std::string_view name) const;
+
+    float speed = 0;
+
+protected:
+    void Bind(Binder& layout) override;
+    void OnInit() override;
+    void OnAction() override;
+
+private:
+    void Update() override;
+    void Aim();
+
+    bool isMoveNormal = false, isMoveCurves = false, isMoveUp = false;
+    bool isMoveToLeft = false, isMoveToRight = false;
+    /// Points along its way, and keeps its top up while doing so.
+    bool isRotation = false, isCheckChangeScale = false;
+    /// Until `Action` it neither moves nor hits.
+    bool isRunOnAction = false;
+    /// Seconds after which a curving shot has closed in completely.
+    float curveSeconds = 1;
+    /// Seconds from its start to its end, for one that would never leave the field.
+    float life = 0;
+    /// Shown until `Action`, and from then on.
+    Ref<GameObject> objChargeSkill, objSkillShow;
+    std::vector<Ref<GameObject>> poses, skins;
+
+    bool isUnderWay = false;
+    float age = 0;
+    Vec2 vtMoves{};
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "skills/base_skill.h"
+
+/// A thrown weapon. It spins up and shrinks in its owner's hand, harmless, until `Action` hurls it
+/// at the place where the foe then stands.
+class SkillsRotation : public BaseSkill {
+protected:
+    void OnInit() override;
+    void OnAction() override;
+
+private:
+    Tween spin, shrink;
+};
+
+class XoayBua : public SkillsRotation {};

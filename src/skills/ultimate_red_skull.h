@@ -1,0 +1,23 @@
+#pragma once
+
+#include "skills/base_skill.h"
+
+/// A trail that races towards the foe; once it has covered the fighters' distance, its hit box
+/// jumps onto the foe.
+class UltimateRedSkull : public BaseSkill {
+protected:
+    void Bind(Binder& layout) override;
+    void OnInit() override;
+    void OnAction() override;
+
+private:
+    Sequence Race();
+
+    Ref<GameObject> trail;
+    float speed = 20;
+    float timeDestroy = 1.5f;
+    /// A foe this far away, or farther, is not reached.
+    float maxDistance = 30;
+    /// The owner rushes onto the foe with the trail.
+    bool isFlash = false;
+};
