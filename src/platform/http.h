@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-class Component;
+#include "engine/base/ref.h"
 
 struct HttpRequest {
     enum class Method { Get, Post };
@@ -37,7 +37,7 @@ inline constexpr const char* kTimeoutError = "Request timeout";
 
 /// Starts a request. `done` runs once, on the main thread, in a later step; it is dropped if
 /// `owner` has been destroyed by then.
-void Send(HttpRequest request, Component& owner, Callback done);
+void Send(HttpRequest request, const Tracked& owner, Callback done);
 
 /// The same for callers that live as long as the process.
 void Send(HttpRequest request, Callback done);
@@ -52,7 +52,8 @@ int Pending();
 void CancelAll();
 
 /// For runs that must repeat: `pace` is asked as each request starts and says how many steps later
-/// it ends, whatever the real clock does. A time-out is then counted in steps too.
+/// it ends, whatever the real clock does. A time-out is then counted in steps too, and a negative
+/// answer means that there is no network.
 void SetPacing(std::function<int(const HttpRequest&)> pace);
 
 /// Percent-encodes a query value.

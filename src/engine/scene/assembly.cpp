@@ -136,6 +136,7 @@ void Assembly::Connect(const Request& request) {
     if (!nearest) entries[request.element].node->Fail(fmt::format("no handler '{}'", event.name));
     event.receiver = nearest->component;
     event.handler = nearest->handler;
+    entries[request.element].object->bindings.push_back({nearest->component, event.name});
     if (const std::string* argument = Read(request.element, "arg")) {
         event.argument = {Parse<int>(*argument).value_or(*argument == "true"), *argument};
     }

@@ -59,6 +59,9 @@ std::vector<int> Binder::Claim(std::string_view name) {
         Assembly::Entry& entry = assembly.entries[i];
         if (Contains(entry.id, name) && std::ranges::count(Words(entry.id), name) > 0) {
             ++entry.claimedIds;
+            if (entry.node->kind != "template") {
+                entry.object->bindings.push_back({component, std::string(name)});
+            }
             found.push_back(i);
         }
         i = entry.hasClass ? entry.end : i + 1;

@@ -25,6 +25,12 @@ public:
     std::string tag;
     /// The `id` that its blueprint gave it: the names of the fields that it is bound to.
     std::string id;
+    /// The fields and handlers that its blueprint connected it to. Tools find widgets by them.
+    struct Binding {
+        Ref<Component> holder;
+        std::string name;
+    };
+    std::vector<Binding> bindings;
 
     Vec2 localPosition{0, 0};
     /// In degrees.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "engine/time/calendar.h"
+#include "online/net_manager.h"
+
+// What the game posts to its backend and event logger. The described order is the order on the
+// wire.
+namespace REVozAvev {
+
+struct CSMessage {
+    /// Milliseconds from 1970 to the local clock's reading, with no conversion to UTC.
+    std::int64_t clientTime =
+        (Calendar::Now() - DateTime::UnixEpoch()).ticks / (TimeSpan::kTicksPerSecond / 1000);
+};
+BOOST_DESCRIBE_STRUCT(CSMessage, (), (clientTime))
+
+/// A message that carries the identity of the game as it was when the message was made.
+struct CSLog : CSMessage {
+    std::string country = NetManager::Instance().country;
+    std::string version = NetManager::Instance().version;
+    std::string platform = NetManager::Instance().platform;
+};
+
+struct CSLevelLog : CSLog {
+    int level;
+    std::string difficulty;
+    int duration;
+    std::string status;
+    std::string where;
+};
+BOOST_DESCRIBE_STRUCT(CSLevelLog, (CSMessage),
+                      (level, difficulty, duration, status, where, country, version, platform))
+
+struct CSResourceLog : CSLog {
+    std::string flowType;
+    std::string itemType;
+    std::string itemId;
+    std::string currency;
+    int amount;
+    int level;
+};
+BOOST_DESCRIBE_STRUCT(CSResourceLog, (CSMessage),
+                      (flowType, itemType, itemId, currency, amount, level, country, version,
+                       platform))
+
+struct CSAdLog : CSLog {
+    std::string sessionId;
+    std::string type;
+    std::string adId;
+    std::string adSource;
+    std::string adName;
+    std::string adWhere;
+    int level;
+};
+BOOST_DESCRIBE_STRUCT(CSAdLog, (CSMessage),
+                      (sessionId, type, adId, adSource, adName, adWhere, level, country, version,
+                       platform))
+
+struct CSNotifyUser : CSLog {
+    std::string request_id;
+    std::string player_id;
+    std::string player_name;
+    std::string timezone;
+};
+BOOST_DESCRIBE_STRUCT(CSNotifyUser, (CSMessage),
+                      (request_id, player_id, player_name, version, platform, country, timezone))
+
+}  // namespace REVozAvev

@@ -1,0 +1,147 @@
+#include "online/net_controller.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
+
+#include "data/modes/data_ape_planet_mode.h"
+#include "data/variable_system.h"
+#include "engine/base/parse.h"
+#include "engine/time/time.h"
+#include "online/net_runner.h"
+#include "online/wire.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+
+namespace {
+
+constexpr float kTimeOutSeconds = 5;
+constexpr int kLeagues = 7;
+/// More than any name or id needs.
+constexpr std::size_t kMaxCharacters = 64;
+
+NetController controller;
+
+std::string Address(const char* endpoint) {
+    return Settings::Current().boardsUrl + "api/user/" + endpoint;
+}
+
+/// Servers send numbers as numbers or as texts, so every value is read through its text.
+BoardRow ReadRow(const Wire::Json& row) {
+    const auto text = [&](const char* key) {
+        const std::string unquoted = ReplaceAll(Wire::Text(Wire::Member(row, key)), "\"", "");
+        return Utf8::Prefix(Trim(unquoted), kMaxCharacters);
+    };
+    const auto whole = [&](const char* key) { return Parse<int>(text(key)).value_or(0); };
+    const auto score = [&](const char* key) {
+        const double value = Parse<double>(text(key)).value_or(0);
+        return std::isfinite(value) ? value : 0;
+    };
+    return {.Id = text("Id"),
+            .Name = text("Name"),
+            .IdNational = whole("IdNational"),
+            .IdAvt = text("IdAvt").size() < 3 ? whole("IdAvt") : 0,
+            .PvpPoint = score("PvpPoint"),
+            .StagePowerChallenge = score("StagePowerChallenge"),
+            .RaidScore = score("RaidScore"),
+            .CharStrongest = text("CharStrongest"),
+            .row_number = whole("row_number")};
+}
+
+std::optional<std::vector<BoardRow>> ReadRows(const std::string& text) {
+    const Wire::Json reply = Wire::Parse(text);
+    const Wire::Json& data = Wire::Member(reply, "data");
+    if (!data.is_array()) return std::nullopt;
+    std::vector<BoardRow> rows;
+    for (const Wire::Json& row : data) {
+        if (!row.is_object()) return std::nullopt;
+        rows.push_back(ReadRow(row));
+    }
+    return rows;
+}
+
+Sequence Read(const char* endpoint, NetController::WebCallback success,
+              NetController::FailCallback failure) {
+    // The request's callback ends with this sequence, however that ends.
+    const Tracked reading;
+    std::optional<HttpResponse> response;
+    Http::Send({.url = Address(endpoint), .timeoutSeconds = kTimeOutSeconds}, reading,
+               [&response](const HttpResponse& received) { response = received; });
+    for (float elapsed = 0; !response && elapsed < kTimeOutSeconds; elapsed += Time::Delta()) {
+        co_await NextFrame{};
+    }
+
+    const auto rows = response && response->Ok() ? ReadRows(response->text) : std::nullopt;
+    if (rows) {
+        if (success) success(*rows);
+        co_return;
+    }
+    const std::string reason = !response        ? "Timeout"
+                               : response->Ok() ? "Unusable"
+                                                : response->error;
+    Log::Debug("---ERROR RESPONE---: {}", reason);
+    if (failure) failure();
+}
+
+}  // namespace
+
+NetController* const NetController::instance = &controller;
+
+void NetController::SendDataToServer() {
+    std::vector<int> won, played, rate;
+    for (int league = 0; league < kLeagues; ++league) {
+        won.push_back(ObscuredPrefs::GetInt(KeyData::keyCountMatchWinLeague + league));
+        played.push_back(ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + league));
+        const float share = static_cast<float>(won.back()) / static_cast<float>(played.back());
+        rate.push_back(played.back() > 0 ? ToInt(share * 100) : 0);
+    }
+    const auto joined = [](const std::vector<int>& values) {
+        return fmt::to_string(fmt::join(values, "-"));
+    };
+    const float raidScore =
+        DataApePlanetMode::instance ? DataApePlanetMode::instance->HpCollect : 0;
+
+    const std::string record = Wire::Dump({
+        {"Id", Device::Facts().uniqueId},
+        {"Name", ObscuredPrefs::GetString(KeyData::keyNamePlayer)},
+        {"IdNational", ObscuredPrefs::GetInt(KeyData::keyIDNational)},
+        {"IdAvt", ObscuredPrefs::GetInt(KeyData::keyIdAvtSelected)},
+        {"Coin", VariableSystem::Coins.Get()},
+        {"PvpPoint", VariableSystem::PointPvp.Get()},
+        {"PvpCoin", VariableSystem::Gems.Get()},
+        {"WinRate", joined(rate)},
+        {"MatchWon", joined(won)},
+        {"MatchPlayed", joined(played)},
+        {"MaxLevelUnlocked", VariableSystem::LevelMax.Get()},
+        {"MaxDPS", 0},
+        {"CharUnlocked", VariableSystem::CountHeroUnlocked},
+        {"CharStrongest", std::to_string(VariableSystem::IdHeroStrongestAll.Get())},
+        {"BPCharStrongest", VariableSystem::StrongestHeroBP.Get()},
+        {"TotalBP", 0},
+        {"StagePowerChallenge", VariableSystem::IndexFloorSaved.Get()},
+        {"RaidScore", ToInt<std::int64_t>(raidScore)},
+    });
+    Log::Debug("<color=#779933>{}</color>", record);
+    NetRunner::Send(Address("index.php"), record, false);
+}
+
+Sequence NetController::IEGetLeaderboard(WebCallback success, FailCallback failure) {
+    return Read("getleaderboard.php", std::move(success), std::move(failure));
+}
+
+Sequence NetController::IEGetLeaderboardStage(WebCallback success, FailCallback failure) {
+    return Read("getleaderboardStage.php", std::move(success), std::move(failure));
+}
+
+Sequence NetController::IEGetLeaderboardApeMode(WebCallback success, FailCallback failure) {
+    return Read("getleaderboardApeMode.php", std::move(success), std::move(failure));
+}
+
+Sequence NetController::IEGetYourRank(WebCallback success, FailCallback failure) {
+    return Read("getmyrank.php", std::move(success), std::move(failure));
+}
+
+Sequence NetController::IEGetRandomUser(WebCallback success, FailCallback failure) {
+    return Read("getrandomuser.php", std::move(success), std::move(failure));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/time/sequence.h"
+
+/// One row of a leaderboard reply. What the row lacks, or what does not parse, reads as 0 or empty.
+/// All of it comes from outside: draw `Name` without markup and check an index before using it.
+struct BoardRow {
+    std::string Id;
+    std::string Name;
+    int IdNational = 0;
+    int IdAvt = 0;
+    double PvpPoint = 0;
+    double StagePowerChallenge = 0;
+    double RaidScore = 0;
+    std::string CharStrongest;
+    int row_number = 0;
+};
+
+/// The client of the leaderboard server. There is one for the whole process.
+///
+/// A read is a sequence that the caller starts on a host of its choice, and that dies with that
+/// host. It ends in one callback: `success` with the rows in the server's order (perhaps none), or
+/// `failure` after an error, an unusable reply or five seconds of game time.
+class NetController {
+public:
+    using WebCallback = std::function<void(const std::vector<BoardRow>&)>;
+    using FailCallback = std::function<void()>;
+
+    static NetController* const instance;
+
+    /// Uploads the player's public record; fire and forget.
+    void SendDataToServer();
+
+    Sequence IEGetLeaderboard(WebCallback success, FailCallback failure = {});
+    Sequence IEGetLeaderboardStage(WebCallback success, FailCallback failure = {});
+    Sequence IEGetLeaderboardApeMode(WebCallback success, FailCallback failure = {});
+    /// Every ranked player: look for `Device::Facts().uniqueId`.
+    Sequence IEGetYourRank(WebCallback success, FailCallback failure = {});
+    Sequence IEGetRandomUser(WebCallback success, FailCallback failure = {});
+};

@@ -1,0 +1,49 @@
+#include "online/net_runner.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+
+namespace NetRunner {
+namespace {
+
+void Run(HttpRequest request, bool withKey, WebCallback success, WebCallback failure) {
+    if (withKey) request.headers.emplace_back("access-key", Settings::Current().accessKey);
+    const char* verb = request.method == HttpRequest::Method::Get ? "Get" : "Send";
+    Http::Send(std::move(request), [=](const HttpResponse& response) {
+        if (const WebCallback& callback = response.Ok() ? success : failure) callback(response);
+        if (response.Ok()) {
+            Log::Debug("Response-{}: {} ", verb, response.text);
+        } else {
+            Log::Debug("{}: {}", Http::WithoutQuery(response.url), response.error);
+        }
+    });
+}
+
+}  // namespace
+
+void Get(std::string url, WebCallback success, WebCallback failure) {
+    Run({.url = std::move(url)}, true, std::move(success), std::move(failure));
+}
+
+void Send(std::string url, std::string json, bool withKey, WebCallback success,
+          WebCallback failure) {
+    Run({.url = std::move(url),
+         .method = HttpRequest::Method::Post,
+         .headers = {{"Accept", "text/json"}, {"Content-Type", "application/json"}},
+         .body = std::move(json)},
+        withKey, std::move(success), std::move(failure));
+}
+
+void LoadEvent(const std::string& key, WebCallback success, WebCallback failure) {
+    const Settings& settings = Settings::Current();
+    std::string url =
+        settings.backendUrl + urlRemoteAllKey + Http::Escape(Device::Facts().uniqueId);
+    Log::Debug("URL: {}", Http::WithoutQuery(url));
+    if (!key.empty()) url += "&key=" + Http::Escape(key);
+    Get(url + "&environment=" + settings.environment, std::move(success), std::move(failure));
+}
+
+}  // namespace NetRunner

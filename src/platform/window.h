@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/input_event.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+/// The game's window and the source of its input. The offscreen form needs no display and gives
+/// the same pixels.
+class Window {
+public:
+    enum class Form { Windowed, Fullscreen, Offscreen };
+
+    /// Throws when there is no display, or nothing to draw with.
+    Window(glm::ivec2 size, Form form);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    SDL_Renderer* Device() const { return renderer; }
+    glm::ivec2 PixelSize() const;
+
+    /// All that happened since the last call. F11 is handled here.
+    std::vector<InputEvent> Poll();
+
+    /// Turns typing on or off. While it is off an input method cannot take the fight's keys.
+    void SetTyping(bool typing);
+
+    static void OpenInBrowser(const std::string& url);
+
+    /// Whether a key has this name.
+    static bool IsKeyName(const std::string& name);
+
+private:
+    void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
+    void TranslateKey(const SDL_Event& event, std::vector<InputEvent>& events);
+    void TranslateTouch(const SDL_Event& event, std::vector<InputEvent>& events);
+    glm::vec2 ToPixels(int x, int y) const;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    /// The system's ids for the fingers that are down, and the small numbers we give them.
+    std::map<std::int64_t, int> fingers;
+    int nextFinger = 1;
+};

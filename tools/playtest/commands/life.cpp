@@ -1,0 +1,67 @@
+// Starting, ending and stepping the game, and its surroundings.
+
+#include "app/game.h"
+#include "playtest/driver.h"
+#include "playtest/registry.h"
+#include "playtest/report.h"
+
+namespace {
+
+void Launch(Driver& driver, const Arguments& words) {
+    driver.Launch(words.Has(0) ? words[0] : "");
+}
+
+void Await(Driver& driver, const Arguments& words) {
+    driver.Await(words[0], words.Number(1, Driver::kAwaitSeconds));
+}
+
+void SetClock(Driver& driver, const Arguments& words) {
+    const auto time = DateTime::Parse(words[0]);
+    if (!time) throw Failure("a time looks like 2027-03-10T12:00:00");
+    driver.SetClock(*time);
+}
+
+void OpenLink(Driver& driver, const Arguments& words) {
+    driver.TheGame().Handle({.kind = InputEvent::Kind::Link, .text = words[0]});
+}
+
+void SetNetwork(Driver& driver, const Arguments& words) {
+    if (words[0] != "on" && words[0] != "off") throw Failure("the network is on or off");
+    driver.surroundings.SetNetwork(words[0] == "on");
+}
+
+void SetVideo(Driver& driver, const Arguments& words) {
+    const auto mode = ParseEnum<VideoMode>(words[0]);
+    if (!mode) throw Failure("a video is reward, skip, fail, none or manual");
+    driver.surroundings.SetVideo(*mode);
+}
+
+void SetReply(Driver& driver, const Arguments& words) {
+    driver.surroundings.SetReply(words[0], {static_cast<int>(words.Number(1)), words[2]},
+                                 words.Has(3) ? std::optional(words.Number(3)) : std::nullopt);
+}
+
+const Register<Command> commands{
+    {"launch [LINK]", Launch},
+    {"quit", [](Driver& driver, const Arguments&) { driver.Quit(); }},
+    {"kill", [](Driver& driver, const Arguments&) { driver.Kill(); }},
+    {"wait SECONDS", [](Driver& driver, const Arguments& words) { driver.Wait(words.Number(0)); }},
+    {"await CLASS [SECONDS]", Await},
+    {"clock TIME", SetClock},
+    {"link LINK", OpenLink},
+    {"background", [](Driver& driver, const Arguments&) { driver.SetBackground(true); }},
+    {"foreground", [](Driver& driver, const Arguments&) { driver.SetBackground(false); }},
+    {.usage = "network on|off", .run = SetNetwork, .lasting = true},
+    {.usage = "video reward|skip|fail|none|manual", .run = SetVideo, .lasting = true},
+    {.usage = "reply PATH STATUS BODY [DELAY]", .run = SetReply, .lasting = true},
+};
+
+const Register<Probe> probes{
+    {"sent:",
+     [](Driver& driver, const std::string& path) -> std::optional<std::string> {
+         const auto request = driver.surroundings.Sent(path);
+         return request ? std::optional(request->body) : std::nullopt;
+     }},
+};
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/base/enum.h"
+#include "engine/base/ref.h"
+#include "server/route.h"
+
+class Game;
+
+/// What becomes of a rewarded video: watched to its end, closed early, failing as it is shown, not
+/// to be had at all, or left on the screen for the scenario to tap.
+NAMED_ENUM(VideoMode, reward, skip, fail, none, manual);
+
+/// The network, the servers and the videos around the game. All can be set before a launch.
+class Surroundings {
+public:
+    /// A request is answered this many steps after it was made, unless `SetReply` says otherwise.
+    static constexpr int kReplySteps = 3;
+
+    void SetNetwork(bool on);
+    void SetVideo(VideoMode mode);
+    void SetReply(const std::string& path, ServerReply reply, std::optional<double> delaySeconds);
+    /// The last request that the local server got on that path.
+    std::optional<ServerRequest> Sent(const std::string& path) const;
+
+    /// For the driver: as the game is launched, and before each step.
+    void Attach(Game& launched);
+    void Step();
+
+private:
+    int StepsFor(const std::string& url) const;
+    void Apply();
+
+    Ref<Game> game;
+    std::optional<bool> network;
+    VideoMode video = VideoMode::reward;
+    std::map<std::string, ServerReply> replies;
+    std::map<std::string, int> delays;
+};
