@@ -31,6 +31,9 @@ public:
     /// `svg` with every placeholder replaced, in one pass.
     std::string ApplyTo(std::string_view svg) const;
 
+    /// Only the swaps that would change `svg`.
+    Palette UsedBy(std::string_view svg) const;
+
     auto operator<=>(const Palette&) const = default;
 
 private:
@@ -75,3 +78,6 @@ private:
 
     const Picture* picture = nullptr;
 };
+
+/// Lets an attribute name a picture.
+bool ParseText(std::string_view text, Art& value);

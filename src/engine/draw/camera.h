@@ -3,6 +3,16 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+/// A window on the world.
+struct View {
+    /// From world units to `area`, which is y down and shows all of `height`.
+    Affine Onto(Rect area) const;
+
+    Vec2 centre{};
+    float height = 1;
+    float turn = 0;
+};
+
 /// What part of the world is shown: `<camera fov="60"/>`. It looks at its object's position and
 /// turns with it. Without one, the world is drawn around the origin at 60 degrees.
 class Camera : public Component {
@@ -13,15 +23,16 @@ public:
     /// World units from the bottom of the view to its top: 20 tan(fov / 2).
     static float HeightAt(float degrees);
     float ViewHeight() const { return HeightAt(fieldOfView); }
-    /// From world units to the pixels of an output of that size.
-    Affine WorldToPixels(Vec2 outputSize) const;
+    View CurrentView() const;
 
-    float fieldOfView = 60;
+    static constexpr float kUsualFieldOfView = 60;
+    float fieldOfView = kUsualFieldOfView;
     /// Added to the view alone, in world units and degrees: the object stays where it is.
     Vec2 shakeOffset{};
     float shakeTurn = 0;
 
 protected:
+    void Bind(Binder& layout) override;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 class Painter;
+struct Surroundings;
 
 /// A component that shows something. In the world it is drawn under the main camera, by `order`
 /// and then in tree order; under a widget the screen draws it in its turn.
@@ -21,6 +22,14 @@ public:
     /// at 20.
     int order = 0;
     Color tint{1, 1, 1, 1};
+
+protected:
+    /// What the groups above hand down. Good only inside `Draw`.
+    const Surroundings& Around() const;
+
+private:
+    friend class DrawList;
+    const Surroundings* surroundings = nullptr;
 };
 
 /// A second base for a component whose object and children are no part of the world, because

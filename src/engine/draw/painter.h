@@ -72,6 +72,9 @@ public:
     void Tint(Color color);
     void Fade(float alpha);
     void SetBlend(Blend blend);
+    /// For scenery: rasterises what follows this many times finer than it shows now, in view or
+    /// not, so that neither a zoom nor a pan has to wait for it later.
+    void HoldDetail(float magnification);
     /// Narrows drawing to the upright box around `area`.
     void Clip(Rect area);
 
@@ -119,8 +122,9 @@ private:
     void Begin(Vec2 pixels);
     void Flush();
     void Quad(const std::shared_ptr<TextureData>& texture, Rect area, Rect uv, Color color);
-    void Submit(const std::shared_ptr<TextureData>& texture, Rect uv,
-                std::span<const Vertex> vertices, std::span<const int> indices);
+    void Submit(const std::shared_ptr<TextureData>& texture, std::span<const Vertex> vertices,
+                std::span<const int> indices);
+    const std::shared_ptr<TextureData>& TextureOf(Art art, Vec2 size);
     Vec2 PixelsCovered(Vec2 size) const;
 
     Renderer& renderer;

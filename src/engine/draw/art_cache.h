@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/draw/art.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+/// A texture with its colours multiplied by its alpha. Filtering such pixels leaves no dark
+/// fringe, and one blend mode then serves for both paint and light.
+struct TextureData {
+    TextureData() = default;
+    TextureData(const TextureData&) = delete;
+    TextureData& operator=(const TextureData&) = delete;
+    ~TextureData();
+
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool isOpaque = false;
+    /// Expires with the renderer, whose device takes the texture with it.
+    std::weak_ptr<void> owner;
+};
+
+/// Makes textures, and keeps each picture's at the few sizes it has been drawn at. When over its
+/// budget it drops those that have gone unused longest.
+class ArtCache {
+public:
+    explicit ArtCache(SDL_Renderer* sdlRenderer) : device(sdlRenderer) {}
+
+    /// A texture of at least `pixels`, or as large as the picture gets.
+    const std::shared_ptr<TextureData>& Find(Art art, Vec2 pixels);
+    std::shared_ptr<TextureData> Upload(int width, int height, const void* rgba, int pitch);
+    std::shared_ptr<TextureData> MakeTarget(int width, int height);
+    void NextFrame();
+
+    std::size_t Bytes() const { return bytes; }
+    int RasterisedCount() const { return rasterised; }
+
+private:
+    struct Entry {
+        std::shared_ptr<TextureData> texture;
+        std::uint64_t lastUsed = 0;
+    };
+
+    std::shared_ptr<TextureData> Create(int width, int height, int access);
+
+    SDL_Renderer* device;
+    std::shared_ptr<void> lifetime = std::make_shared<char>();
+    std::unordered_map<const Picture*, std::vector<Entry>> entries;
+    std::uint64_t frame = 0;
+    std::size_t bytes = 0;
+    int rasterised = 0;
+};

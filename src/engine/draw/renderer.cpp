@@ -1,0 +1,84 @@
+#include "engine/draw/renderer.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/draw/art_cache.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/draw_list.h"
+#include "engine/scene/world.h"
+
+namespace {
+constexpr int kChannels = 4;
+}
+
+Color Pixels::At(int x, int y) const {
+    const std::uint8_t* pixel = &rgba.at((static_cast<std::size_t>(y) * width + x) * kChannels);
+    return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Pixels::SavePng(const std::string& path) const {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                           32, width * kChannels, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error(path + ": " + SDL_GetError());
+    }
+}
+
+Renderer::Renderer(SDL_Renderer* sdlRenderer)
+    : device(sdlRenderer), cache(std::make_unique<ArtCache>(sdlRenderer)), painter(*this) {}
+
+Renderer::~Renderer() = default;
+
+Painter& Renderer::BeginFrame() {
+    painter.Flush();
+    cache->NextFrame();
+    drawCalls = 0;
+    const auto byte = [](float channel) { return RoundToInt<Uint8>(channel * 255); };
+    SDL_RenderSetClipRect(device, nullptr);
+    SDL_SetRenderDrawColor(device, byte(Colors::kInk.r), byte(Colors::kInk.g), byte(Colors::kInk.b),
+                           255);
+    SDL_RenderClear(device);
+    painter.Begin(OutputSize());
+    return painter;
+}
+
+void Renderer::DrawWorld() {
+    if (!World::Exists()) return;
+    const Camera* camera = Camera::Main();
+    const View view = camera ? camera->CurrentView()
+                             : View{.height = Camera::HeightAt(Camera::kUsualFieldOfView)};
+    const Vec2 size = painter.Size();
+    DrawList(World::Root(), view, {0, 0, size.x, size.y}).Draw(painter);
+}
+
+Pixels Renderer::ReadPixels() {
+    painter.Flush();
+    Pixels pixels{ToInt(painter.Size().x), ToInt(painter.Size().y)};
+    pixels.rgba.resize(static_cast<std::size_t>(pixels.width) * pixels.height * kChannels);
+    if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                             pixels.width * kChannels) != 0) {
+        throw std::runtime_error(std::string("Cannot read the picture: ") + SDL_GetError());
+    }
+    return pixels;
+}
+
+void Renderer::Present() {
+    painter.Flush();
+    SDL_RenderPresent(device);
+}
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    return {width, height};
+}
+
+Renderer::Stats Renderer::Statistics() const {
+    return {drawCalls, cache->RasterisedCount(), cache->Bytes()};
+}
