@@ -1,0 +1,154 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/draw/painter.h"
+#include "engine/scene/world.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/touches.h"
+
+namespace {
+
+using Kind = Touches::Event::Kind;
+
+Vec2 windowPixels = Canvas::kDesignSize;
+
+float PixelsPerUnit() {
+    const Vec2 ratio = windowPixels / Canvas::kDesignSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+Touches& TheTouches() {
+    static Touches touches;
+    return touches;
+}
+
+void CollectShown(const GameObject& object, std::vector<Widget*>& shown) {
+    if (auto* widget = object.GetComponent<Widget>()) shown.push_back(widget);
+    for (const auto& child : object.Children()) {
+        if (child->ActiveSelf()) CollectShown(*child, shown);
+    }
+}
+
+/// Its classes, id, handlers and text; nothing for what only holds or decorates.
+std::string Summary(const GameObject& object) {
+    std::string line;
+    for (const auto& component : object.Components()) {
+        const bool isOfTheGame =
+            !dynamic_cast<Widget*>(component.get()) && component->ClassName() != "Motion";
+        if (isOfTheGame) line += " " + component->ClassName();
+    }
+    if (!object.id.empty()) line += " #" + object.id;
+    if (const auto* control = object.GetComponent<Control>()) {
+        for (const LayoutEvent* event : control->Events()) line += " >" + event->HandlerName();
+        if (!control->interactable) line += " (disabled)";
+    }
+    auto* text = object.GetComponent<Text>();
+    if (text && !text->GetText().empty()) {
+        line += fmt::format(" \"{}\"", ReplaceAll(text->GetText(), "\n", "\\n"));
+    }
+    return line;
+}
+
+void DescribeTree(const GameObject& object, std::size_t depth, std::string& lines) {
+    const std::string line = object.GetComponent<Widget>() ? Summary(object) : "";
+    if (!line.empty()) lines += std::string(2 * depth++, ' ') + line.substr(1) + "\n";
+    for (const auto& child : object.Children()) {
+        if (child->ActiveSelf()) DescribeTree(*child, depth, lines);
+    }
+}
+
+}  // namespace
+
+void Canvas::Resize(Vec2 pixels) {
+    windowPixels = glm::max(pixels, 1.f);
+}
+
+Vec2 Canvas::Size() {
+    return windowPixels / PixelsPerUnit();
+}
+
+Vec2 Canvas::FromPixels(Vec2 pixel) {
+    return pixel / PixelsPerUnit();
+}
+
+void Canvas::Draw(Painter& painter) {
+    const Painter::Scope scope(painter);
+    painter.SetTransform(Affine::Scaling(painter.Size() / Size()));
+    for (const Placement& placed : Placement::All(Placement::Moment::Now)) placed.Draw(painter);
+}
+
+void Canvas::FingerDown(int finger, Vec2 point) {
+    TheTouches().Queue({.kind = Kind::Down, .finger = finger, .point = point});
+}
+
+void Canvas::FingerMove(int finger, Vec2 point) {
+    TheTouches().Queue({.kind = Kind::Move, .finger = finger, .point = point});
+}
+
+void Canvas::FingerUp(int finger, Vec2 point) {
+    TheTouches().Queue({.kind = Kind::Up, .finger = finger, .point = point});
+}
+
+void Canvas::Wheel(Vec2 point, float notches) {
+    TheTouches().Queue({.kind = Kind::Wheel, .point = point, .notches = notches});
+}
+
+void Canvas::KeyDown(std::string_view key) {
+    if (!key.empty()) TheTouches().Queue({.kind = Kind::Down, .name = std::string(key)});
+}
+
+void Canvas::KeyUp(std::string_view key) {
+    if (!key.empty()) TheTouches().Queue({.kind = Kind::Up, .name = std::string(key)});
+}
+
+void Canvas::TypeText(std::string_view utf8) {
+    TheTouches().Queue({.kind = Kind::Text, .name = std::string(utf8)});
+}
+
+void Canvas::ReleaseAll() {
+    TheTouches().Queue({.kind = Kind::ReleaseAll});
+}
+
+void Canvas::Step() {
+    TheTouches().Step();
+}
+
+bool Canvas::IsTyping() {
+    return TextInput::Focused() != nullptr;
+}
+
+Widget* Canvas::WidgetAt(Vec2 point) {
+    const std::vector<Placement> all = Placement::All(Placement::Moment::Settled);
+    const Placement* hit = Placement::At(all, point);
+    return hit ? hit->widget : nullptr;
+}
+
+Control* Canvas::ControlAt(Vec2 point) {
+    const std::vector<Placement> all = Placement::All(Placement::Moment::Settled);
+    const Placement* hit = Placement::At(all, point);
+    return hit ? hit->Target() : nullptr;
+}
+
+void Canvas::ScrollIntoView(Widget& widget) {
+    for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+        if (auto* list = dynamic_cast<ScrollList*>(above)) list->Reveal(widget);
+    }
+}
+
+std::vector<Widget*> Canvas::ShownWidgets() {
+    std::vector<Widget*> shown;
+    CollectShown(World::Root(), shown);
+    return shown;
+}
+
+std::string Canvas::Describe() {
+    std::string lines;
+    DescribeTree(World::Root(), 0, lines);
+    return lines;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/ui/widget.h"
+
+class Control;
+
+/// Where one widget, or one drawable under a widget, ends up on the canvas, with all that it takes
+/// over from those above it. Drawing and touching read the same list of these.
+class Placement {
+public:
+    /// The eye sees motions as they are now; touches and checks see them settled.
+    enum class Moment { Now, Settled };
+
+    /// All that is active and not scrolled out of view, from the back to the front.
+    static std::vector<Placement> All(Moment moment);
+    /// One widget, settled, be it shown or not.
+    static Placement Of(Widget& widget);
+    /// The topmost that takes a touch at that point, if any.
+    static const Placement* At(const std::vector<Placement>& all, Vec2 point);
+
+    /// The upright box around the widget.
+    Rect Bounds() const { return transform.Bounds(widget->Box()); }
+    /// The control that a touch on it works, if any.
+    Control* Target() const;
+    void Draw(Painter& painter) const;
+
+    /// One of these two is set.
+    Widget* widget = nullptr;
+    Drawable* drawable = nullptr;
+    /// From the widget's top left corner, or the drawable's origin, to the canvas.
+    Affine transform;
+    Rect clip;
+    float alpha = 1;
+    float shine = 0;
+    int order = 0;
+    bool clipped = false;
+    bool grey = false;
+    bool touchable = true;
+    bool interactable = true;
+
+private:
+    static Placement WholeCanvas();
+    /// Called on what a parent hands down: the placement of one child.
+    Placement Child(Widget& child, Moment moment) const;
+    /// Arranges the widget's children, and gives what it hands down to them.
+    Placement Inside() const;
+    void Collect(const GameObject& object, Moment moment, std::vector<Placement>& all) const;
+    void CollectScenery(const GameObject& object, const Affine& origin, Moment moment,
+                        std::vector<Placement>& all) const;
+    void DrawShine(Painter& painter) const;
+};
