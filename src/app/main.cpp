@@ -94,6 +94,7 @@ void Play(const Options& options) {
 
     window.emplace(options.size,
                    options.fullscreen ? Window::Form::Fullscreen : Window::Form::Windowed);
+    window->SetIcon(Assets::Read("art/app_icon.svg"));
     renderer.emplace(window->Device());
     audio.emplace();
     Application::paused.Connect(game, [&](bool paused) { audio->SetPaused(paused); });

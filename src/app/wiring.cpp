@@ -1,6 +1,10 @@
 #include "app/wiring.h"
 
+#include "core/time/sheduler.h"
+#include "data/variable_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "online/ads/house_videos.h"
 #include "online/ads/qx_ads.h"
 #include "online/analytics/analytics_starter.h"
 #include "online/net_manager.h"
@@ -15,11 +19,15 @@ void StartOnline(World& world) {
     QX_Interface::current->LogSessionStart();
     REVozAvev::NetManager::Instance().Start(Settings::Current().loggerUrl);
 
+    static HouseVideos videos;
+    QX_Ads::Current->Start(videos);
     world.onInput.Connect(Tracked::Forever(), [] { QX_Ads::Current->Step(); });
 }
 
 }  // namespace
 
 void WireRooms(World& world) {
+    Core::Sheduler::Init();
+    AudioSource::SetEffectsEnabled(VariableSystem::IsSound);
     StartOnline(world);
 }

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -13,6 +14,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr glm::ivec2 kSmallestWindow{640, 360};
+constexpr int kIconSide = 128;
 
 [[noreturn]] void Refuse(std::string_view what) {
     const std::string reason = fmt::format("{} ({})", what, SDL_GetError());
@@ -82,6 +84,14 @@ std::vector<InputEvent> Window::Poll() {
 void Window::SetTyping(bool typing) {
     if (typing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::SetIcon(const std::string& svg) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(source, kIconSide, kIconSide);
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    SDL_RWclose(source);
 }
 
 void Window::OpenInBrowser(const std::string& url) {

@@ -33,6 +33,8 @@ public:
     /// Turns typing on or off. While it is off an input method cannot take the fight's keys.
     void SetTyping(bool typing);
 
+    void SetIcon(const std::string& svg);
+
     static void OpenInBrowser(const std::string& url);
 
     /// Whether a key has this name.

@@ -12,7 +12,7 @@
 #include "engine/base/log.h"
 #include "platform/prefs.h"
 #include "platform/save_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 

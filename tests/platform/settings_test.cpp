@@ -7,7 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "platform/links.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -73,7 +73,7 @@ void Driver::LaunchBare(const std::string& link) {
     alarm(kHangSeconds);
     game = std::make_unique<Game>(Game::Setup{SaveFolder(), runOptions.settings, link, false});
     Canvas::Resize(runOptions.size);
-    surroundings.Attach(*game);
+    phone.Attach(*game);
     game->Start();
 }
 
@@ -115,7 +115,7 @@ void Driver::Step(int count) {
             continue;
         }
         if (Time::Frame() % Time::kStepsPerSecond == 0) alarm(kHangSeconds);
-        surroundings.Step();
+        phone.Step();
         game->Step();
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/draw/renderer.h"
 #include "engine/time/calendar.h"
-#include "playtest/surroundings.h"
+#include "playtest/phone.h"
 
 class Game;
 class Widget;
@@ -69,7 +69,7 @@ public:
 
     void SetClock(DateTime local);
     void SetBackground(bool background);
-    Surroundings surroundings;
+    Phone phone;
 
     /// Draws a frame, in an offscreen window that is opened when first needed.
     Pixels Picture();

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "core/form_base.h"
 #include "engine/base/parse.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
@@ -97,6 +98,7 @@ std::vector<Component*> FindClass(std::string_view className) {
 
 bool IsOpen(std::string_view className) {
     return std::ranges::any_of(FindClass(className), [](const Component* component) {
-        return component->Object().ActiveInHierarchy();
+        const auto* screen = dynamic_cast<const FormBase*>(component);
+        return component->Object().ActiveInHierarchy() && !(screen && screen->IsClosing());
     });
 }

@@ -27,18 +27,18 @@ void OpenLink(Driver& driver, const Arguments& words) {
 
 void SetNetwork(Driver& driver, const Arguments& words) {
     if (words[0] != "on" && words[0] != "off") throw Failure("the network is on or off");
-    driver.surroundings.SetNetwork(words[0] == "on");
+    driver.phone.SetNetwork(words[0] == "on");
 }
 
 void SetVideo(Driver& driver, const Arguments& words) {
     const auto mode = ParseEnum<VideoMode>(words[0]);
     if (!mode) throw Failure("a video is reward, skip, fail, none or manual");
-    driver.surroundings.SetVideo(*mode);
+    driver.phone.SetVideo(*mode);
 }
 
 void SetReply(Driver& driver, const Arguments& words) {
-    driver.surroundings.SetReply(words[0], {static_cast<int>(words.Number(1)), words[2]},
-                                 words.Has(3) ? std::optional(words.Number(3)) : std::nullopt);
+    driver.phone.SetReply(words[0], {static_cast<int>(words.Number(1)), words[2]},
+                          words.Has(3) ? std::optional(words.Number(3)) : std::nullopt);
 }
 
 const Register<Command> commands{
@@ -59,7 +59,7 @@ const Register<Command> commands{
 const Register<Probe> probes{
     {"sent:",
      [](Driver& driver, const std::string& path) -> std::optional<std::string> {
-         const auto request = driver.surroundings.Sent(path);
+         const auto request = driver.phone.Sent(path);
          return request ? std::optional(request->body) : std::nullopt;
      }},
 };

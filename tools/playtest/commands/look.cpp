@@ -1,5 +1,6 @@
 // What is on the screen: pictures, the tree of targets, and the probes that read widgets.
 
+#include "core/form_base.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -29,6 +30,7 @@ void Show(Driver& driver, const Arguments& words) {
     }
     if (!driver.IsRunning()) driver.LaunchBare();
     GameObject& object = Blueprint::Load(words[0], attributes).Instantiate();
+    if (auto* screen = object.GetComponent<FormBase>()) Guarded("show", [&] { screen->Open(); });
     object.SetActive(true);
     driver.Step();
 }

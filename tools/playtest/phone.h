@@ -15,10 +15,12 @@ class Game;
 NAMED_ENUM(VideoMode, reward, skip, fail, none, manual);
 
 /// The network, the servers and the videos around the game. All can be set before a launch.
-class Surroundings {
+class Phone {
 public:
     /// A request is answered this many steps after it was made, unless `SetReply` says otherwise.
     static constexpr int kReplySteps = 3;
+    /// A video that is not `manual` is over after this many.
+    static constexpr int kVideoSteps = 12;
 
     void SetNetwork(bool on);
     void SetVideo(VideoMode mode);
@@ -37,6 +39,7 @@ private:
     Ref<Game> game;
     std::optional<bool> network;
     VideoMode video = VideoMode::reward;
+    int stepsWatched = 0;
     std::map<std::string, ServerReply> replies;
     std::map<std::string, int> delays;
 };
