@@ -8,6 +8,11 @@
 /// is saved.
 namespace Cards {
 
+/// Reads the list from the save. A list that cannot be read counts as empty, but stays in the save
+/// until the cards next change.
+void Load();
+void Save();
+
 /// Whether the inventory can take this many more.
 bool HasRoomFor(int count);
 

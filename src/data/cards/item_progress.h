@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "data/data_extenstions.h"
 #include "data/enums.h"
 #include "data/fighter_ids.h"
@@ -31,6 +33,8 @@ struct ItemAttributes {
     float minValRandom = 0;
     float maxValRandom = 0;
 };
+BOOST_DESCRIBE_STRUCT(ItemAttributes, (),
+                      (attType, valIncrease, line, percent, minValRandom, maxValRandom))
 
 /// One owned card. Only who wears it changes after it has been rolled.
 struct ItemProgress {

@@ -56,6 +56,9 @@ namespace Archievement {
 int Count();
 const ArchievementConfig& GetConfig(int index);
 
+/// The row of the second kind of soul; the higher kinds follow it.
+inline constexpr int kFirstSouls = 17;
+
 /// The row of the first league fight. The promotion to league n is n rows further.
 inline constexpr int kFirstLeagueFight = 26;
 

@@ -1,0 +1,63 @@
+#include "data/cards/card_tables.h"
+
+#include "core/text/tr.h"
+#include "data/tables/resource_asset.h"
+
+BOOST_DESCRIBE_STRUCT(Item, (), (CardType, Name, SprItem, setType, tagCanUse, lstAttStars))
+BOOST_DESCRIBE_STRUCT(PassiveSkillConfig, (),
+                      (Type, PercentThreeStars, PercentFourStars, PercentFiveStars))
+
+namespace {
+
+const Table<Item> kCards{"Game/DataItem"};
+const Table<PassiveSkillConfig> kPassives{"Game/PassiveSkills"};
+
+constexpr std::array kFrameColors{Color{1, 1, 1}, Color{0, 0.807f, 0.99f}, Color{0, 1, 0},
+                                  Color::Bytes(255, 235, 4), Color{1, 0, 0}};
+
+/// In `PassiveSkillType` order.
+constexpr std::array kPassiveTexts{Key::InfoAngry, Key::InfoPerfectForm, Key::InfoComboOfGod,
+                                   Key::InfoHurryUp, Key::InfoHakai};
+
+}  // namespace
+
+const std::vector<Item>& ListItem::All() {
+    return kCards.Value();
+}
+
+const Item& ListItem::GetItemConfig(int index) {
+    return kCards->at(index);
+}
+
+const std::vector<TagList>& ListItem::GetTagListUse(int index) {
+    return GetItemConfig(index).tagCanUse;
+}
+
+const std::string& ListItem::GetIconBig(int index) {
+    return GetItemConfig(index).SprItem;
+}
+
+std::vector<int> ListItem::CardsOfSet(SetType set) {
+    std::vector<int> rows;
+    for (const Item& card : All()) {
+        if (card.setType == set) rows.push_back(ToIndex(card.CardType));
+    }
+    return rows;
+}
+
+Color ExtentionsItem::GetColorByStars(StarType star) {
+    return kFrameColors.at(ToIndex(star));
+}
+
+float PassiveSkillConfig::Percent(StarType star) const {
+    if (star == StarType::ThreeStars) return PercentThreeStars;
+    return star == StarType::FourStars ? PercentFourStars : PercentFiveStars;
+}
+
+const PassiveSkillConfig& PassiveSkill::GetConfig(PassiveSkillType passive) {
+    return kPassives->at(ToIndex(passive));
+}
+
+std::string PassiveSkill::GetInfoPassive(PassiveSkillType passive, StarType star) {
+    return Tr(kPassiveTexts.at(ToIndex(passive)), "Z", FloatText(GetConfig(passive).Percent(star)));
+}

@@ -1,0 +1,53 @@
+#include "data/cards/item_progress.h"
+
+#include <array>
+
+#include "core/util/random_tools.h"
+#include "data/cards/card_tables.h"
+#include "data/rewards/shop_tables.h"
+
+namespace {
+
+/// In `SetType` order.
+constexpr std::array kSetWeights{15.f, 15.f, 15.f, 15.f, 15.f, 6.f, 5.f, 5.f, 5.f, 2.f, 2.f};
+constexpr std::array kLinesByStar{1, 1, 2, 2, 3};
+constexpr SetType kTutorialSet = SetType::MANGA;
+
+const Item& DrawKind(bool isTutorial) {
+    if (isTutorial) return ListItem::GetItemConfig(ListItem::CardsOfSet(kTutorialSet).at(0));
+    const auto set = static_cast<SetType>(RandomByWeight::Choose(kSetWeights));
+    return ListItem::GetItemConfig(ShuffleListExtensions::RandomItem(ListItem::CardsOfSet(set)));
+}
+
+std::vector<ItemAttributes> RollLines(std::span<const ItemAttributes> candidates, int count) {
+    std::vector<float> weights;
+    for (const ItemAttributes& line : candidates) weights.push_back(line.percent);
+    std::vector<ItemAttributes> lines =
+        RandomTools::PickRandom(std::vector(candidates.begin(), candidates.end()), count, weights);
+    for (ItemAttributes& line : lines) {
+        line.valIncrease = Random::Range(line.minValRandom, line.maxValRandom);
+    }
+    return lines;
+}
+
+}  // namespace
+
+CardPtr ItemProgress::Random(const DataChests& chest, bool isTutorial) {
+    const Item& kind = DrawKind(isTutorial);
+    auto card = std::make_shared<ItemProgress>();
+    card->ID = ToIndex(kind.CardType);
+    card->CardType = kind.CardType;
+    card->Name = kind.Name;
+    card->SetType = kind.setType;
+    card->tagCanUse = kind.tagCanUse;
+
+    card->StarType = chest.cardStarsRd.at(RandomByWeight::Choose(chest.arrPercentRd));
+    if (card->HasPassive()) {
+        card->PassiveSkillType =
+            ShuffleListExtensions::RandomItem(EnumValues<::PassiveSkillType>());
+    }
+    card->dictAttBySet = DataExtenstions::GetAttBySet(card->SetType, card->StarType);
+    card->LimitLine = kLinesByStar.at(ToIndex(card->StarType));
+    card->lstAttributes = RollLines(kind.lstAttStars.at(ToIndex(card->StarType)), card->LimitLine);
+    return card;
+}

@@ -1,0 +1,111 @@
+#include "data/cards/cards.h"
+
+#include <set>
+
+#include "data/cards/card_tables.h"
+#include "data/player.h"
+#include "data/rewards/shop_tables.h"
+#include "support/data_test.h"
+
+namespace {
+
+using enum StarType;
+using VariableSystem::LstItem;
+
+class CardRules : public DataTest {
+protected:
+    static CardPtr Roll(StarType star, bool isTutorial = false) {
+        const DataChests chest{.arrPercentRd = {0, 1}, .cardStarsRd = {TwoStars, star}};
+        VariableSystem::AddItem(ItemProgress::Random(chest, isTutorial));
+        return LstItem.back();
+    }
+
+    static void Wear(int count, SetType set, StarType star, PassiveSkillType passive = {}) {
+        for (int i = 0; i < count; ++i) {
+            LstItem.push_back(
+                std::make_shared<ItemProgress>(ItemProgress{.IsEquipped = true,
+                                                            .StarType = star,
+                                                            .SetType = set,
+                                                            .PassiveSkillType = passive}));
+        }
+    }
+};
+
+TEST_F(CardRules, ARollHasItsStarsNumberOfDifferentLinesWithinTheirRanges) {
+    for (const auto [star, lines] : {std::pair{OneStar, 1u}, {ThreeStars, 2u}, {FiveStars, 3u}}) {
+        for (int roll = 0; roll < 20; ++roll) {
+            std::set<AttributeType> kinds;
+            for (const ItemAttributes& line : Roll(star)->lstAttributes) {
+                kinds.insert(line.attType);
+                EXPECT_GE(line.valIncrease, line.minValRandom);
+                EXPECT_LE(line.valIncrease, line.maxValRandom);
+            }
+            EXPECT_EQ(kinds.size(), lines);
+        }
+    }
+}
+
+TEST_F(CardRules, TheTutorialsCardFitsTheFirstHeroAndSurvivesARestart) {
+    const CardPtr card = Roll(FourStars, true);
+    EXPECT_TRUE(DataExtenstions::CheckTagsUseCard(*card, Hero(0)));
+    ASSERT_TRUE(Cards::Equip(*card, Hero(0)));
+
+    GameData::Load();
+    const CardPtr loaded = Cards::WornBy(Hero(0)).at(0);
+    EXPECT_FLOAT_EQ(loaded->dictAttBySet.ATK, 0.15f);
+    EXPECT_FLOAT_EQ(loaded->dictAttBySet.HP, 0.225f);
+    EXPECT_EQ(loaded->lstAttributes.at(1).valIncrease, card->lstAttributes[1].valIncrease);
+    EXPECT_TRUE(Cards::WornBy(Hero(1)).empty());
+}
+
+TEST_F(CardRules, OnlyTheLargestGroupOfOneSetAndStarGivesABonus) {
+    Wear(2, SetType::GOD, FourStars);
+    Wear(1, SetType::GOD, OneStar);
+    EXPECT_FALSE(DataExtenstions::OnCheckActiveAttBySet(Hero(0)));
+
+    Wear(3, SetType::DRAGON, OneStar);
+    Wear(1, SetType::GOD, FourStars);
+    EXPECT_FLOAT_EQ(Cards::SetBonusOf(Hero(0)).ATK, 0.135f);
+    EXPECT_FLOAT_EQ(Cards::SetBonusOf(Hero(0)).HP, 0.15f);
+
+    Wear(1, SetType::DRAGON, OneStar);
+    EXPECT_EQ(DataExtenstions::OnCheckActiveAttBySet(Hero(0)),
+              (ActiveSet{SetType::DRAGON, OneStar}));
+}
+
+TEST_F(CardRules, APassiveCountsAtItsBestStarFromThreeUp) {
+    using enum PassiveSkillType;
+    Wear(1, SetType::GOD, FiveStars, Hakai);
+    Wear(1, SetType::GOD, ThreeStars, Hakai);
+    Wear(1, SetType::GOD, TwoStars, HurryUp);
+    const PassiveStars passives = Player::GetPassiveSkill(Hero(0));
+    EXPECT_EQ(DataExtenstions::OnCheckPassive(passives, Hakai), 0.1f);
+    EXPECT_EQ(DataExtenstions::OnCheckPassive(passives, HurryUp), -1);
+}
+
+TEST_F(CardRules, AFullHeroTakesNoMore) {
+    Wear(Hero(0).slotEquip, SetType::GOD, OneStar);
+    EXPECT_FALSE(Cards::Equip(*Roll(OneStar), Hero(0)));
+    Cards::Unequip(*LstItem.front());
+    EXPECT_TRUE(Cards::Equip(*LstItem.back(), Hero(0)));
+}
+
+TEST_F(CardRules, ACardHeldThroughALateConfigurationSellsExactlyOnce) {
+    const CardPtr card = Roll(FiveStars);
+    VariableSystem::Reload();
+    EXPECT_EQ(Cards::Sell(card), 2000);
+    EXPECT_EQ(Cards::Sell(card), 0);
+    EXPECT_EQ(VariableSystem::Coins.Get(), 2600);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerItems"), "[]");
+}
+
+TEST_F(CardRules, AnUnreadableListIsNotOverwrittenUntilTheCardsChange) {
+    for (const char* damaged : {"[{\"ID\":3,", "[null]", "[{\"ID\":31}]"}) {
+        PlayerPrefs::SetString("PlayerItems", damaged);
+        GameData::Load();
+        EXPECT_TRUE(LstItem.empty());
+        EXPECT_EQ(PlayerPrefs::GetString("PlayerItems"), damaged);
+    }
+}
+
+}  // namespace

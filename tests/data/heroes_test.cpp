@@ -1,0 +1,117 @@
+#include "data/heroes/heroes.h"
+
+#include "data/data_extenstions.h"
+#include "data/heroes/data_ingame.h"
+#include "data/heroes/ranks.h"
+#include "data/modes/leagues.h"
+#include "support/data_test.h"
+
+namespace {
+
+class HeroRules : public DataTest {
+protected:
+    /// 8000 battle power before the rank's factor.
+    static CharacterData& Own(int row, RankID rank) {
+        return Hero(row) = {
+                   .id = row, .rank = rank, .maxHp = 1000, .damage = 100, .isUnlock = true};
+    }
+};
+
+TEST_F(HeroRules, SkillsRiseAtTheirThresholds) {
+    const auto at = [](int level) {
+        CharacterData hero{.level = level, .levelMax = 200};
+        hero.DeriveSkills();
+        return hero;
+    };
+    EXPECT_EQ(at(4).levelTele, 1);
+    EXPECT_EQ(at(5).levelTele, 2);
+
+    const CharacterData hero = at(50);
+    EXPECT_EQ(hero.levelSkill1, 6);
+    EXPECT_EQ(hero.kiUsingSkill1, 10);
+    EXPECT_EQ(hero.levelPower1, 4);
+    EXPECT_EQ(hero.kiUsingPower1, 91);
+    EXPECT_FLOAT_EQ(hero.timeCdPower1, 4.9f);
+    EXPECT_EQ(hero.maxLvPower2, 9);
+}
+
+TEST_F(HeroRules, StatsGrowWithTheLevelUpToTheirCaps) {
+    CharacterData hero{.maxSpeed = 14, .level = 8};
+    EXPECT_EQ(DataExtenstions::GetHP(hero), 8100);
+    EXPECT_EQ(DataExtenstions::GetSpeed(hero, 1000), 13000);
+    EXPECT_EQ(DataExtenstions::GetPower(hero), 200);
+    hero.factorIncKI = -5;
+    EXPECT_EQ(DataExtenstions::GetPower(hero), 150);
+}
+
+TEST_F(HeroRules, OddSavedValuesAreReadSafely) {
+    for (const auto [text, isOwned] : {std::pair{" TRUE ", true}, {"True", true}, {"yes", false}}) {
+        ObscuredPrefs::SetString("Char_Unlock_1", text);
+        DataCache::GetDataChar();
+        EXPECT_EQ(Hero(1).isUnlock, isOwned) << text;
+    }
+    ObscuredPrefs::SetInt("Char_Level_0", 9999);
+    ObscuredPrefs::SetInt("Char_Level_1", -3);
+    ObscuredPrefs::SetInt("Char_IndexBreakthrough_0", 9999);
+    DataCache::GetDataChar();
+    EXPECT_EQ(Hero(0).level, Hero(0).levelMax);
+    EXPECT_EQ(Hero(1).level, 0);
+    EXPECT_NO_THROW(VariableSystem::GetStrongestHeroBP());
+}
+
+TEST_F(HeroRules, ASaveBuildsNewRecordsAndLeavesOldOnesReadable) {
+    const HeroPtr held = DataCache::arrCharData[0];
+    const LevelPtr heldLevel = DataCache::arrLevelData[1];
+    held->level = 5;
+    DataCache::SaveDataChar(0);
+    DataCache::SaveLevelData(2);
+
+    EXPECT_EQ(Hero(0).levelSkill1, 2);
+    EXPECT_EQ(held->levelSkill1, 1);
+    EXPECT_TRUE(DataCache::arrLevelData[1]->isUnlock);
+    EXPECT_FALSE(heldLevel->isUnlock || DataCache::arrLevelData[2]->isUnlock);
+}
+
+TEST_F(HeroRules, TheSavedBattlePowerStopsGrowingAtTheTopRanks) {
+    using enum RankID;
+    for (const auto [rank, power] :
+         {std::pair{E, 8000}, {A, 9600}, {SSL, 12000}, {BE, 12000}, {BE1, 8000}, {B2, 8000}}) {
+        EXPECT_EQ(Ranks::BattlePower(Own(0, rank)), power) << EnumName(rank);
+    }
+    EXPECT_NEAR(Heroes::ConvertBP(Own(0, BE)), 12800, 0.01);
+}
+
+TEST_F(HeroRules, TheStrongestIsTheFirstAmongEqualsAndLeaguesIgnoreBreakthroughs) {
+    Own(0, RankID::E);
+    Own(1, RankID::SSL);
+    Own(2, RankID::BE);
+    VariableSystem::GetStrongestHeroBP();
+    EXPECT_EQ(VariableSystem::IdHeroStrongestAll.Get(), 1);
+
+    Hero(2).indexBreakthrough = 2;
+    VariableSystem::GetStrongestHeroBP();
+    EXPECT_EQ(VariableSystem::StrongestHeroBP.Get(),
+              ToInt(12000 * DataIngame::dataBreakThrough()[1].factorBP));
+    EXPECT_EQ(VariableSystem::GetStrongestHeroBP({.rankCanPlay = {RankID::SSL, RankID::BE}}), 1);
+    EXPECT_EQ(VariableSystem::GetStrongestHeroBP({.rankCanPlay = {RankID::E, RankID::BE}}), 2);
+}
+
+TEST_F(HeroRules, ListsPutTheHighestFirstAndTheLaterAmongEquals) {
+    Own(0, RankID::A);
+    Own(1, RankID::SS);
+    Own(2, RankID::E1);
+    Own(3, RankID::A).level = 1;
+    const std::vector<int> owned = Heroes::Filtered(Heroes::Filter::Owned);
+    EXPECT_EQ(owned, (std::vector{1, 3, 0, 2}));
+    EXPECT_EQ(Heroes::Sorted(owned, Heroes::Sort::ByLevel), (std::vector{3, 2, 1, 0}));
+    EXPECT_EQ(Heroes::Sorted(owned, Heroes::Sort::Default), (std::vector{0, 1, 2, 3}));
+}
+
+TEST_F(HeroRules, EachStarterIsWonWhereTheStoryMeetsIt) {
+    for (const int row : {38, 44, 50}) {
+        const int level = DataExtenstions::GetLevelUnlockHeroes(Hero(row).charId);
+        EXPECT_EQ(DataCache::arrLevelData.at(level - 1)->charId, Hero(row).charId);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <limits>
+#include <set>
+
+#include "data/modes/daily_challenge_data.h"
+#include "data/modes/data_ape_planet_mode.h"
+#include "data/modes/data_tower_mode.h"
+#include "online/qx_interface.h"
+#include "support/data_test.h"
+
+namespace {
+
+class TowerRules : public DataTest {
+protected:
+    TowerRules() {
+        tower.hpBase = 1000;
+        tower.atkBase = 100;
+        tower.kiBase = 250;
+        tower.speedBase = 12;
+    }
+
+    const DataTowerMode& At(int floor) {
+        VariableSystem::IndexFloorPowerChallenge = floor;
+        tower.Init(false);
+        return tower;
+    }
+
+    DataTowerMode tower;
+};
+
+TEST_F(TowerRules, BossesAndCoinsGrowByTheFloor) {
+    struct Floor {
+        int number, hp, attack, coins;
+    };
+    for (const Floor floor : {Floor{0, 0, 0, 0},
+                              {1, 1000, 100, 200},
+                              {2, 1500, 100, 230},
+                              {3, 2550, 121, 264},
+                              {10, 23002, 562, 703}}) {
+        At(floor.number);
+        EXPECT_EQ(tower.hpCurrent, floor.hp);
+        EXPECT_EQ(tower.atkCurrent, floor.attack);
+        EXPECT_EQ(tower.coinInFloors, floor.coins);
+    }
+    EXPECT_EQ(tower.coinGiftsAll, 3354);
+    EXPECT_EQ(At(28).coinInFloors, 8687);
+    ObscuredPrefs::SetBool("CoinPCGifted_29", true);
+    EXPECT_EQ(At(29).coinInFloors, 5000);
+    EXPECT_EQ(At(49).kiCurrent, 250);
+    EXPECT_EQ(At(100).kiCurrent, 1250);
+    EXPECT_EQ(At(170).speedCurrent, 20);
+    EXPECT_EQ(At(126).enemyID, tower.floorsData[0]);
+}
+
+TEST_F(TowerRules, NumbersSaturateOnAbsurdFloors) {
+    EXPECT_GT(At(300).hpCurrent, std::numeric_limits<int>::max());
+    EXPECT_EQ(At(4000).hpCurrent, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(tower.atkCurrent, std::numeric_limits<int>::max());
+}
+
+TEST_F(TowerRules, TheMenuStartsFromTheLastCheckpoint) {
+    for (const auto [record, start] : {std::pair{9, 4}, {10, 10}, {59, 50}}) {
+        VariableSystem::IndexFloorPowerChallenge = 4;
+        VariableSystem::IndexFloorSaved = record;
+        tower.Init(true);
+        EXPECT_EQ(tower.floorCurrent, start);
+    }
+}
+
+TEST_F(TowerRules, EvenFloorsPayASoulTheFirstTimeAndThenEverySecondTime) {
+    EXPECT_EQ(At(20).lstGiftsInTower,
+              (std::vector<GiftsInTower>{{SoulsID::Soul1, 5}, {SoulsID::Soul2, 5}}));
+
+    const std::pair<int, SoulsID> fights[] = {{31, SoulsID::NOTHING},
+                                              {32, SoulsID::Soul3},
+                                              {32, SoulsID::NOTHING},
+                                              {32, SoulsID::Soul3},
+                                              {172, SoulsID::Soul9}};
+    for (const auto [floor, soul] : fights) {
+        tower.floorCurrent = floor;
+        tower.GenSoulStageCurrent();
+        EXPECT_EQ(tower.soulInFloor, soul) << floor;
+    }
+}
+
+TEST_F(TowerRules, HealingIsLeftOutOfFirstOffersOnlyHoweverManyThereWere) {
+    const auto leastOffered = [&](bool isFirstPick) {
+        std::set<ItemPCMode> seen;
+        for (int offer = 0; offer < 50; ++offer) {
+            std::set<ItemPCMode> items;
+            for (const ItemPCModeData& data : tower.PickItem(isFirstPick)) items.insert(data.item);
+            EXPECT_EQ(items.size(), 3u);
+            seen.merge(items);
+        }
+        return *seen.begin();
+    };
+    EXPECT_EQ(leastOffered(true), ItemPCMode::MaxHpUpLv1);
+    EXPECT_EQ(leastOffered(false), ItemPCMode::RegenHPLv1);
+}
+
+class RaidRules : public DataTest {
+protected:
+    ~RaidRules() override { QX_Interface::current->factorHpBossApeMode = 1; }
+
+    void Leave(float hp) {
+        raid.SaveHPAttack(hp);
+        raid.Init();
+    }
+
+    DataApePlanetMode& raid = *DataApePlanetMode::instance;
+};
+
+TEST_F(RaidRules, DestroyingABossOpensTheNextDifficultyForGood) {
+    const auto& levels = raid.dataApeMode[ToIndex(DayOfWeekApe::Wednesday)].arrLevelApe;
+    EXPECT_EQ(levels[1].statusMode, StatusMode::Lock);
+    Leave(0);
+    EXPECT_EQ(raid.modeApe, ModeApe::Hard);
+    EXPECT_EQ(levels[0].statusMode, StatusMode::Destroyed);
+    EXPECT_EQ(levels[1].statusMode, StatusMode::Open);
+    EXPECT_EQ(ObscuredPrefs::GetInt("keyMaxModApeOnDayOpened_day2"), 1);
+    Leave(0);
+    Leave(0);
+    EXPECT_EQ(raid.modeApe, ModeApe::Hell);
+
+    raid.ResetHpOnDay();
+    raid.Init();
+    EXPECT_EQ(raid.modeApe, ModeApe::Normal);
+    EXPECT_EQ(levels[2].statusMode, StatusMode::Open);
+    EXPECT_EQ(raid.GetPercentHp(false), 100);
+}
+
+TEST_F(RaidRules, AWoundedBossKeepsTheFactorItWasMetWith) {
+    QX_Interface::current->factorHpBossApeMode = 4;
+    Leave(raid.ScaledHealth().max / 2);
+    QX_Interface::current->factorHpBossApeMode = 1;
+    EXPECT_EQ(raid.GetPercentHp(true), 0.5f);
+}
+
+TEST_F(RaidRules, TheWeekEndsOnSunday) {
+    Calendar::Pin(DateTime::From(2027, 3, 14, 23));
+    raid.Init();
+    EXPECT_EQ(raid.dayCurrent, DayOfWeekApe::Sunday);
+    EXPECT_EQ(raid.charId, raid.dataApeMode.back().charId);
+}
+
+using DailyRules = DataTest;
+
+TEST_F(DailyRules, ATierBeginsAfterItsFirstLevel) {
+    DailyChallengeData daily;
+    daily.dataChallenge = {{{1, 10}}, {{11, 30}}, {{31, 221}}};
+    for (const auto [level, tier] :
+         {std::pair{1, 0}, {10, 0}, {11, 0}, {12, 1}, {31, 1}, {250, 2}}) {
+        VariableSystem::LevelMax = level;
+        daily.Init();
+        EXPECT_EQ(daily.ID, tier) << level;
+    }
+}
+
+TEST_F(DailyRules, TheOpponentComesFromTheTiersRangeAndStaysForTheDay) {
+    DailyChallengeData daily;
+    daily.dataChallenge = {{.rangerRdBot = {3, 5}}};
+    daily.lstRdBot.resize(4);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 50; ++draw) drawn.insert(daily.RandomBot());
+    EXPECT_EQ(drawn, (std::set{2, 3}));
+
+    daily.IdBot = 0;
+    daily.Init();
+    EXPECT_EQ(daily.IdBot.Get(), 0);
+}
+
+TEST(LeagueRules, AnOpponentsWinRateStaysAPercentage) {
+    EXPECT_EQ(LeagueMatch{.typeOppnent = TypeOppnent::Strong}.GetWinRateBot(99), 100);
+    EXPECT_EQ(LeagueMatch{.typeOppnent = TypeOppnent::Weak}.GetWinRateBot(3), 0);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <limits>
+
+#include "data/player.h"
+#include "platform/device.h"
+#include "platform/quality.h"
+#include "support/data_test.h"
+
+namespace {
+
+using namespace VariableSystem;
+using PlayerState = DataTest;
+
+TEST_F(PlayerState, ANewSaveHoldsTheStartingValuesInTheirStoredTypes) {
+    EXPECT_EQ(ObscuredPrefs::GetInt("Coins"), 600);
+    EXPECT_EQ(ObscuredPrefs::GetInt("isMusic"), 1);
+    EXPECT_EQ(ObscuredPrefs::GetInt("levelStoryMax_"), 1);
+    EXPECT_TRUE(ObscuredPrefs::GetBool("keyIsCanPlayPCMode"));
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerItems"), "[]");
+    EXPECT_TRUE(PlayerPrefs::GetString("MissionProgresses")
+                    .starts_with(R"([{"Id":0,"ValProgress":0,"IsClaimed":false},{"Id":1,)"));
+}
+
+TEST_F(PlayerState, ALaunchCountsOnceHoweverOftenTheMenuStarts) {
+    const int launches = CountOpenGame;
+    Init();
+    Reload();
+    EXPECT_EQ(CountOpenGame.Get(), launches);
+}
+
+TEST_F(PlayerState, BalancesNeitherOverflowNorGoNegative) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const Tracked display;
+    int changes = 0;
+    onChangedCoin.Connect(display, [&] { ++changes; });
+
+    SpendCoins(700);
+    EXPECT_EQ(Coins.Get(), 0);
+    EXPECT_EQ(changes, 1);
+    AddCoins(kMost);
+    AddCoins(kMost);
+    EXPECT_EQ(Coins.Get(), kMost);
+    AddGems(kLeast);
+    EXPECT_EQ(Gems.Get(), 0);
+}
+
+TEST_F(PlayerState, OnlyTheMenuStartResetsTheChosenFight) {
+    LevelMax = 9;
+    gameMode = GameMode::Versus;
+    levelCurrent = 3;
+    Reload();
+    EXPECT_EQ(gameMode, GameMode::Versus);
+    EXPECT_EQ(levelCurrent, 3);
+    Init();
+    EXPECT_EQ(gameMode, GameMode::Story);
+    EXPECT_EQ(levelCurrent, 9);
+}
+
+TEST_F(PlayerState, AGrownStoryOpensItsNextLevelOnce) {
+    for (const auto [finished, opened] : {std::pair{200, 201}, {221, 221}}) {
+        LevelMax = finished;
+        ObscuredPrefs::SetInt(KeyData::keyPassLevelLimited, finished);
+        Init();
+        Init();
+        EXPECT_EQ(LevelMax.Get(), opened);
+    }
+}
+
+TEST_F(PlayerState, AShortQuestListKeepsItsProgressAndIsPadded) {
+    PlayerPrefs::SetString("MissionProgresses", R"([{"Id":0,"ValProgress":2,"IsClaimed":false}])");
+    Init();
+    ASSERT_EQ(std::ssize(MissionProgresses), Mission::Count());
+    EXPECT_EQ(MissionProgresses.front().ValProgress, 2);
+}
+
+TEST_F(PlayerState, AQuestAnnouncesItselfWhenReachedAndThenFreezes) {
+    const Tracked hub;
+    int badges = 0;
+    Player::onQuestReached.Connect(hub, [&] { ++badges; });
+    const int target = Mission::GetConfig(0).valCondition;
+
+    for (int win = 0; win < target + 2; ++win) Player::ReportMission(MissionType::WinStory);
+    Init();
+    EXPECT_EQ(Player::GetMissionProgress(0).ValProgress, target);
+    EXPECT_EQ(badges, 1);
+
+    Player::SetMissionCompleted(0, true);
+    Player::ResetMissions();
+    EXPECT_FALSE(Player::IsMissionReached(0) || Player::IsMissionCompleted(0));
+}
+
+TEST_F(PlayerState, AchievementsFollowHeroesLevelsFloorsAndSouls) {
+    LevelMax = 4;
+    IndexFloorSaved = 3;
+    ObscuredPrefs::SetInt("keyCountMatchLeague0", 1);
+    Hero(1).isUnlock = true;
+    DataCache::SaveDataChar();
+    AddSouls(SoulsID::Soul1, 7);
+    AddSouls(SoulsID::Soul10, 5);
+
+    for (const auto [row, progress] :
+         {std::pair{7, 2}, {16, 3}, {17, 0}, {25, 5}, {26, 1}, {39, 2}}) {
+        EXPECT_EQ(Player::GetAchievementProgress(row).ValProgress, progress) << row;
+    }
+    EXPECT_EQ(ObscuredPrefs::GetInt("keySoul10"), 5);
+    EXPECT_EQ(GetCountSouls(SoulsID::NOTHING), 0);
+}
+
+TEST_F(PlayerState, QualityFollowsMemoryOnceAndIsAppliedAtEveryStart) {
+    for (const auto [memory, quality] : {std::pair{2047, 1}, {2048, 0}, {4097, 2}, {4096, 0}}) {
+        Quality = -1;
+        Device::Facts().memoryMegabytes = memory;
+        DataExtenstions::OnCheckQuality();
+        EXPECT_EQ(Quality.Get(), quality) << memory;
+    }
+    Quality = 1;
+    GameData::Load();
+    EXPECT_EQ(QualitySettings::Level(), QualitySettings::kLow);
+}
+
+}  // namespace
