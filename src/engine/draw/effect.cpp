@@ -40,7 +40,7 @@ void Effect::Enter(Surroundings& around) const {
     around.order = order.value_or(around.order);
 
     const auto age = static_cast<float>(Time::Now() - shownAt);
-    const Motion::Pose pose = motion.At(age, seed);
+    const SpriteMotion::Pose pose = motion.At(age, seed);
     around.transform = around.transform * pose.transform;
     if (motion.IsMirrored(age)) around.transform = around.transform * Affine::Scaling({-1, 1});
     around.tint = around.tint * tint.WithAlpha(tint.a * pose.alpha);

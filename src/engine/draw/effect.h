@@ -25,7 +25,7 @@ private:
     std::optional<int> order;
     /// Seconds after which it removes its object; 0 is never.
     float lasts = 0;
-    Motion motion;
+    SpriteMotion motion;
     double shownAt = 0;
     std::uint32_t seed = 0;
 };

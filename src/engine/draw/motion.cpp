@@ -45,7 +45,7 @@ bool ParseText(std::string_view text, LifeCurve& value) {
     return ParseText(text, value.values);
 }
 
-void Motion::Bind(Binder& layout) {
+void SpriteMotion::Bind(Binder& layout) {
     layout.Value("delay", delay);
     if (layout.Value("life", life)) {
         layout.Value("loop", loops);
@@ -65,7 +65,7 @@ void Motion::Bind(Binder& layout) {
     layout.Value("scatter", scatterFrames);
 }
 
-Motion::Pose Motion::At(float age, std::uint32_t seed) const {
+SpriteMotion::Pose SpriteMotion::At(float age, std::uint32_t seed) const {
     age -= delay;
     if (age < 0) return {.alpha = 0};
     const float share = loops ? Repeat(Ratio(age, life) + phase, 1) : Clamp01(Ratio(age, life));
@@ -83,6 +83,6 @@ Motion::Pose Motion::At(float age, std::uint32_t seed) const {
             fade.At(share) * Clamp01(1 - dimming)};
 }
 
-bool Motion::IsMirrored(float age) const {
+bool SpriteMotion::IsMirrored(float age) const {
     return Beat(age, mirrorFrames) % 2 != 0;
 }

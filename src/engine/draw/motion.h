@@ -38,7 +38,7 @@ bool ParseText(std::string_view text, LifeCurve& value);
 
 /// Movement for the eye alone, worked out from the age when it is drawn: it costs a logic step
 /// nothing. The attributes are listed in docs/effects.md.
-class Motion {
+class SpriteMotion {
 public:
     struct Pose {
         /// In a y-up space of world units.

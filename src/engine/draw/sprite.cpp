@@ -18,7 +18,7 @@ void Sprite::Bind(Binder& layout) {
 
 void Sprite::Draw(Painter& painter) {
     const float age = Age();
-    const Motion::Pose pose = motion.At(age, seed);
+    const SpriteMotion::Pose pose = motion.At(age, seed);
     const Art picture = frames.empty()
                             ? TonedArt()
                             : frames[ToInt<std::size_t>(age * framesPerSecond) % frames.size()];

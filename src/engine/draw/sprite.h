@@ -26,5 +26,5 @@ private:
     bool isTiled = false;
     /// World units a second that a tiled picture drifts along x.
     float scroll = 0;
-    Motion motion;
+    SpriteMotion motion;
 };
