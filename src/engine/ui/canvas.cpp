@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,12 @@ float PixelsPerUnit() {
 Touches& TheTouches() {
     static Touches touches;
     return touches;
+}
+
+bool HidesAllBehind(const Placement& placed) {
+    if (!placed.widget || !placed.widget->opaque || placed.alpha < 1) return false;
+    const Rect covered = placed.Bounds().Intersection(placed.clip).Grown(1);
+    return covered.Contains({0, 0}) && covered.Contains(Canvas::Size());
 }
 
 void CollectShown(const GameObject& object, std::vector<Widget*>& shown) {
@@ -80,7 +87,14 @@ Vec2 Canvas::FromPixels(Vec2 pixel) {
 void Canvas::Draw(Painter& painter) {
     const Painter::Scope scope(painter);
     painter.SetTransform(Affine::Scaling(painter.Size() / Size()));
-    for (const Placement& placed : Placement::All(Placement::Moment::Now)) placed.Draw(painter);
+    const std::vector<Placement> all = Placement::All(Placement::Moment::Now);
+    const auto cover = std::find_if(all.rbegin(), all.rend(), HidesAllBehind);
+    const auto first = cover == all.rend() ? all.begin() : std::prev(cover.base());
+    for (const Placement& placed : std::span(first, all.end())) placed.Draw(painter);
+}
+
+bool Canvas::HidesWorld() {
+    return std::ranges::any_of(Placement::All(Placement::Moment::Now), HidesAllBehind);
 }
 
 void Canvas::FingerDown(int finger, Vec2 point) {

@@ -91,7 +91,8 @@ void DropDown::OpenList() {
     // The list opens towards the side with more room, unless all of it fits below.
     Widget& panel = *rows.ParentWidget();
     const Rect own = ScreenRect();
-    const float wanted = panel.ScreenRect().h;
+    panel.size.height = Length::Pixels(own.h);
+    const float wanted = own.h + rows.Range();
     const float below = Canvas::Size().y - own.Max().y - kScreenMargin;
     const float above = own.y - kScreenMargin;
     const bool down = wanted <= below || below >= above;

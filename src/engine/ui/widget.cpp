@@ -32,6 +32,7 @@ void Widget::Bind(Binder& layout) {
     layout.Value("columns", columns);
     layout.Value("alpha", alpha);
     layout.Value("clip", clip);
+    layout.Value("opaque", opaque);
     layout.Value("sortOrder", sortOrder);
     layout.Value("swallow", swallowsTouches);
     layout.Value("touchable", touchable);
@@ -39,16 +40,19 @@ void Widget::Bind(Binder& layout) {
 
     std::vector<std::string> shows;
     float delay = 0;
-    float stagger = 0;
+    // Seconds for each place in a line, and this widget's place if that is not its sibling index.
+    std::vector<float> stagger{0};
     layout.Value("motion", shows);
     layout.Value("delay", delay);
     layout.Value("stagger", stagger);
     layout.Value("hide", hideMotion);
+    stagger.push_back(static_cast<float>(Object().SiblingIndex()));
+    if (stagger.size() > 1) delay += stagger[0] * stagger[1];
     for (const std::string& name : shows) {
         if (!MotionClip::Find(name)) layout.Fail("no motion '" + name + "'");
         Motion& motion = AddMotion(name);
         motion.onShow = true;
-        motion.delay = delay + stagger * static_cast<float>(Object().SiblingIndex());
+        motion.delay = delay;
     }
     if (!hideMotion.empty() && !MotionClip::Find(hideMotion)) {
         layout.Fail("no motion '" + hideMotion + "'");

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+constexpr float kSmallestSize = 12;
 constexpr float kShrinkStep = 0.95f;
 /// Forgives the rounding between measuring a text and fitting it into that very size.
 constexpr float kSlack = 0.5f;
@@ -129,7 +130,8 @@ void Paragraph::Fit(Vec2 box, float align) {
 
 bool Paragraph::TryFit(Vec2 box, float align, bool wrap) {
     box += kSlack;
-    const float smallest = std::min(1.f, style.minSize / style.size);
+    const float smallest =
+        std::min(1.f, style.minSize.value_or(std::max(kSmallestSize, style.size / 2)) / style.size);
     std::vector<Line> lines;
     bool inside = false;
     for (shrink = 1;; shrink = std::max(smallest, shrink * kShrinkStep)) {
