@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/fighter/fighter_types.h"
 #include "battle/template_list.h"
 #include "core/singleton.h"
 #include "engine/scene/world.h"
@@ -39,6 +40,7 @@ class Widget;
 struct DataLevelStar;
 struct GiftsInTower;
 struct MisionData;
+enum class Banner;
 enum class ItemPCMode : int;
 
 /// The life of one fight, and the place where its parts find each other. Its operations are split
@@ -46,6 +48,9 @@ enum class ItemPCMode : int;
 /// fight_tower.cpp (floors and run items) and fight_stars.cpp (the story's missions).
 class GameManager : public Core::Singleton<GameManager> {
 public:
+    static constexpr BySide<Vec2> kStartPoint{Vec2{-4, Field::kStandingY},
+                                              Vec2{4, Field::kStandingY}};
+
     GameManager();
     ~GameManager() override;
 
@@ -73,7 +78,7 @@ public:
     float DamagePerSecond() const;
 
     void OnClickPause();
-    void Resume();
+    void SetPaused(bool paused);
     void OnChangeMoveDir();
     void OnOpenTesting();
     void PlayMusic(bool isPlay);
@@ -88,7 +93,6 @@ public:
 
     /// The host of sequences that must outlive the object that starts them.
     Component& getRunner() { return *this; }
-    bool IsTutorial() const;
 
     bool isStartMatch = false;
     bool isEndMatch = false;
@@ -102,6 +106,8 @@ public:
     bool isUltimateThanos68 = false;
     /// The hero cannot walk on once the camera's `centerPosition` reaches this.
     float maxCenterPoint = 36;
+    /// The versus opponent's damage factor for each difficulty.
+    std::vector<float> arrFactorVerus;
 
     /// The fight's clock, and the level's, which runs only while `isRunningTime`.
     float timePlaying = 0;
@@ -158,27 +164,27 @@ public:
     SceneRef<PopupSelectItem> popupSelectItem;
     SceneRef<FormShopSpecial> formShopSpecial;
     Ref<PopupGetCoin> popupGetGift, popupGetSouls, popupGetGems;
-    /// Notices that close themselves by their own button.
-    Ref<GameObject> popupNotEnoughCoinPvp, popupDisconnect;
 
 private:
     void Bind(Binder& layout) override;
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
 
     void SetBackground();
+    void CountJoin();
+    void AssembleHero();
     void LoadDataPlayer(bool isLoadPlayer);
     void LoadDataEnemy();
     void ReadDeveloperKeys();
     void UpdateSlowMotion();
+    static void Fade(Widget& group, float alpha, float seconds);
 
-    Sequence IEStartShow(bool isLoadPlayer);
+    Sequence IEStartShow();
     Sequence IEShowTextAndStartGame();
     Sequence IEStartShowText();
-    Sequence ShowBanner(int id, float shown, float pause);
+    Sequence ShowBanner(Banner id, float shown, float pause);
     void StartTutorial();
-    bool OnCheckShowTalking(bool isFirstGame);
+    void ShowEntrance(bool shown);
 
     void Score(bool won);
     Sequence IEShowWin();
@@ -191,11 +197,12 @@ private:
     void DropCoin();
     void DropItem();
 
-    void LoadDataStar();
+    static DataLevelStar& dataLevelStory();
+    static void LoadDataStar();
     void OnResultMission();
 
     Ref<AudioSource> audioMusic;
-    Ref<GameObject> arena, objPnAreyouready, objLoadingPCMode;
+    Ref<GameObject> arenaContainer, objPnAreyouready, objLoadingPCMode;
     Ref<Widget> canvasBgMoonlight;
     Blueprint objItemDrop, objEffCoinDrop;
 
@@ -203,4 +210,5 @@ private:
     bool isAddItemFirst = false;
     bool isCheckedResultStar = false;
     bool isWinMatched = false;
+    bool isResultShown = false;
 };

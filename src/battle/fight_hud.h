@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "battle/fighter/target_type.h"
+#include "engine/scene/component.h"
+
+class Button;
+class FighterBase;
+class Image;
+class Portrait;
+class Text;
+class Widget;
+
+/// One fighter's corner of the heads-up display: portrait, name, health and ki. The bars stay empty
+/// until they are revealed, then rise to their values; lost health leaves a pale trail.
+class FighterPanel : public Component {
+public:
+    void Introduce(int look, const std::string& name, std::optional<int> country);
+    void Reveal() { isRevealed = true; }
+    void ShowHealthPercent(bool shown) const;
+    void Follow(const FighterBase& fighter);
+
+private:
+    void Bind(Binder& layout) override;
+
+    Ref<Portrait> avatar;
+    Ref<Image> imgHealth, imgTrail, imgKi, imgNational;
+    Ref<Text> txtName, txtKi, txtPercentHp;
+    /// A boss with any health left never reads 0 %.
+    bool roundsUp = false;
+    bool isRevealed = false;
+    float trailHold = 0;
+};
+
+/// The fight's heads-up display: both fighters' panels, the clock and the combo banners.
+class FightHud : public Component {
+public:
+    /// Dresses it for the mode and the two fighters who are about to meet.
+    void Introduce();
+    void RevealBars();
+    void ShowCombo(TargetType side, bool shown);
+
+    Ref<Button> imgPause;
+    Ref<GameObject> objNotEnoughKI, objTxtStopAI;
+
+private:
+    void Bind(Binder& layout) override;
+    void LateUpdate() override;
+    FighterPanel& EnemyPanel() const;
+
+    Ref<FighterPanel> heroPanel, objUIEnemyNormal, objUIEnemyOzaru;
+    Ref<GameObject> objTimer, objEmblem, btnStopAI;
+    Ref<Text> txtTimer, txtHitPlayer, txtHitEnemy;
+    Ref<Widget> objTxtHitPlayer, objTxtHitEnemy;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/form_base.h"
+
+class Widget;
+
+struct Tutorial {
+    std::string strInfor;
+    /// Which highlight the step shows, or -1 for a word from the mentor.
+    int idObject = -1;
+};
+
+/// The first fight's lessons. Each explains one control and lets only that one take touches; the
+/// hero reports what the player has done by `OnNextGuide`.
+class FormTutorialInGame : public FormBase {
+public:
+    void Open() override;
+    void OnNextGuide();
+
+    bool isTutorial = false;
+    int indexTut = 0;
+    /// Melee presses in this step.
+    int countMeleeAtk = 0;
+
+private:
+    void Bind(Binder& layout) override;
+    void Update() override;
+    void ShowStep();
+    void Finish();
+
+    std::vector<Tutorial> arrTutorials;
+    /// What the highlights stand on: the stick, then the buttons in the order of `BattleButton`.
+    std::vector<Ref<Widget>> arrObjTut;
+    Ref<Widget> objTutCurrent, recFrameText;
+    Ref<GameObject> objWhis;
+    Ref<Text> txtInfor, txtTutWhis, txtKey;
+    std::vector<std::string> keyNames;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Text;
+struct MisionData;
+
+/// A story level's three missions in words, each beside a star that is lit if it was met.
+class StarMissionList : public Component {
+public:
+    /// Gives the number of lit stars.
+    int Show(int level);
+
+    static std::string GetTextMission(const MisionData& mission);
+
+private:
+    void Bind(Binder& layout) override;
+
+    std::vector<Ref<GameObject>> arrStarsOn;
+    std::vector<Ref<Text>> arrTxtMission;
+};
