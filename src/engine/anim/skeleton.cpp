@@ -1,0 +1,73 @@
+#include "engine/anim/skeleton.h"
+
+#include "engine/anim/rig.h"
+#include "engine/draw/painter.h"
+#include "engine/scene/binder.h"
+
+REGISTER_ELEMENT("skeleton", Skeleton);
+
+namespace {
+const Affine kDrawingToObject{{1 / kArtUnitsPerWorldUnit, 0}, {0, -1 / kArtUnitsPerWorldUnit}};
+/// How much of a change of pace reaches the cloth in one step.
+constexpr float kClothResponse = 0.2f;
+/// World units a second. A teleport must not whip the cloth about for longer than a dash would.
+constexpr float kFastestFelt = 14;
+constexpr float kFeetHangAbove = 0.7f;
+constexpr float kShadowFadesAbove = 7;
+constexpr Vec2 kShadowSize{250, 46};
+}  // namespace
+
+void Skeleton::Bind(Binder& layout) {
+    Drawable::Bind(layout);
+    BindPerformer(layout);
+    layout.Value("floor", floorY);
+}
+
+void Skeleton::OnEnable() {
+    lastPosition = Object().Position();
+    velocity = {};
+}
+
+void Skeleton::Animate() {
+    Advance(Time::Delta());
+    if (!floorY || Time::Delta() == 0) return;
+
+    const Vec2 position = Object().Position();
+    const Vec2 pace = MoveTowards(Vec2{}, (position - lastPosition) / Time::Delta(), kFastestFelt);
+    velocity = Lerp(velocity, pace, kClothResponse);
+    lastPosition = position;
+    const float soles = position.y - kHipHeight * std::abs(Object().WorldScale().y);
+    airborne = Clamp01((soles - *floorY) / kFeetHangAbove);
+}
+
+Affine Skeleton::RigToDrawing() const {
+    return Affine::Trs({0, kHipHeight * kArtUnitsPerWorldUnit}, 0, {flipX ? -1 : 1, 1});
+}
+
+Vec2 Skeleton::SocketPosition(Socket socket) const {
+    return (kDrawingToObject * RigToDrawing()).Apply(Rig(CurrentLook(), CurrentPose()).At(socket));
+}
+
+void Skeleton::Draw(Painter& painter) {
+    if (!visible || tint.a <= 0) return;
+    const Affine drawingToWorld = Object().WorldTransform() * kDrawingToObject;
+    if (floorY) DrawShadow(painter, drawingToWorld);
+
+    const Painter::Scope scope(painter);
+    painter.Transform(RigToDrawing());
+    const Vec2 drift = (drawingToWorld * RigToDrawing()).Inverse().ApplyToVector(velocity);
+    DrawBody(painter, drift, tint.a < 1);
+}
+
+/// The shadow stays level on the floor however the fighter tilts, and shrinks as it rises.
+void Skeleton::DrawShadow(Painter& painter, const Affine& drawingToWorld) const {
+    static const Art kBlot("effects/glow");
+    const Vec2 hip = drawingToWorld.origin;
+    const float nearness = 1 - 0.6f * Clamp01((hip.y - kHipHeight - *floorY) / kShadowFadesAbove);
+    const float size = CurrentLook().size * std::abs(Object().WorldScale().y) * nearness;
+
+    const Painter::Scope scope(painter);
+    painter.Transform(drawingToWorld.Inverse() * Affine::Translation({hip.x, *floorY}) *
+                      kDrawingToObject);
+    painter.Draw(kBlot, Rect::Around({}, kShadowSize * size), Colors::kInk.WithAlpha(nearness));
+}
