@@ -43,9 +43,9 @@ public:
 protected:
     void Bind(Binder& layout) override;
     void Awake() override;
-    void LateUpdate() override;
 
 private:
+    void LateUpdate() override;
     Vec2 FollowedPoint() const;
     void Follow();
     void EaseFieldOfView(float degrees);

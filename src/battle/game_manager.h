@@ -89,6 +89,7 @@ public:
     void ShowHitDame(bool isPlayer);
     void HideTxtHitDame(bool isPlayer);
     void OnChangeMoonlight(float value);
+    static void Fade(Widget& group, float alpha, float seconds);
     void OnShowCharHelp();
 
     /// The host of sequences that must outlive the object that starts them.
@@ -177,7 +178,6 @@ private:
     void LoadDataEnemy();
     void ReadDeveloperKeys();
     void UpdateSlowMotion();
-    static void Fade(Widget& group, float alpha, float seconds);
 
     Sequence IEStartShow();
     Sequence IEShowTextAndStartGame();

@@ -42,8 +42,6 @@ public:
     bool IsCooldown = false;
 
 protected:
-    void Update() override;
-
     /// After the table's row has been copied.
     virtual void SetupSkill() {}
     /// A use has begun, with both phase counters at zero.
@@ -52,5 +50,7 @@ protected:
     virtual void OnEnded();
 
 private:
+    void Update() override;
+
     float timeChargeSkill = 0, timeSkill = 0, timerCooldown = 0;
 };

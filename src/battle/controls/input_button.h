@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <vector>
 
 #include "engine/base/enum.h"
 #include "engine/scene/component.h"
@@ -41,9 +41,9 @@ public:
 private:
     void Bind(Binder& layout) override;
     void Update() override;
-    void Hold(bool held);
 
-    Ref<Image> imgCooldown;
+    /// The dark sweep and its bright arc.
+    std::vector<Ref<Image>> imgCooldown;
     Ref<Text> txtCooldown, txtCost;
     Ref<GameObject> objCooldown, objCost, objNotify;
     float cost = 0;

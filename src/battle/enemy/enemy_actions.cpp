@@ -1,7 +1,6 @@
 // The opponent's five attacks.
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
-#include "battle/fighter/fighter_body.h"
 #include "powers/base_active_skill.h"
 
 namespace {
@@ -34,7 +33,7 @@ void EnemyController::OnMeleeAtk() {
 }
 
 void EnemyController::DashAndStrike(Vec2 target, float seconds) {
-    dash = Tween::Move(Object(), target, seconds).SetEase(Ease::Linear).OnComplete([this] {
+    dash = Tween::Move(Object(), target, seconds).SetEase(Ease::Linear).OnComplete(*this, [this] {
         MoveEnd();
         activeMeleeAtk->ActiveSkill();
     });
@@ -62,7 +61,7 @@ void EnemyController::OnSkillPower2() {
 }
 
 void EnemyController::StartPower(int power, bool& started, float cost) {
-    if (started) return;
+    if (started || IsCasting()) return;
     if (IsDown()) {
         mind.inititiateAI = false;
         return SetState(AIState::ResetAI);

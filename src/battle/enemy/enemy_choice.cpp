@@ -1,8 +1,8 @@
 // What the opponent does next: move, attack or charge ki.
+#include "battle/enemy/attack_weights.h"
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
 #include "core/random_by_weight.h"
-#include "data/variable_system.h"
 #include "engine/base/random.h"
 #include "powers/base_active_skill.h"
 

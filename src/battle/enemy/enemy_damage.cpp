@@ -2,13 +2,12 @@
 #include "battle/camera_controller.h"
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
-#include "battle/fighter/fighter_body.h"
 #include "battle/hero/char_controller.h"
+#include "battle/hero/passive_combo_of_god.h"
 #include "core/random_by_weight.h"
-#include "data/character_data.h"
+#include "data/heroes/character_data.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/pool.h"
 
 namespace {
 constexpr int kMeleeHurtSound = 1, kSkillHurtSound = 3, kDeathSound = 4, kHurtVoice = 0;
@@ -34,7 +33,7 @@ void EnemyController::TakeDamage(const HitSpec& hit, GameObject* attacker, Vec2 
     }
     ShowImpact(hit, attacker, point);
     if (hit.isTurnOffColl && attacker) {
-        if (auto* collider = attacker->Get<Collider2D>()) collider->SetEnabled(false);
+        if (auto* collider = attacker->GetComponent<Collider>()) collider->SetEnabled(false);
     }
 
     if (Hp > 0) PlaySound(kSkillHurtSound);
@@ -152,7 +151,7 @@ void EnemyController::OnHit() {
     OnReset();
     OnCheckReset();
     isHit = true;
-    KnockBack(kHitPush, kHitPushSeconds);
+    Push(kHitPush);
 }
 
 void EnemyController::OnHitFalling() {
@@ -166,7 +165,7 @@ void EnemyController::OnHitFalling() {
 }
 
 void EnemyController::OnReset() {
-    if (dash) dash->Kill();
+    dash.Kill();
     MoveEnd();
     AimAtFoe(false);
     StopKiCharge();
@@ -191,7 +190,7 @@ void EnemyController::OnCheckComboOfGod() {
     CharController& hero = Hero();
     const int combo = Fight().countHitDamePlayer;
     if (combo > 0 && combo >= minCheckCombo && combo <= maxCheckCombo) {
-        if (hero.dameByComboOfGod > 0) Pool::Spawn(Fight().objComboOfGod);
+        if (hero.dameByComboOfGod > 0) PassiveComboOfGod::StartOn(hero);
         hero.OnActiveComboOfGod();
         minCheckCombo += kComboWindow;
         maxCheckCombo += kComboWindow;

@@ -3,8 +3,10 @@
 #include "battle/fighter/fight.h"
 #include "core/random_by_weight.h"
 #include "engine/physics/collider.h"
-#include "engine/time/time.h"
+#include "engine/scene/binder.h"
 #include "platform/dev_keys.h"
+
+REGISTER_COMPONENT(EnemyView);
 
 namespace {
 constexpr float kNormalWait = 1;
@@ -30,8 +32,8 @@ void EnemyView::Update() {
 
 void EnemyController::InitInfor() {
     StopAllSequences();
+    dash.Kill();
     mind = {};
-    MoveEnd();
     boxCollider2D->SetEnabled(true);
     BaseEnemy::InitInfor();
 }

@@ -4,8 +4,11 @@
 #include "battle/game_manager.h"
 #include "data/enums.h"
 
+class SoundControlInGame;
+
 /// The running fight's manager; throws if there is none.
 GameManager& Fight();
+SoundControlInGame& FightSound();
 /// Started, and not yet decided.
 bool IsMatchRunning();
 bool IsMode(GameMode mode);

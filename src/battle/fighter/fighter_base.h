@@ -106,6 +106,8 @@ public:
     int powerSkillCount = 0;
     /// Alternates between the two quick-shot poses.
     int skill1Count = 0;
+    /// How each power is acted; a slot may choose what suits its skill.
+    std::array<PowerPose, 2> powerPoses{PowerPose::Beam, PowerPose::Throw};
 
     /// What a running power has put on the field; a hit on this fighter destroys both.
     Ref<GameObject> objSkill, objSkill_Bonus;
@@ -125,11 +127,11 @@ public:
     /// The effects; `Effect` gives them by role.
     Ref<GameObject> effHandL, effHandR, effChargeKI, effChargeSkill, effChargeSkill_White;
     Ref<GameObject> effShield, effAura;
-    /// What the looks of special forms hang on.
-    Ref<GameObject> rootObject;
+    /// What its special form has put behind the field.
+    Ref<GameObject> specialBackdrop;
     /// The arrow over the hero's head, which the intro hides.
     Ref<GameObject> marker;
-    std::array<Ref<GameObject>, 2> collPunchs, collKicks;
+    std::vector<Ref<GameObject>> collPunchs, collKicks;
     Ref<GameObject> collMeleeSpecial;
 
 protected:
@@ -139,6 +141,8 @@ protected:
     void InitActiveSkill(bool hasBladeShot = false);
     /// Back to standing still, with no skill running and no effect shown.
     void ResetState();
+    /// Appears where a fighter of the same side stands, with its health and ki, and hides that one.
+    void TakePlaceOf(FighterBase& other);
     void MirrorSlots();
     /// Cancels the running power and removes what it has put on the field.
     void InterruptSkills();
@@ -146,7 +150,7 @@ protected:
     static void EndCloseUp();
     /// The direction of the walk or flight that is shown; `None` stands still.
     void ShowMove(MoveType direction);
-    void SetPoseVariants(int idCharge, int idPunch);
+    void SetPoseVariants(int charge, int punch);
     void TeleportBehindFoe(float distance);
 
     /// The short slide of a plain hit.
@@ -178,7 +182,13 @@ protected:
 
 private:
     Tween SlideAway(float distance, float seconds);
+    void StopDrop();
+    /// What the eye sees of a hit that got through.
+    void Flinch(bool isHeavy);
 
     MoveType shownMove = MoveType::None;
+    int idCharge = 0, idPunch = 0;
     Tween push, flight;
+    /// The groups of anchors and hit boxes, which turn round with the fighter.
+    std::vector<Ref<GameObject>> mirrored;
 };

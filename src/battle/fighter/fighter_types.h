@@ -23,8 +23,11 @@ enum class AnchorRole {
 /// The effects that a fighter carries, hidden at rest.
 enum class FighterEffect { HandL, HandR, ChargeKi, Charge, ChargeWhite, Shield, Aura };
 
+/// A power's charge and release: gathered at the hip and thrust out, lifted and thrown, or swung.
+enum class PowerPose { Beam, Throw, Blade };
+
 /// Which melee hit boxes a strike opens.
-enum class MeleeBox { Punch, Kick, Special };
+NAMED_ENUM(MeleeBox, Punch, Kick, Special);
 
 /// The tags that contacts are told apart by.
 namespace Tags {

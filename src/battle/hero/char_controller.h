@@ -12,6 +12,8 @@ enum class SkillType { Melee, Skill1, SkillPower1, SkillPower2, Tele };
 /// and hero_special_form.cpp.
 class CharController : public BasePlayer {
 public:
+    static constexpr int kChargeSound = 10;
+
     void Init() override;
     /// Works out the fight's numbers from level, cards, set bonus, game mode and passives.
     void GetStats(const CharacterData& record);
@@ -42,6 +44,8 @@ public:
 
     /// The special button's request.
     void OnUsingSkillBreak();
+    /// No form is under way, and a use is left.
+    bool HasSpecialLeft() const;
     float OnGetIncreaseDamage(float damage) const;
 
     /// What the story's star missions ask about.
@@ -55,9 +59,9 @@ public:
     /// What the cards add; a league opponent gets the same.
     float damageAddByCards = 0, HPAddByCards = 0;
 
-    /// Card passives; a percentage is -1 without its card.
+    /// Card passives; each is 0 without its card.
     float dameByComboOfGod = 0;
-    float percentPassHakai = -1;
+    float percentPassHakai = 0;
     bool isActiveComboOfGod = false;
 
     /// The special form: its row (null if the hero has none), uses, and the seconds it has left.
@@ -71,6 +75,9 @@ protected:
     void OnFinisherContact(Vec2 point) override;
 
 private:
+    /// The ki that raising the guard needs, and that a blocked skill hit costs.
+    static constexpr float kBlockCost = 10;
+
     void AddCards(const CharacterData& record);
     void ApplyModeFactors();
     void ApplyPassives(const CharacterData& record);
@@ -84,7 +91,8 @@ private:
     bool CanCastPower(const BaseActiveSkill& slot) const;
     /// Pays for an action, or signals that ki is short.
     bool PayKi(float cost, float required);
-    void RecordUse(SkillType type);
+    void RecordUse(SkillType type, bool& isUsed);
+    void StartPower(int power);
     void RollDestruction();
     Sequence IETeleport(float delay);
 
@@ -93,7 +101,7 @@ private:
 
     void UpdateSpecialForm();
     Sequence IEShowOzaru(bool isGiant);
-    void BeginForm(CharController& fighter);
+    void BeginForm();
     /// Makes `other` the hero of the fight, in this one's place and condition.
     void HandOverTo(CharController& other);
     void OnEndOzaruSkill();
@@ -102,8 +110,8 @@ private:
     float minY = -4.26f;
     float timerHitNormal = 0, timerHitFalling = 0, timerStandUp = 0, timerComboOfGod = 0;
 
-    float percentAngry = -1;
-    float percentRegenKiByHurryUp = -1;
+    float percentAngry = 0;
+    float percentRegenKiByHurryUp = 0;
     float damageAddByPassPerfectForm = 0;
     bool isUsingPassAngry = false;
     bool isDescDameByPerfectForm = false;

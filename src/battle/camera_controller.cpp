@@ -1,0 +1,118 @@
+#include "battle/camera_controller.h"
+
+#include "engine/base/random.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/binder.h"
+
+REGISTER_COMPONENT(CameraController);
+
+namespace {
+constexpr float kCloseUpView = 30, kNearView = 45, kFarView = 60;
+/// Fighters nearer than this are followed without limits.
+constexpr float kNear = 5;
+constexpr float kMaxYBottom = 0;
+/// How far the camera stands from the field: what turns a swing into a shift of the view.
+constexpr float kDistance = 10;
+constexpr float kPresetAmount = 6, kPresetDuration = 1.5f, kSwingRest = 0.01f;
+
+/// How far the view looks below the camera. It keeps the feet clear of the buttons when the view is
+/// wide, and the whole body in the picture in a close-up.
+float LookDown(float fieldOfView) {
+    constexpr float kWhenFar = 1.7f, kInCloseUp = 1.1f;
+    const float wider = (fieldOfView - kNearView) / (kFarView - kNearView);
+    return wider > 0 ? wider * kWhenFar : -wider * kInCloseUp;
+}
+
+Vec2 RandomOffset() {
+    return {Random::Looks().Range(-1.f, 1.f), Random::Looks().Range(-1.f, 1.f)};
+}
+}  // namespace
+
+void CameraController::Bind(Binder& layout) {
+    layout.Value("offset", offset);
+    layout.Value("maxXLeft", maxXLeft);
+    layout.Value("maxXRight", maxXRight);
+    layout.Value("maxYTop", maxYTop);
+}
+
+void CameraController::Awake() {
+    cam = GetComponent<Camera>();
+    cam->shakeOffset = {0, -LookDown(cam->fieldOfView)};
+}
+
+void CameraController::ShowCamera(TypeTarget type) {
+    isDualTarget = type == TypeTarget::Dual;
+    isShowTarget1 = type == TypeTarget::Target1;
+    isShowTarget2 = type == TypeTarget::Target2;
+}
+
+void CameraController::ShowBoth() {
+    ShowCamera(TypeTarget::Dual);
+    isZoomIn = false;
+}
+
+void CameraController::LateUpdate() {
+    if (!target1 || !target2 || Time::Delta() == 0) return;
+    centerPosition = 2 * std::abs(target1->Position().x - target2->Position().x);
+    if (!isSwinging) Follow();
+    if (isZoomIn) EaseFieldOfView(kCloseUpView);
+    // Shakes move the view alone, so that the follow goes on undisturbed beneath them.
+    cam->shakeOffset = Jitter() + swing - Vec2{0, LookDown(cam->fieldOfView)};
+}
+
+Vec2 CameraController::FollowedPoint() const {
+    if (isShowTarget1) return target1->Position();
+    if (isShowTarget2) return target2->Position();
+    return isDualTarget ? (target1->Position() + target2->Position()) / 2.f : centerPoint;
+}
+
+void CameraController::Follow() {
+    centerPoint = FollowedPoint();
+    Vec2 goal = centerPoint + offset;
+    if (!isZoomIn && isCheckLimit) {
+        const bool isNear = glm::distance(target1->Position(), target2->Position()) < kNear;
+        EaseFieldOfView(isNear ? kNearView : kFarView);
+        if (!isNear) goal = glm::clamp(goal, {maxXLeft, kMaxYBottom}, {maxXRight, maxYTop});
+    }
+    Object().SetPosition(
+        SmoothDamp(Object().Position(), goal, velocity, smoothTime, Time::Delta()));
+}
+
+void CameraController::EaseFieldOfView(float degrees) {
+    cam->fieldOfView = Lerp(cam->fieldOfView, degrees, Time::Delta() * zoomTime * 2);
+}
+
+void CameraController::Shake(float duration, float magnitude) {
+    if (magnitude < jitterMagnitude * Ratio(jitterLeft, jitterLength)) return;
+    jitterLeft = jitterLength = duration;
+    jitterMagnitude = magnitude;
+}
+
+Vec2 CameraController::Jitter() {
+    if (jitterLeft <= 0) return {};
+    const float strength = jitterMagnitude * Ratio(jitterLeft, jitterLength);
+    jitterLeft = std::max(jitterLeft - Time::Delta(), 0.f);
+    return RandomOffset() * strength;
+}
+
+void CameraController::ShakeCamera() {
+    startAmount = shakeAmount;
+    startDuration = shakeDuration;
+    if (!isSwinging) StartSequence(IESwing());
+}
+
+Sequence CameraController::IESwing() {
+    isSwinging = true;
+    while (shakeDuration > kSwingRest) {
+        // The mean of two draws favours small turns, as a point inside a sphere does.
+        const Vec2 turn = (RandomOffset() + RandomOffset()) / 2.f * shakeAmount;
+        swing += glm::tan(glm::radians(turn)) * kDistance;
+        shakeAmount = startAmount * Ratio(shakeDuration, startDuration);
+        shakeDuration = Lerp(shakeDuration, 0.f, shakeDuration - kSwingRest);
+        co_await Seconds{kSwingRest};
+    }
+    shakeAmount = kPresetAmount;
+    shakeDuration = kPresetDuration;
+    swing = {};
+    isSwinging = false;
+}

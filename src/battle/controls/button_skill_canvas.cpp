@@ -1,0 +1,76 @@
+#include "battle/controls/button_skill_canvas.h"
+
+#include "battle/fighter/fight.h"
+#include "battle/hero/char_controller.h"
+#include "data/heroes/character_data.h"
+#include "data/heroes/data_ingame.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/stick.h"
+#include "powers/base_active_skill.h"
+
+REGISTER_COMPONENT(ButtonSkillCanvas);
+
+namespace {
+constexpr float kTeleportCooldown = 2;
+}  // namespace
+
+void ButtonSkillCanvas::Bind(Binder& layout) {
+    layout.Field("joystick", joystick);
+    layout.Field("canvasUIbtn", canvasUIbtn);
+    layout.Field("arrInput", arrInput);
+    layout.Field("imgCdUsingBreak", imgCdUsingBreak);
+    layout.Field("objLimistUseBreak", objLimistUseBreak);
+    layout.Field("objSpecialReady", objSpecialReady);
+}
+
+InputButton& ButtonSkillCanvas::operator[](BattleButton role) const {
+    return *arrInput.at(ToIndex(role));
+}
+
+void ButtonSkillCanvas::Init() {
+    using enum BattleButton;
+    const CharController& hero = *Fight().charController;
+    const ButtonSkillCanvas& buttons = *this;
+    buttons[Skill1].Init(hero.kiUsingSkill1, hero.activeSkillSpam->TimeCooldown);
+    buttons[Power1].Init(hero.kiUsingPower1, hero.activeSkillPower1->TimeCooldown);
+    buttons[Power2].Init(hero.kiUsingPower2, hero.activeSkillPower2->TimeCooldown);
+    buttons[Teleport].Init(hero.KiUsingTele, kTeleportCooldown);
+
+    buttons[Special].SetActive(hero.limitUseBreak > 0);
+    if (hero.limitUseBreak > 0) {
+        const BreakThroughData& row = DataIngame::dataBreakThrough().at(hero.limitUseBreak - 1);
+        buttons[Special].Init(0, static_cast<float>(row.timeCooldown));
+    }
+}
+
+void ButtonSkillCanvas::SetSkinBtn(const CharacterData& hero) {
+    // The record lists melee, quick shot and the two powers, as the buttons do.
+    for (size_t i = 0; i < hero.lstSkillData.size(); ++i) {
+        arrInput.at(i)->imgIcon->SetSprite(hero.lstSkillData[i].sprSkill);
+    }
+    (*this)[BattleButton::Special].imgIcon->SetSprite(
+        fmt::format("icons/special_{}", ToIndex(hero.skillId)));
+}
+
+void ButtonSkillCanvas::SetRaycastBtn(std::initializer_list<BattleButton> touchable) {
+    for (const auto& input : arrInput) {
+        input->button->touchable = std::ranges::count(touchable, input->role) > 0;
+    }
+}
+
+void ButtonSkillCanvas::ShowFormTime(float share) {
+    imgCdUsingBreak->SetActive(share > 0);
+    imgCdUsingBreak->SetFill(share);
+}
+
+void ButtonSkillCanvas::Update() {
+    if (!IsMatchRunning()) return;
+    const CharController& hero = *Fight().charController;
+    for (const auto& input : arrInput) input->ShowAffordable(hero.Ki);
+
+    const bool isWaiting =
+        hero.limitUseBreak == 0 || (*this)[BattleButton::Special].IsCoolingDown();
+    objSpecialReady->SetActive(!isWaiting && hero.HasSpecialLeft());
+    objLimistUseBreak->SetActive(!isWaiting && hero.indexUseBreak >= hero.limitUseBreak);
+}

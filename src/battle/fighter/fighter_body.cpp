@@ -1,0 +1,132 @@
+#include "battle/fighter/fighter_body.h"
+
+#include "battle/fighter/caster.h"
+#include "engine/anim/skeleton.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/pool.h"
+
+REGISTER_COMPONENT(FighterBody);
+
+namespace {
+/// The share of its lag that the body keeps from one step to the next, and how fast it settles.
+constexpr float kLagKept = 0.5f;
+constexpr float kSettling = 0.35f;
+/// From here down a fighter touches the ground.
+constexpr float kGroundedY = Field::kGroundTop + Skeleton::kHipHeight + 0.01f;
+/// Bodies that are nearer than this, at about the same height, lean apart.
+constexpr float kElbowRoom = 1.7f, kSameHeight = 1.5f;
+constexpr float kSteepestStrike = 25;
+
+constexpr int kBlowArrivesSteps = 4;
+constexpr float kLightStop = 3 * Time::kStep, kHeavyStop = 5 * Time::kStep;
+/// The distance walked between two puffs of dust.
+constexpr float kDustEvery = 1.3f;
+constexpr float kPuffSeconds = 0.7f;
+}  // namespace
+
+void FighterBody::Bind(Binder& layout) {
+    fighter = Object().GetComponentInParent<FighterBase>();
+    layout.Value("stepDust", stepDust);
+    layout.Value("thudDust", thudDust);
+    layout.Value("blink", blink);
+    layout.Value("burst", burst);
+}
+
+void FighterBody::Lunge(Vec2 step) {
+    lag -= step;
+}
+
+void FighterBody::HitStop(bool isHeavy) {
+    stepsToFreeze = kBlowArrivesSteps;
+    freezeSeconds = isHeavy ? kHeavyStop : kLightStop;
+}
+
+void FighterBody::Thud() {
+    Puff(thudDust, Soles());
+}
+
+void FighterBody::Vanish() {
+    Puff(blink, Object().Position());
+}
+
+void FighterBody::Reappear() {
+    isSettled = false;
+    Puff(blink, fighter->Position());
+}
+
+void FighterBody::Transform() {
+    isSettled = false;
+    Puff(burst, fighter->Position());
+}
+
+void FighterBody::LateUpdate() {
+    if (Time::Delta() == 0 || !Caster().Exists()) return;
+    if (stepsToFreeze > 0 && --stepsToFreeze == 0) fighter->skeletonRig->Freeze(freezeSeconds);
+
+    if (std::exchange(isSettled, true)) {
+        resting = Lerp(resting, RestingOffset(), kSettling);
+        lag *= kLagKept;
+        RaiseDust();
+    } else {
+        resting = RestingOffset();
+        lag = {};
+    }
+    lastX = fighter->Position().x;
+    wasGrounded = IsGrounded();
+
+    // At arm's length the smallest difference in height tilts a fighter steeply.
+    const float tilt = fighter->Object().localRotation;
+    const float steepest = IsGrounded() ? 0 : kSteepestStrike;
+    Object().localRotation = fighter->isAttack ? std::clamp(tilt, -steepest, steepest) - tilt : 0;
+    Object().SetPosition(fighter->Position() + resting + lag);
+
+    const bool isActing = fighter->isAttack || fighter->isSkill1 || fighter->IsCasting();
+    fighter->skeletonRig->order = (isActing ? 2 : 0) + (fighter->IsHero() ? 1 : 0);
+    FollowHands();
+}
+
+bool FighterBody::IsGrounded() const {
+    return fighter->Position().y <= kGroundedY;
+}
+
+Vec2 FighterBody::RestingOffset() const {
+    Vec2 offset{};
+    if (IsGrounded()) {
+        const float hipHeight = Skeleton::kHipHeight * fighter->Object().localScale.y;
+        offset.y = Field::kFloorY + hipHeight - fighter->Position().y;
+    }
+    const FighterBase& foe = fighter->Foe();
+    const Vec2 gap = glm::abs(foe.Position() - fighter->Position());
+    if (gap.x < kElbowRoom && gap.y < kSameHeight) {
+        // Each gives way by half, less and less as one rises over the other.
+        const float share = Clamp01(2 * (1 - gap.y / kSameHeight));
+        offset.x = -fighter->Facing() * (kElbowRoom - gap.x) / 2 * share;
+    }
+    return offset;
+}
+
+void FighterBody::FollowHands() {
+    const auto follow = [this](GameObject& glow, Socket hand) {
+        if (glow.ActiveSelf()) glow.localPosition = fighter->skeletonRig->SocketPosition(hand);
+    };
+    follow(*fighter->effHandL, Socket::HandFront);
+    follow(*fighter->effHandR, Socket::HandBack);
+    follow(*fighter->effChargeSkill, Socket::HandFront);
+    follow(*fighter->effChargeSkill_White, Socket::HandFront);
+}
+
+void FighterBody::RaiseDust() {
+    if (!IsGrounded()) return;
+    sinceDust += std::abs(fighter->Position().x - lastX);
+    if (sinceDust < kDustEvery && wasGrounded) return;
+    sinceDust = 0;
+    Puff(stepDust, Soles());
+}
+
+Vec2 FighterBody::Soles() const {
+    return {Object().Position().x, Field::kFloorY};
+}
+
+void FighterBody::Puff(const Blueprint& effect, Vec2 at) const {
+    Pool::RecycleAfter(Pool::Spawn(effect, at), kPuffSeconds);
+}
