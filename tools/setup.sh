@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     fonts-roboto-unhinted fonts-mplus iso-flags-png-320x240
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox
 )
-CHECK_PACKAGES=(libclang-rt-19-dev clang-format-19 xvfb xauth xdotool)
+CHECK_PACKAGES=(libclang-rt-19-dev clang-format-19 xvfb xdotool)
 
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 

@@ -111,6 +111,6 @@ void Game::Step() {
 
 void Game::Draw(Renderer& renderer) {
     Painter& painter = renderer.BeginFrame();
-    renderer.DrawWorld();
+    if (!Canvas::HidesWorld()) renderer.DrawWorld();
     Canvas::Draw(painter);
 }

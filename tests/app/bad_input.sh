@@ -1,11 +1,6 @@
 #!/bin/bash
-# Bad input ends either program with one clear line and the right status. Argument: the build folder.
-set -u
-bin=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work XDG_CONFIG_HOME=$work XDG_DATA_HOME=$work
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+# Bad input ends either program with one clear line and the right status.
+source "$(dirname "$0")/programs.sh"
 result=0
 
 # ends STATUS LINES PATTERN COMMAND...: LINES is how many it may print, or - for any number.
@@ -35,14 +30,10 @@ ends 1 1 'none\.json: cannot be read' "$bin/kiforge" --settings "$work/none.json
 ends 1 1 'cannot keep a save' "$bin/kiforge" --save /dev/null/save
 ends 1 1 'another copy' flock "$work/kiforge/lock" "$bin/kiforge"
 
-# The game looks for its assets beside itself, so a copy of it can be given broken ones.
-mkdir "$work/broken"
-cp "$bin/kiforge" "$work/broken/"
-cp -rsL "$(readlink -f "$bin/assets")" "$(readlink -f "$bin/generated")" "$work/broken/"
-broken=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$work/broken/kiforge")
-rm "$work/broken/assets/scenes/menu.xml"
+copy_game
+broken=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$work/game/kiforge")
 ends 1 1 'scenes/menu\.xml.*missing' "${broken[@]}"
-printf '<object>\n<oops>\n</object>\n' >"$work/broken/assets/scenes/menu.xml"
+printf '<object>\n<oops>\n</object>\n' >"$menu"
 ends 1 1 'scenes/menu\.xml:3' "${broken[@]}"
 
 mkdir -p "$work/kiforge"

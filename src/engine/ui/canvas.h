@@ -22,6 +22,8 @@ void Resize(Vec2 pixels);
 Vec2 Size();
 Vec2 FromPixels(Vec2 pixel);
 void Draw(Painter& painter);
+/// Whether a page covers the whole window, so that the world need not be drawn.
+bool HidesWorld();
 
 // Input is queued, and delivered by `Step`, which must run at the start of every logic step. What
 // goes down and up within one step is held for that step and lifted in the next.

@@ -14,8 +14,8 @@ bool ParseText(std::string_view text, Font& value);
 struct TextStyle {
     Font font = Font::Body;
     float size = 22;
-    /// How far the text may shrink to fit its box.
-    float minSize = 12;
+    /// How far the text may shrink to fit its box; if not set, to half its size, but not below 12.
+    std::optional<float> minSize;
     float lineSpacing = 1.2f;
     bool upper = false;
     bool wrap = false;

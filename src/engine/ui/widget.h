@@ -63,6 +63,8 @@ public:
     /// Of it and all below it.
     float alpha = 1;
     bool clip = false;
+    /// It paints over the whole canvas, so that nothing behind it need be drawn.
+    bool opaque = false;
     /// When set, it and all below it are drawn and hit above everything of a lower order.
     std::optional<int> sortOrder;
 
