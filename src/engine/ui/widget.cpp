@@ -31,7 +31,8 @@ void Widget::Bind(Binder& layout) {
     layout.Value("align", align);
     layout.Value("columns", columns);
     layout.Value("alpha", alpha);
-    layout.Value("clip", clip);
+    // On a figure the word names what the fighter does.
+    if (kind != "figure") layout.Value("clip", clip);
     layout.Value("opaque", opaque);
     layout.Value("sortOrder", sortOrder);
     layout.Value("swallow", swallowsTouches);
