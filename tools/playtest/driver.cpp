@@ -150,6 +150,14 @@ void Driver::SetBackground(bool background) {
     thumb.reset();
 }
 
+void Driver::Resize(glm::ivec2 size) {
+    if (std::exchange(runOptions.size, size) == size) return;
+    // An offscreen window cannot change its size.
+    renderer.reset();
+    window.reset();
+    Canvas::Resize(size);
+}
+
 Renderer& Driver::TheRenderer() {
     if (!renderer) {
         window = std::make_unique<Window>(runOptions.size, Window::Form::Offscreen);

@@ -71,6 +71,8 @@ public:
     void SetBackground(bool background);
     Phone phone;
 
+    /// Gives the screen another size, in pixels.
+    void Resize(glm::ivec2 size);
     /// Draws a frame, in an offscreen window that is opened when first needed.
     Pixels Picture();
     /// Saves a picture under `--out` and gives its path.

@@ -64,8 +64,8 @@ Script::Script(std::string file) : path(std::move(file)) {
     if (lines.empty()) throw std::invalid_argument(path + ": cannot be read, or holds no command");
 }
 
-void Script::Run() const {
-    Report::repeat = runOptions.CommandLine("run " + path);
+void Script::Run(const std::string& command) const {
+    Report::repeat = runOptions.CommandLine(command.empty() ? "run " + path : command);
     const Shared<Progress> progress;
     do {
         progress->goOn = false;

@@ -13,7 +13,8 @@ public:
     explicit Script(std::string file);
 
     /// Plays it, in one forked process for each launch, up to the first command that fails.
-    void Run() const;
+    /// `command` is what repeats it, if that is not `run` with its file.
+    void Run(const std::string& command = {}) const;
 
 private:
     struct Line {

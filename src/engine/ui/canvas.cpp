@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include <fmt/format.h>
-
 #include "engine/draw/painter.h"
 #include "engine/scene/world.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/scroll_list.h"
-#include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/touches.h"
 
@@ -39,34 +36,6 @@ void CollectShown(const GameObject& object, std::vector<Widget*>& shown) {
     if (auto* widget = object.GetComponent<Widget>()) shown.push_back(widget);
     for (const auto& child : object.Children()) {
         if (child->ActiveSelf()) CollectShown(*child, shown);
-    }
-}
-
-/// Its classes, id, handlers and text; nothing for what only holds or decorates.
-std::string Summary(const GameObject& object) {
-    std::string line;
-    for (const auto& component : object.Components()) {
-        const bool isOfTheGame =
-            !dynamic_cast<Widget*>(component.get()) && component->ClassName() != "Motion";
-        if (isOfTheGame) line += " " + component->ClassName();
-    }
-    if (!object.id.empty()) line += " #" + object.id;
-    if (const auto* control = object.GetComponent<Control>()) {
-        for (const LayoutEvent* event : control->Events()) line += " >" + event->HandlerName();
-        if (!control->interactable) line += " (disabled)";
-    }
-    auto* text = object.GetComponent<Text>();
-    if (text && !text->GetText().empty()) {
-        line += fmt::format(" \"{}\"", ReplaceAll(text->GetText(), "\n", "\\n"));
-    }
-    return line;
-}
-
-void DescribeTree(const GameObject& object, std::size_t depth, std::string& lines) {
-    const std::string line = object.GetComponent<Widget>() ? Summary(object) : "";
-    if (!line.empty()) lines += std::string(2 * depth++, ' ') + line.substr(1) + "\n";
-    for (const auto& child : object.Children()) {
-        if (child->ActiveSelf()) DescribeTree(*child, depth, lines);
     }
 }
 
@@ -159,10 +128,4 @@ std::vector<Widget*> Canvas::ShownWidgets() {
     std::vector<Widget*> shown;
     CollectShown(World::Root(), shown);
     return shown;
-}
-
-std::string Canvas::Describe() {
-    std::string lines;
-    DescribeTree(World::Root(), 0, lines);
-    return lines;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +53,4 @@ Control* ControlAt(Vec2 point);
 void ScrollIntoView(Widget& widget);
 /// Every active widget in tree order, those scrolled out of view included.
 std::vector<Widget*> ShownWidgets();
-/// What is shown, one line for each class, id, handler and text, indented as the tree is.
-std::string Describe();
 }  // namespace Canvas

@@ -24,6 +24,8 @@ public:
     void SetMain(Color mainColor);
     std::optional<Color> Main() const { return main; }
 
+    bool ShowsAnything() const { return (art || isPlainColor) && color.a > 0; }
+
     void SetColor(Color tint) { color = tint; }
     void SetFill(float amount) { fillAmount = Clamp01(amount); }
 

@@ -71,6 +71,7 @@ Placement Placement::Child(Widget& child, Moment moment) const {
     placed.widget = &child;
     placed.transform = transform * local;
     placed.alpha *= Clamp01(child.alpha * pose.alpha);
+    placed.movedAway = movedAway || pose.offset != Vec2{};
     placed.shine = pose.shine;
     placed.grey = grey || child.LooksDisabled();
     placed.touchable = touchable && child.touchable;

@@ -37,6 +37,8 @@ public:
     float shine = 0;
     int order = 0;
     bool clipped = false;
+    /// A motion holds it, or one above it, away from its place.
+    bool movedAway = false;
     bool grey = false;
     bool touchable = true;
     bool interactable = true;

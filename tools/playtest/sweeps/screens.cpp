@@ -1,0 +1,146 @@
+// `inspect`, and the sweep that plays every script of tests/screens in every language.
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/form_base.h"
+#include "core/text/localization_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_lint.h"
+#include "engine/ui/text.h"
+#include "platform/device.h"
+#include "playtest/driver.h"
+#include "playtest/options.h"
+#include "playtest/process.h"
+#include "playtest/registry.h"
+#include "playtest/report.h"
+#include "playtest/script.h"
+#include "playtest/targets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+    std::string_view name;
+    glm::ivec2 pixels;
+};
+constexpr std::array<Shape, 3> kShapes{
+    {{"16x9", {1280, 720}}, {"4x3", {960, 720}}, {"21x9", {1680, 720}}}};
+
+/// A new player's game starts in the device's language. In the order of `LanguageChoose`.
+constexpr std::array<std::string_view, 5> kDeviceLanguages{"en", "vi", "ja", "pt", "es"};
+
+/// Long enough for a screen to open and its numbers to count up.
+constexpr double kSettleSeconds = 0.6;
+
+GameObject& ShownScreen(const std::string& className) {
+    for (Component* component : FindClass(className)) {
+        if (component->Object().ActiveInHierarchy()) return component->Object();
+    }
+    throw Failure("{} closed before it could be inspected", className);
+}
+
+std::vector<std::string> FaultsOf(GameObject& screen) {
+    std::vector<std::string> faults = LintScreen(screen);
+    for (Text* text : screen.GetComponentsInChildren<Text>()) {
+        if (text->IsRunning() &&
+            Contains(text->GetText(), LocalizationManager::missingTextString)) {
+            faults.push_back(fmt::format("the text of '{}' is missing", text->Object().id));
+        }
+    }
+    return faults;
+}
+
+void Inspect(Driver& driver, const Arguments& words) {
+    const std::string& className = words[0];
+    driver.Await(className);
+    driver.Wait(kSettleSeconds);
+    GameObject& screen = ShownScreen(className);
+    Report::Distinct("screens", className);
+
+    const std::string name = words.Has(1) ? className + "-" + words[1] : className;
+    const std::string_view language = EnumName(LocalizationManager::Language());
+    const glm::ivec2 usual = runOptions.size;
+    std::set<std::string> reported;
+    for (const Shape& shape : kShapes) {
+        driver.Resize(shape.pixels);
+        for (const std::string& fault : FaultsOf(screen)) {
+            if (!reported.insert(fault).second) continue;
+            Report::Fail(fmt::format("{} in {} at {}: {}", name, language, shape.name, fault));
+        }
+        if (runOptions.out.empty()) continue;
+        driver.Shot(fmt::format("{}-{}-{}.png", name, language, shape.name));
+    }
+    driver.Resize(usual);
+}
+
+/// The scripts lie beside the assets, which a build only links to.
+std::vector<fs::path> FindScripts(const std::string& filter) {
+    const fs::path project = fs::canonical(Assets::Path("theme.xml")).parent_path().parent_path();
+    std::vector<fs::path> scripts;
+    for (const auto& entry : fs::directory_iterator(project / "tests/screens")) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".play" || !Contains(path.stem().string(), filter)) continue;
+        scripts.push_back(fs::proximate(path));
+    }
+    if (scripts.empty()) throw std::invalid_argument("no script's name holds '" + filter + "'");
+    std::ranges::sort(scripts);
+    return scripts;
+}
+
+void RequireEveryScreen(const std::vector<fs::path>& scripts) {
+    std::set<std::string, std::less<>> inspected;
+    for (const fs::path& script : scripts) {
+        std::ifstream input(script);
+        for (std::string line; std::getline(input, line);) {
+            const std::vector<std::string_view> words = Words(line);
+            if (words.size() > 1 && words[0] == "inspect") inspected.emplace(words[1]);
+        }
+    }
+    for (const std::string& name : ComponentRegistry::Names()) {
+        const std::unique_ptr<Component> sample = ComponentRegistry::Make(name);
+        if (!dynamic_cast<FormBase*>(sample.get()) || name == "FormBase") continue;
+        if (!inspected.contains(name)) Report::Fail("no script in tests/screens inspects " + name);
+    }
+}
+
+void SweepScreens(const SweepOptions& options) {
+    std::vector<LanguageChoose> languages = EnumValues<LanguageChoose>();
+    if (options.Has("--language")) {
+        const auto language = ParseEnum<LanguageChoose>(options.Text("--language"));
+        if (!language)
+            throw std::invalid_argument(
+                "--language is English, Vietnamese, Japanese, Portuguese or Spanish");
+        languages = {*language};
+    }
+    const std::vector<fs::path> paths = FindScripts(options.Text("--only"));
+    const std::vector<Script> scripts(paths.begin(), paths.end());
+
+    FanOut(static_cast<int>(scripts.size() * languages.size()), [&](int job) {
+        const std::size_t index = static_cast<std::size_t>(job) / languages.size();
+        const LanguageChoose language = languages[static_cast<std::size_t>(job) % languages.size()];
+        Device::Facts().language = kDeviceLanguages.at(static_cast<std::size_t>(language));
+        scripts[index].Run(fmt::format("screens --only {} --language {}",
+                                       paths[index].stem().string(), EnumName(language)));
+    });
+    // In a process of its own, as a component may register itself when it is made.
+    if (!options.Has("--only")) InChild([&] { RequireEveryScreen(paths); });
+}
+
+const Register<Command> commands{{"inspect CLASS [LABEL]", Inspect}};
+
+const Register<Sweep> sweeps{{
+    .name = "screens",
+    .help = "Checks every screen in every language at 4:3, 16:9 and 21:9",
+    .options = {{"--only NAME", "Only the scripts of tests/screens with this in their name"},
+                {"--language NAME", "Only this language, as in English"}},
+    .run = SweepScreens,
+}};
+
+}  // namespace
