@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/text/key.h"
 #include "data/heroes/data_ingame.h"
 #include "data/heroes/forms.h"
 #include "data/player.h"

@@ -5,13 +5,11 @@
 
 #include "data/fighter_ids.h"
 
-enum class Key;
-
 /// A form as an opponent. Its look, figure and portrait are those of `charId`.
 struct EnemyData {
     CharacterID charId = CharacterID::GokuNormal;
     std::string name;
-    Key keyDes{};
+    std::string keyDes;  ///< the name of its description in the text table
 };
 
 using EnemyPtr = std::shared_ptr<EnemyData>;

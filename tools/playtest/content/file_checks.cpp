@@ -1,6 +1,7 @@
 // Texts, blueprints, pictures and sounds.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "core/text/localization_manager.h"

@@ -1,7 +1,9 @@
 // Forms, heroes, opponents and the tables that a fighter is built from.
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "core/text/localization_manager.h"
 #include "data/cards/card_tables.h"
 #include "data/data_cache.h"
 #include "data/heroes/data_ingame.h"
@@ -37,7 +39,8 @@ void CheckForms() {
     std::set<CharacterID> met;
     EachRow("opponents", DataCache::EnemyTable(), kFormCount, [&](const EnemyData& enemy, int row) {
         Require(met.insert(enemy.charId).second, "{} is here twice", EnumName(enemy.charId));
-        Require(enemy.keyDes != Key{}, "it has no description");
+        Require(LocalizationManager::Find(enemy.keyDes).has_value(), "there is no text \"{}\"",
+                enemy.keyDes);
         Require(row != DataCache::kTrainingEnemyRow || enemy.charId == CharacterID::SasukeShippuden,
                 "this row is the training opponent's");
     });
