@@ -2,8 +2,9 @@
 
 class FighterBase;
 
-/// The looks of the special forms that are no giants: an aura, a larger body, a dark tint, a prop
-/// or a backdrop, each from assets/fighters/special. What a form does is the fighter's business.
+/// The looks of the special forms that are no giants: an aura or a backdrop from
+/// assets/effects/auras, and for some a larger or a darker body. What a form does is the fighter's
+/// business.
 namespace SpecialSkillManager {
 void OnUsing(FighterBase& fighter, bool isOn);
 }

@@ -127,8 +127,6 @@ public:
     /// The effects; `Effect` gives them by role.
     Ref<GameObject> effHandL, effHandR, effChargeKI, effChargeSkill, effChargeSkill_White;
     Ref<GameObject> effShield, effAura;
-    /// What its special form has put behind the field.
-    Ref<GameObject> specialBackdrop;
     /// The arrow over the hero's head, which the intro hides.
     Ref<GameObject> marker;
     std::vector<Ref<GameObject>> collPunchs, collKicks;

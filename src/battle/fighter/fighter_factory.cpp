@@ -1,9 +1,11 @@
 #include "battle/fighter/fighter_factory.h"
 
 #include "battle/enemy/enemy_controller.h"
+#include "battle/fighter/fight.h"
 #include "battle/hero/char_controller.h"
 #include "data/enums.h"
 #include "data/heroes/forms.h"
+#include "data/modes/data_ape_planet_mode.h"
 #include "engine/anim/look.h"
 #include "engine/anim/skeleton.h"
 #include "engine/physics/collider.h"
@@ -82,8 +84,12 @@ CharController& FighterFactory::AssembleHero(CharacterID form, GameObject& paren
 }
 
 EnemyController& FighterFactory::AssembleEnemy(CharacterID form, GameObject& parent) {
-    return static_cast<EnemyController&>(
-        Assemble(TargetType::Enemy, form, std::to_string(ToIndex(form)), parent));
+    // Each weekday's boss has a look of its own.
+    const std::string look =
+        IsMode(GameMode::ApePlanet)
+            ? fmt::format("raid_{}", ToIndex(DataApePlanetMode::instance->dayCurrent))
+            : std::to_string(ToIndex(form));
+    return static_cast<EnemyController&>(Assemble(TargetType::Enemy, form, look, parent));
 }
 
 bool FighterFactory::IsGiant(SkillSpecialID special) {

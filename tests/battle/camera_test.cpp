@@ -1,0 +1,55 @@
+#include "engine/draw/camera.h"
+#include "battle/camera_controller.h"
+#include "engine/scene/blueprint.h"
+#include "support/world_test.h"
+
+namespace {
+
+class FightCamera : public WorldTest {
+protected:
+    FightCamera() {
+        camera.target1 = GameObject::Create();
+        camera.target2 = GameObject::Create();
+    }
+
+    void Settle(float heroX, float foeX) {
+        camera.target1->localPosition = {heroX, -4.4f};
+        camera.target2->localPosition = {foeX, -4.4f};
+        Wait(6);
+    }
+
+    CameraController& camera = Blueprint::FromText(R"(<camera class="CameraController"/>)")
+                                   .Instantiate<CameraController>();
+    Camera& lens = *camera.GetComponent<Camera>();
+};
+
+TEST_F(FightCamera, KeepsItsLimitsOnlyWhileTheFightersAreApart) {
+    Settle(12, 16);
+    EXPECT_NEAR(lens.fieldOfView, 45, 0.01f);
+    EXPECT_NEAR(camera.Object().Position().x, 14, 0.01f);
+
+    Settle(6, 16);
+    EXPECT_NEAR(lens.fieldOfView, 60, 0.01f);
+    EXPECT_NEAR(glm::distance(camera.Object().Position(), Vec2{9, 0}), 0, 0.01f);
+
+    camera.ShowCamera(TypeTarget::Target2);
+    camera.isZoomIn = true;
+    Wait(6);
+    EXPECT_NEAR(lens.fieldOfView, 30, 0.01f);
+    EXPECT_NEAR(camera.Object().Position().x, 16, 0.01f);
+}
+
+TEST_F(FightCamera, OverlappingShakesLeaveTheViewWhereItWas) {
+    Settle(0, 2);
+    const Vec2 rest = lens.shakeOffset;
+    camera.Shake(0.3f, 0.2f);
+    Steps(5);
+    camera.Shake(0.3f, 0.3f);
+    camera.ShakeCamera();
+    Steps(1);
+    EXPECT_GT(glm::distance(lens.shakeOffset, rest), 0.01f);
+    Wait(0.5f);
+    EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f);
+}
+
+}  // namespace

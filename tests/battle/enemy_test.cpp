@@ -1,0 +1,137 @@
+#include <set>
+
+#include "battle/enemy/attack_weights.h"
+#include "data/modes/data_tower_mode.h"
+#include "engine/anim/animator.h"
+#include "support/duel_test.h"
+
+namespace {
+
+using Opponent = Duel;
+
+TEST(AttackWeights, SharesMoveAwayFromWhatKiCannotPay) {
+    struct Case {
+        float ki;
+        bool isNear;
+        std::array<float, 5> expected;
+    };
+    for (const Case& one : {Case{150, false, {5, 80, 5, 5, 5}},
+                            {149, true, {6.25f, 81.25f, 6.25f, 0, 6.25f}},
+                            {99, true, {8.33f, 83.33f, 0, 0, 8.33f}},
+                            {99, false, {0, 85, 0, 0, 10}},
+                            {14, false, {100, 0, 0, 0, 0}}}) {
+        const auto weights = AttackWeights::OfStyle(AIStyle::Style2)
+                                 .Affordable(one.ki, {15, 100, 150, 25}, one.isNear)
+                                 .InOrder();
+        for (size_t i = 0; i < weights.size(); ++i) {
+            EXPECT_NEAR(weights[i], one.expected[i], 0.01f) << one.ki << " ki, attack " << i;
+        }
+    }
+}
+
+TEST_F(Opponent, AStoryLevelGivesItHalfOfTwiceTheLevelsKi) {
+    VariableSystem::levelStoryCurrent->kiMax = 125;
+    Load();
+    EXPECT_EQ(foe().MaxKi, 250);
+    EXPECT_EQ(foe().Ki, 125);
+    EXPECT_FLOAT_EQ(foe().incPowerKI, 1.054f);
+}
+
+TEST_F(Opponent, ItDashesInAndItsStrikeReachesFromTheEdgeOfMeleeRange) {
+    Begin();
+    for (const float gap : {10.f, 3.f, 0.5f}) {
+        Place(0, gap);
+        hero().Hp = 1000;
+        foe().OnMeleeAtk();
+        ASSERT_TRUE(Eventually([] { return hero().Hp < 1000; }, 1)) << gap;
+        EXPECT_EQ(hero().Hp, 980) << gap;
+        Wait(6);
+    }
+}
+
+TEST_F(Opponent, KnockedDownBetweenTwoStrikesItDropsTheCombo) {
+    Begin();
+    Place(0, 2);
+    foe().OnMeleeAtk();
+    ASSERT_TRUE(Eventually([] { return !foe().IsOnMeleeAtk; }, 1));
+    ASSERT_EQ(foe().timePressed, 1) << "the combo was to go on";
+    const float hp = hero().Hp;
+    Hit(foe(), 1, true);
+    Wait(4);
+    EXPECT_EQ(hero().Hp, hp);
+    EXPECT_GT(foe().Position().x, 7);
+}
+
+TEST_F(Opponent, AKnockBackStopsAtTheEdgeAndAtTheWidestGap) {
+    Begin();
+    for (const auto& [heroX, foeX, restX] :
+         {std::array{0.f, -3.f, -10.f}, {0.f, 10.f, 16.8f}, {-8.f, 6.f, 10.f}}) {
+        Place(heroX, foeX);
+        Hit(foe(), 1, true);
+        Wait(4);
+        EXPECT_FLOAT_EQ(foe().Position().x, restX);
+        EXPECT_EQ(foe().anim->StateName(), "idle");
+    }
+}
+
+TEST_F(Opponent, ASkillKillLeavesItDeadWhateverItWasDoing) {
+    Begin();
+    Place(0, 2, 4);
+    foe().OnMeleeAtk();
+    Steps(3);
+    Hit(foe(), 5000);
+    EXPECT_TRUE(Fight().isEndMatch);
+    Wait(4);
+    EXPECT_TRUE(foe().isDie);
+    EXPECT_EQ(foe().State(), AIState::DieState);
+    EXPECT_EQ(foe().anim->StateName(), "die");
+    EXPECT_LT(foe().Position().y, -3.9f);
+}
+
+TEST_F(Opponent, InTrainingItRefillsInsteadOfDying) {
+    Begin(GameMode::Trainning);
+    Hit(foe(), 1000);
+    EXPECT_EQ(foe().Hp, 1000);
+    EXPECT_FALSE(Fight().isEndMatch);
+}
+
+TEST_F(Opponent, InTheTowerALongComboRaisesTheDamage) {
+    Begin();
+    VariableSystem::gameMode = GameMode::PowerChallenge;
+    hero().OnActiveComboOfGod();
+    for (const auto& [combo, taken] : {std::pair{4, 55.f}, {37, 65.f}}) {
+        Fight().countHitDamePlayer = combo;
+        foe().Hp = 1000;
+        Hit(foe(), 50);
+        EXPECT_EQ(1000 - foe().Hp, taken);
+    }
+}
+
+// A state that nothing leaves shows as an opponent that stands about until it is hit.
+TEST_F(Opponent, ItsAiUsesEveryAttackAndNeverStallsUnderRandomHits) {
+    Begin();
+    Fight().isTesting = false;
+    for (const GameMode mode : {GameMode::Story, GameMode::Pvp}) {
+        VariableSystem::gameMode = mode;
+        std::set<AIState> seen;
+        AIState state = foe().State();
+        double since = Time::Now();
+        RandomGenerator dice(7);
+        for (int step = 0; step < 15000; ++step) {
+            hero().Hp = foe().Hp = hero().MaxHp = foe().MaxHp = 1e6;
+            if (step % 600 == 0) foe().Ki = 200;
+            if (dice.Range(0, 500) == 0) Hit(foe(), 1, dice.Range(0, 3) == 0);
+            if (dice.Range(0, 100) == 0) hero().OnMeleeAtk();
+            Steps(1);
+            seen.insert(foe().State());
+            if (std::exchange(state, foe().State()) != foe().State()) since = Time::Now();
+            ASSERT_LT(Time::Now() - since, 8) << EnumName(state) << " in " << EnumName(mode);
+        }
+        using enum AIState;
+        for (const AIState wanted : {MeleeState, Skill1State, SkillPower1State, TeleportState}) {
+            EXPECT_TRUE(seen.contains(wanted)) << EnumName(wanted) << " in " << EnumName(mode);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "battle/controls/button_skill_canvas.h"
+#include "battle/hero/passive_combo_of_god.h"
+#include "data/modes/daily_challenge_data.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/stick.h"
+#include "powers/base_active_skill.h"
+#include "support/duel_test.h"
+
+namespace {
+
+using HeroRules = Duel;
+
+TEST_F(HeroRules, AComboLandsTwoStrikesAndAFinisherThatKnocksDown) {
+    Begin();
+    foe().Ki = 0;  // it cannot block
+    hero().Ki = 0;
+    Place(0, 3);
+
+    Tap("J");
+    EXPECT_EQ(hero().anim->StateName(), "punch") << "a press acts in the next step";
+    EXPECT_EQ(foe().Hp, 900) << "two boxes, half the damage each";
+    EXPECT_EQ(hero().Ki, 4);
+    EXPECT_TRUE(hero().isUsedMelee);
+    Steps(5);
+    Tap("J");
+    EXPECT_EQ(hero().timePressed, 1) << "too soon";
+
+    for (int press = 0; press < 2; ++press) {
+        Wait(0.25f);
+        Tap("J");
+    }
+    ASSERT_TRUE(Eventually([] { return foe().isFalling; }, 0.3f));
+    EXPECT_EQ(foe().Hp, 600);
+    EXPECT_EQ(Fight().hitComboHightest, 6);
+    EXPECT_TRUE(Eventually([] { return hero().anim->IsInState("idle"); }, 2));
+    EXPECT_FALSE(hero().isSpecialMeleeAtk);
+}
+
+TEST_F(HeroRules, AFinisherBrokenOffInItsWindUpLeavesNoBoxOpen) {
+    Begin();
+    hero().timePressed = 2;
+    Tap("J");
+    ASSERT_TRUE(hero().isSpecialMeleeAtk);
+    Hit(hero(), 1, true);
+    Wait(1);
+    EXPECT_FALSE(hero().collMeleeSpecial->ActiveSelf());
+}
+
+TEST_F(HeroRules, ASkillNeedsItsFullKiCost) {
+    Begin();
+    for (const auto& [key, cost] :
+         {std::pair{"K", 15.f}, {"L", 25.f}, {"U", 100.f}, {"I", 150.f}}) {
+        hero().Ki = cost - 0.1f;
+        Tap(key);
+        EXPECT_EQ(hero().Ki, cost - 0.1f) << key;
+        Steps(2);
+        hero().Ki = cost;
+        Tap(key);
+        EXPECT_EQ(hero().Ki, 0) << key;
+        foe().Hp = foe().MaxHp = 1e6;
+        Wait(6);
+    }
+}
+
+TEST_F(HeroRules, AnInterruptedPowerChargesInFullNextTime) {
+    Begin();
+    BaseActiveSkill& power = *hero().activeSkillPower2;
+    Tap("I");
+    Wait(power.TimeSkillCharge * 0.8f);
+    Hit(hero(), 1);
+    EXPECT_FALSE(power.isCharging);
+    EXPECT_FALSE(Fight().bgBlack->ActiveSelf());
+
+    Wait(power.TimeCooldown);
+    hero().Ki = 200;
+    Tap("I");
+    Wait(power.TimeSkillCharge * 0.9f);
+    EXPECT_EQ(hero().anim->StateName(), "ChargeSkill");
+    Wait(power.TimeSkillCharge * 0.2f);
+    EXPECT_EQ(hero().anim->StateName(), "SkillPower");
+}
+
+TEST_F(HeroRules, TheStickMovesItByQuartersAndLeavesNoDrift) {
+    Begin();
+    Stick& stick = *Fight().btnSkillCanvas->joystick;
+    const auto stepWith = [&](Vec2 push) {
+        Place(0, 8, 0);
+        stick.Push(push);
+        Steps(1);
+        stick.Push({});
+        return glm::sign(hero().Position());
+    };
+    Fight().isMove8Direction = true;
+    EXPECT_EQ(stepWith({0.8f, 0.6f}), Vec2(1, 1));
+    Fight().isMove8Direction = false;
+    EXPECT_EQ(stepWith({0.8f, 0.6f}), Vec2(1, 0));
+    EXPECT_EQ(stepWith({-0.6f, 0.8f}), Vec2(0, 1));
+    EXPECT_EQ(stepWith({-0.8f, -0.6f}), Vec2(-1, 0));
+    EXPECT_EQ(stepWith({0.6f, -0.8f}), Vec2(0, -1));
+
+    Place(0, 8);
+    stick.Push({-1, 0});
+    Wait(3);
+    EXPECT_NEAR(hero().Position().x, -10, 0.3f) << "no farther than the camera can spread";
+}
+
+TEST_F(HeroRules, ATeleportEndsBehindTheFoeAtItsHeight) {
+    Begin();
+    hero().SetPosition({6, -4.4f});
+    foe().SetPosition({1, 3});
+    Tap("L");
+    Wait(0.5f);
+    EXPECT_EQ(hero().Position(), Vec2(1 - 0.8f, 3));
+    Tap("L");
+    EXPECT_EQ(hero().Ki, 175) << "cooling down";
+}
+
+TEST_F(HeroRules, ABlockPaysKiUntilItBreaks) {
+    Begin();
+    Place(0, 2);
+    hero().Ki = 20;
+    Canvas::KeyDown("Space");
+    Steps(1);
+
+    foe().OnMeleeAtk();
+    Steps(2);
+    EXPECT_EQ(hero().Hp, 1000);
+    EXPECT_EQ(hero().Ki, 10) << "5 for each of two boxes";
+
+    Hit(hero(), 100, true);
+    EXPECT_EQ(hero().Ki, 0);
+    EXPECT_NEAR(hero().Hp, 915, 15);
+    EXPECT_FALSE(hero().isFalling);
+
+    const float before = hero().Hp;
+    Hit(hero(), 100, true);
+    EXPECT_EQ(hero().Hp, before - 100);
+    EXPECT_TRUE(hero().isFalling);
+}
+
+TEST_F(HeroRules, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
+    Begin();
+    Canvas::KeyDown("Space");
+    Steps(1);
+    Hit(foe(), 5000);
+    Hit(hero(), 5000);
+    EXPECT_EQ(hero().Hp, 1000);
+    Canvas::KeyUp("Space");
+    Steps(2);
+    EXPECT_FALSE(hero().isBlock);
+}
+
+TEST_F(HeroRules, KnockedOutOfTheAirItFallsToTheGroundAndGetsUp) {
+    Begin();
+    Place(12, 10, 5);
+    Hit(hero(), 10, true);
+    ASSERT_TRUE(Eventually([] { return hero().isStandUp; }, 4));
+    EXPECT_TRUE(hero().isOnGround);
+    EXPECT_FLOAT_EQ(hero().Position().x, Field::kEdge);
+
+    Hit(hero(), 10, true);
+    EXPECT_EQ(hero().Hp, 980);
+    EXPECT_FALSE(hero().isFalling) << "no reaction while it gets up";
+    EXPECT_TRUE(Eventually([] { return hero().anim->IsInState("idle"); }, 2));
+}
+
+TEST_F(HeroRules, TheModeSetsItsNumbers) {
+    CharacterData& record = *DataCache::charHeroSelected;
+    record.damage = 90, record.factorIncDame = 5, record.level = 2;
+    record.maxHp = 800, record.factorIncHealth = 100;
+    record.ki = 245, record.factorIncKI = 3, record.maxKi = 300;
+    Load();
+
+    struct Case {
+        GameMode mode;
+        bool isFree;
+        float hp, damage;
+    };
+    for (const Case& expected : {Case{GameMode::Story, true, 1000, 100},
+                                 {GameMode::Versus, true, 3000, 100},
+                                 {GameMode::Trainning, true, 1000, 10},
+                                 {GameMode::Pvp, false, 2000, 100},
+                                 {GameMode::Challenge, true, 2000, 100},
+                                 {GameMode::Challenge, false, 3000, 300}}) {
+        VariableSystem::gameMode = expected.mode;
+        DailyChallengeData::IsFree = expected.isFree;
+        hero().GetStats(record);
+        EXPECT_EQ(hero().Hp, expected.hp) << EnumName(expected.mode);
+        EXPECT_EQ(hero().Damage, expected.damage) << EnumName(expected.mode);
+        EXPECT_EQ(hero().Ki, 125);
+    }
+}
+
+TEST_F(HeroRules, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) {
+    DataCache::charHeroSelected->skillId = SkillSpecialID::SuperStrength;
+    DataCache::charHeroSelected->indexBreakthrough = 5;  // 60 % more, twice
+    Begin();
+    hero().dameByComboOfGod = 7;
+    PassiveComboOfGod::StartOn(hero());
+    hero().OnUsingSkillBreak();
+    hero().OnUsingSkillBreak();
+    EXPECT_FLOAT_EQ(hero().AttackValue(), 167) << "the second press is refused";
+    EXPECT_TRUE(foe().isFeeze);
+
+    Wait(6);
+    EXPECT_FLOAT_EQ(hero().AttackValue(), 160);
+    EXPECT_FALSE(foe().isFeeze);
+    ASSERT_TRUE(Eventually([] { return hero().HasSpecialLeft(); }, 15));
+    EXPECT_EQ(hero().AttackValue(), 100);
+    EXPECT_NEAR(hero().Object().localScale.y, 1, 1e-5);
+}
+
+}  // namespace
