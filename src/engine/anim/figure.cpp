@@ -12,7 +12,7 @@ constexpr Vec2 kLeastRoom{230, 320};
 /// Of the rectangle's height, left under the soles.
 constexpr float kFootroom = 0.04f;
 /// This much of a figure's width must fit; the rest may stick out.
-constexpr float kFittedWidth = 0.85f;
+constexpr float kFittedWidth = 0.9f;
 constexpr Vec2 kShadowSize{240, 40};
 constexpr Color kLockedTint = Color::Hex(0x2A2358);
 
@@ -63,6 +63,8 @@ void Figure::DrawFitted(Painter& painter, Rect box, const Performer& performer, 
     const Painter::Scope scope(painter);
     painter.Transform(Affine::Trs({box.Centre().x, box.y + height}, 0,
                                   {performer.flipX ? -scale : scale, scale}));
+    // A weapon held out in front is balanced by standing a little further back.
+    painter.Transform(Affine::Translation({-0.6f * extent.Centre().x, 0}));
     if (withAura) DrawAura(painter, shown);
     painter.Draw(kBlot, Rect::Around({}, kShadowSize * shown.size), Colors::kInk);
     performer.DrawBody(painter);

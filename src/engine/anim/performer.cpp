@@ -10,7 +10,8 @@ namespace {
 constexpr float kClothLag = 4.f / 60;
 constexpr float kSmearSeconds = 0.11f;
 constexpr int kSmearPoints = 14;
-constexpr float kSmearHalfWidth = 17;
+constexpr float kSmearHalfWidth = 24;
+constexpr int kSmearRounding = 4;
 }  // namespace
 
 const Look& Performer::CurrentLook() const {
@@ -112,6 +113,12 @@ void Performer::DrawSmear(Painter& painter) const {
         path.push_back(Rig(shown, PoseOf(playback, now - time)).At(smear.socket));
     }
 
+    // Keys join in straight lines; the eye expects an arc.
+    for (int pass = 0; pass < kSmearRounding; ++pass) {
+        for (int i = 1; i + 1 < kSmearPoints; ++i)
+            path[i] = (path[i - 1] + path[i + 1]) / 4.f + path[i] / 2.f;
+    }
+
     const float strength = 1 - (now - last) / kSmearSeconds;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
@@ -121,11 +128,12 @@ void Performer::DrawSmear(Painter& painter) const {
             Normalized(path[std::min(i + 2, kSmearPoints - 1)] - path[std::max(i - 2, 0)]);
         const float taper = std::sin(share * share * 0.8f * kPi) * strength;
         const Vec2 across = Vec2{-along.y, along.x} * kSmearHalfWidth * shown.size * taper;
-        const Color color = Lerp(shown.glow, Colors::kWhite, share).WithAlpha(0.4f + share / 2);
-        vertices.push_back({path[i] + across, {}, color});
-        vertices.push_back({path[i] - across, {}, color});
+        const Color color = Lerp(shown.glow, Colors::kWhite, share).WithAlpha(0.55f + 0.4f * share);
+        vertices.push_back({path[i] + across, {0.5f, 0}, color});
+        vertices.push_back({path[i] - across, {0.5f, 1}, color});
         if (i == 0) continue;
         for (const int corner : {-2, -1, 0, -1, 1, 0}) indices.push_back(2 * i + corner);
     }
-    painter.DrawMesh(vertices, indices);
+    static const Art kBand("fighter/smear_band");
+    painter.DrawMesh(kBand, kBand.Bounds().Size(), vertices, indices);
 }

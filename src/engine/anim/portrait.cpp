@@ -12,7 +12,7 @@ constexpr Color kLockedTint = Color::Hex(0x8F86C8);
 /// How much is shown, in the units of the head's own picture.
 constexpr float kTightestView = 104;
 constexpr float kWidestView = 128;
-constexpr float kBelowFace = 44;
+constexpr float kBelowFace = 47;
 /// Pixel sizes are rounded up to this, so that a growing widget is not repainted every frame.
 constexpr int kSizeStep = 32;
 
@@ -81,7 +81,8 @@ void Portrait::DrawBust(Painter& painter, Vec2 size, const Look& look, Style sty
     const Pose& pose = Pose::Named("bust");
     const Affine head = Rig(look, pose).head;
     const Rect gear = look[look[Look::Hair] ? Look::Hair : Look::Head].art.Bounds();
-    const float view = std::clamp(kBelowFace - gear.y, kTightestView, kWidestView);
+    const float view =
+        std::clamp(std::max(kBelowFace - gear.y, gear.w), kTightestView, kWidestView);
     const float unit = glm::length(head.x);
     const float scale = std::min(size.x, size.y) / (view * unit);
     const Vec2 centre = head.Apply({gear.Centre().x / 2, kBelowFace - view / 2});

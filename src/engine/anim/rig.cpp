@@ -11,6 +11,7 @@ constexpr float kLegScale = 1.3f;
 constexpr float kAnkleHeight = 17;
 constexpr float kToeLength = 26;
 constexpr float kGloveInset = 6;
+constexpr float kPlateDrop = 7;
 constexpr Vec2 kGrip{0, 12};
 
 constexpr Vec2 kOne{1, 1};
@@ -39,7 +40,11 @@ Rig::Arm SolveArm(const Look& look, Vec2 shoulder, const Pose& pose, Pose::Chann
     const Vec2 wrist = elbow + fore * (kLowerBone * length - kGloveInset);
     // A fist swells as it is thrown, which sells the blow.
     const float fist = std::pow(width, 0.6f) * (1 + 1.3f * std::max(stretch - 1, 0.f));
-    return {.shoulder = Along(shoulder, upper, width, width),
+    // Armour rides on the shoulder: it sits lower than the joint and only half follows the arm.
+    const float hang = -pose[Pose::Chest];
+    const Vec2 plate = LimbDirection(hang + 35 * std::sin(glm::radians(pose[first] - hang)));
+    const float plateSize = std::sqrt(width);
+    return {.shoulder = Along(shoulder + upper * kPlateDrop, plate, plateSize, plateSize),
             .upper = Along(shoulder, upper, width, length),
             .lower = Along(elbow, fore, width, length),
             .hand = Along(wrist, fore, fist, fist)};

@@ -1,13 +1,13 @@
 #include "engine/anim/skeleton.h"
 
 #include "engine/anim/rig.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/painter.h"
 #include "engine/scene/binder.h"
 
 REGISTER_ELEMENT("skeleton", Skeleton);
 
 namespace {
-const Affine kDrawingToObject{{1 / kArtUnitsPerWorldUnit, 0}, {0, -1 / kArtUnitsPerWorldUnit}};
 /// How much of a change of pace reaches the cloth in one step.
 constexpr float kClothResponse = 0.2f;
 /// World units a second. A teleport must not whip the cloth about for longer than a dash would.
@@ -18,9 +18,10 @@ constexpr Vec2 kShadowSize{250, 46};
 }  // namespace
 
 void Skeleton::Bind(Binder& layout) {
-    Drawable::Bind(layout);
     BindPerformer(layout);
     layout.Value("floor", floorY);
+    layout.Value("order", order);
+    layout.Value("color", tint);
 }
 
 void Skeleton::OnEnable() {
@@ -45,12 +46,12 @@ Affine Skeleton::RigToDrawing() const {
 }
 
 Vec2 Skeleton::SocketPosition(Socket socket) const {
-    return (kDrawingToObject * RigToDrawing()).Apply(Rig(CurrentLook(), CurrentPose()).At(socket));
+    return (kArtToWorld * RigToDrawing()).Apply(Rig(CurrentLook(), CurrentPose()).At(socket));
 }
 
 void Skeleton::Draw(Painter& painter) {
     if (!visible || tint.a <= 0) return;
-    const Affine drawingToWorld = Object().WorldTransform() * kDrawingToObject;
+    const Affine drawingToWorld = Object().WorldTransform() * kArtToWorld;
     if (floorY) DrawShadow(painter, drawingToWorld);
 
     const Painter::Scope scope(painter);
@@ -68,6 +69,6 @@ void Skeleton::DrawShadow(Painter& painter, const Affine& drawingToWorld) const 
 
     const Painter::Scope scope(painter);
     painter.Transform(drawingToWorld.Inverse() * Affine::Translation({hip.x, *floorY}) *
-                      kDrawingToObject);
+                      kArtToWorld);
     painter.Draw(kBlot, Rect::Around({}, kShadowSize * size), Colors::kInk.WithAlpha(nearness));
 }

@@ -1,0 +1,76 @@
+#include "engine/anim/skeleton.h"
+
+#include "engine/assets/assets.h"
+#include "support/world_test.h"
+
+namespace {
+class SkeletonTest : public WorldTest {
+protected:
+    Skeleton& skeleton = GameObject::Create().AddComponent<Skeleton>();
+};
+
+TEST_F(SkeletonTest, AStrikeReachesItsFoeInTime) {
+    struct Strike {
+        const char* clip;
+        Socket limb;
+        int steps;
+    };
+    for (const auto [clip, limb, steps] : {Strike{"punch_a", Socket::HandFront, 4},
+                                           {"punch_b", Socket::HandBack, 4},
+                                           {"kick_a", Socket::FootBack, 4},
+                                           {"kick_b", Socket::FootFront, 4},
+                                           {"finisher_a", Socket::HandFront, 9},
+                                           {"finisher_b", Socket::FootFront, 9}}) {
+        skeleton.Play(clip, false);
+        Steps(steps);
+        EXPECT_NEAR(skeleton.SocketPosition(limb).x, 1.4f, 0.2f) << clip;
+    }
+}
+
+TEST_F(SkeletonTest, FeetStayPlantedWhileEveryBodyBreathes) {
+    for (const char* look : {"0", "34", "giant_1"}) {
+        skeleton.SetLook(look);
+        const Vec2 foot = skeleton.SocketPosition(Socket::FootFront);
+        const float head = skeleton.SocketPosition(Socket::Head).y;
+        Steps(13);
+        EXPECT_EQ(skeleton.SocketPosition(Socket::FootFront), foot) << look;
+        EXPECT_NE(skeleton.SocketPosition(Socket::Head).y, head) << look;
+        EXPECT_NEAR(foot.y, -Skeleton::kHipHeight, 0.2f) << look;
+    }
+}
+
+TEST_F(SkeletonTest, AFreezeHoldsThePictureButNotTheClip) {
+    skeleton.Play("punch_a", false);
+    Steps(4);
+    const Pose struck = skeleton.DrawnPose();
+    skeleton.Freeze(0.2f);
+    Steps(10);
+    EXPECT_EQ(skeleton.DrawnPose().values, struck.values);
+    EXPECT_NE(skeleton.CurrentPose().values, struck.values);
+    Steps(3);
+    EXPECT_EQ(skeleton.DrawnPose().values, skeleton.CurrentPose().values);
+}
+
+TEST_F(SkeletonTest, AQueuedClipFollowsUnlessAnotherIsPlayed) {
+    skeleton.Play("hit", false);
+    skeleton.Queue("idle_ground_L");
+    Wait(Skeleton::ClipLength("hit") - 0.05f);
+    EXPECT_EQ(skeleton.CurrentClip(), "hit");
+    Wait(0.1f);
+    EXPECT_EQ(skeleton.CurrentClip(), "idle_ground_L");
+
+    skeleton.Queue("victory", true, 0.5f);
+    skeleton.Play("die");
+    Wait(3);
+    EXPECT_EQ(skeleton.CurrentClip(), "die");
+    EXPECT_LT(skeleton.SocketPosition(Socket::Head).y, -0.6f) << "a looped death must stay down";
+}
+
+TEST_F(SkeletonTest, AnUnknownNameThrowsAndChangesNothing) {
+    skeleton.SetLook(7);
+    EXPECT_THROW(skeleton.SetLook("nobody"), AssetError);
+    EXPECT_THROW(skeleton.Play("nothing"), AssetError);
+    EXPECT_EQ(skeleton.CurrentLook().name, "7");
+    EXPECT_EQ(skeleton.CurrentClip(), "idle");
+}
+}  // namespace
