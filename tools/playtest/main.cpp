@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "playtest/crash_trace.h"
 #include "playtest/driver.h"
 #include "playtest/options.h"
 #include "playtest/process.h"
@@ -99,6 +100,7 @@ std::function<void()> Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    TraceCrashes();
     Report::Begin();
     Report::repeat = fmt::format("playtest {}", fmt::join(argv + 1, argv + argc, " "));
     try {

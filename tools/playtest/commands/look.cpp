@@ -1,6 +1,7 @@
 // What is on the screen: pictures, the tree of targets, and the probes that read widgets.
 
 #include "core/form_base.h"
+#include "data/game_data.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -20,7 +21,7 @@ void Shot(Driver& driver, const Arguments& words) {
     Report::Print(driver.Shot(words[0]));
 }
 
-/// Builds one blueprint for a look; before a launch, in an empty world.
+/// Builds one blueprint for a look; before a launch, in an empty world with the player's data.
 void Show(Driver& driver, const Arguments& words) {
     Blueprint::Parameters attributes;
     for (std::size_t index = 1; words.Has(index); ++index) {
@@ -28,7 +29,10 @@ void Show(Driver& driver, const Arguments& words) {
         if (equals == std::string::npos) throw Failure("{} is not NAME=VALUE", words[index]);
         attributes.emplace_back(words[index].substr(0, equals), words[index].substr(equals + 1));
     }
-    if (!driver.IsRunning()) driver.LaunchBare();
+    if (!driver.IsRunning()) {
+        driver.LaunchBare();
+        GameData::Load();
+    }
     GameObject& object = Blueprint::Load(words[0], attributes).Instantiate();
     if (auto* screen = object.GetComponent<FormBase>()) Guarded("show", [&] { screen->Open(); });
     object.SetActive(true);
