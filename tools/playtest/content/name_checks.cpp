@@ -1,0 +1,22 @@
+// The names that tables give in English and screens show through `TrName`.
+#include "core/text/localization_manager.h"
+#include "data/cards/card_tables.h"
+#include "data/modes/story.h"
+#include "playtest/content/content_check.h"
+
+namespace {
+
+void CheckName(std::string_view name) {
+    const std::string key = "Name" + ReplaceAll(name, " ", "");
+    Require(LocalizationManager::Find(key).has_value(), "English lacks {}", key);
+}
+
+void CheckNames() {
+    for (const Item& card : ListItem::All()) CheckName(card.Name);
+    for (const SagaChoose& chapter : SagaChoose::All()) CheckName(chapter.name);
+    for (const TagList tag : EnumValues<TagList>()) CheckName(DataStarStoryMode::TagName(tag));
+}
+
+const Register<ContentCheck> checks{{"names", CheckNames}};
+
+}  // namespace
