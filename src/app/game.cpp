@@ -3,12 +3,14 @@
 #include <cctype>
 
 #include "app/wiring.h"
+#include "engine/draw/particles.h"
 #include "engine/draw/renderer.h"
 #include "engine/ui/canvas.h"
 #include "platform/application.h"
 #include "platform/dev_keys.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/quality.h"
 #include "platform/save_store.h"
 #include "platform/settings.h"
 #include "server/local_server.h"
@@ -110,6 +112,8 @@ void Game::Step() {
 }
 
 void Game::Draw(Renderer& renderer) {
+    Particles::quality = QualitySettings::lodBias * static_cast<float>(QualitySettings::Level()) /
+                         QualitySettings::kHigh;
     Painter& painter = renderer.BeginFrame();
     if (!Canvas::HidesWorld()) renderer.DrawWorld();
     Canvas::Draw(painter);

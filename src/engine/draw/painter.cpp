@@ -191,7 +191,7 @@ void Painter::DrawMesh(std::span<const Vertex> vertices, std::span<const int> in
 
 void Painter::DrawMesh(Art art, Vec2 artSize, std::span<const Vertex> vertices,
                        std::span<const int> indices) {
-    if (art && !indices.empty()) Submit(TextureOf(art, artSize), vertices, indices);
+    if (art) Submit(TextureOf(art, artSize), vertices, indices);
 }
 
 void Painter::DrawMesh(const Texture& texture, std::span<const Vertex> vertices,

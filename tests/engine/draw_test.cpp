@@ -1,0 +1,154 @@
+#include "engine/assets/assets.h"
+#include "engine/draw/effect.h"
+#include "engine/draw/line.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/svg_lint.h"
+#include "engine/scene/blueprint.h"
+#include "platform/window.h"
+#include "support/world_test.h"
+
+namespace {
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// Draws for real, offscreen.
+class Drawing : public WorldTest {
+protected:
+    static GameObject& Build(std::string_view xml) {
+        return Blueprint::FromText(xml).Instantiate();
+    }
+
+    Pixels Frame() {
+        renderer.BeginFrame();
+        renderer.DrawWorld();
+        return renderer.ReadPixels();
+    }
+
+    /// Whether the world shows that colour at that point.
+    bool Shows(Vec2 point, Color wanted) {
+        const View view{.height = Camera::HeightAt(60)};
+        const Vec2 pixel = view.Onto({0, 0, kSize.x, kSize.y}).Apply(point);
+        return Near(Frame().At(ToInt(pixel.x), ToInt(pixel.y)), wanted);
+    }
+
+    static bool Near(Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.04f;
+    }
+
+    static constexpr glm::ivec2 kSize{336, 144};
+    Window window{kSize, Window::Form::Offscreen};
+    Renderer renderer{window.Device()};
+};
+
+TEST_F(Drawing, WhiteArtOnWhiteHasNoFringe) {
+    Painter& painter = renderer.BeginFrame();
+    painter.Fill(painter.VisibleArea(), Colors::kWhite);
+    painter.Draw(Art("effects/spark"), Rect{10.3f, 10.3f, 101, 101});
+    const Texture cached = painter.RenderToTexture(
+        64, 64, [](Painter& inner) { inner.Draw(Art("effects/glow"), Rect{0, 0, 64, 64}); });
+    painter.Draw(cached, {150, 10, 100, 100});
+    EXPECT_GE(std::ranges::min(renderer.ReadPixels().rgba), 253);
+}
+
+TEST_F(Drawing, AScaleTweenRasterisesOnlyAFewSizes) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (float size = 30; size < 480; size += 5) {
+            renderer.BeginFrame().Draw(Art("effects/spark"), Rect{0, 0, size, size});
+        }
+    }
+    EXPECT_LE(renderer.Statistics().rasterised, 9);
+    EXPECT_GE(renderer.Statistics().cachedBytes, 475U * 475 * 4) << "it was enlarged";
+}
+
+TEST_F(Drawing, OrderBeatsTheTreeAndTonesComeFromAbove) {
+    auto& root = Build(R"(<effect bright="#00FF00">
+        <sprite art="effects/disc" color="bright" size="2" order="1"/>
+        <sprite art="effects/disc" color="#FF0000" size="6"/></effect>)");
+    EXPECT_TRUE(Shows({0, 0}, kGreen));
+    EXPECT_TRUE(Shows({2, 0}, kRed));
+    root.GetComponent<Effect>()->SetGlow(kBlue);
+    EXPECT_TRUE(Shows({0, 0}, kBlue));
+}
+
+TEST_F(Drawing, ALineFollowsItsPointsInEitherSpace) {
+    auto& line = *Build(R"(<line position="0 2" rotation="180" width="2">
+        <strand color="#FF0000"/></line>)")
+                      .GetComponent<Line>();
+    line.SetPoint(1, {6, 0});
+    EXPECT_TRUE(Shows({-5, 2}, kRed));
+    EXPECT_TRUE(Shows({-7, 2}, Colors::kInk));
+    line.useWorldSpace = true;
+    EXPECT_TRUE(Shows({5, 0}, kRed));
+    line.SetWidth(-0.2f);
+    EXPECT_TRUE(Shows({5, 0}, Colors::kInk));
+}
+
+TEST_F(Drawing, WorldParticlesStayBehindAndOutliveAStop) {
+    auto& emitter = Build(R"(<particles art="effects/disc" color="#FF0000" rate="10" life="0.5"
+                                        size="1" world="true"/>)");
+    Wait(0.2f);
+    emitter.localPosition = {3, 0};
+    Wait(0.2f);
+    EXPECT_TRUE(Shows({0, 0}, kRed));
+    emitter.GetComponent<Particles>()->Stop();
+    Wait(0.2f);
+    EXPECT_TRUE(Shows({3, 0}, kRed));
+    Wait(0.4f);
+    EXPECT_TRUE(Shows({3, 0}, Colors::kInk));
+}
+
+TEST_F(Drawing, DrawingChangesNothing) {
+    Blueprint::Load("effects/shapes/orb_storm").Instantiate();
+    Steps(10);
+    const float next = Random::Value();
+    Random::Seed(1);
+    EXPECT_EQ(Frame().rgba, Frame().rgba);
+    EXPECT_EQ(Random::Value(), next);
+}
+
+TEST_F(Drawing, ArenasCoverEveryViewAndNeverRasteriseInMidFight) {
+    auto& camera = *Build("<camera/>").GetComponent<Camera>();
+    Build(R"(<parallax share="0" order="-999"><gradient at="0" color="#00FF00"/></parallax>)");
+    for (const std::string& file : Assets::List("arenas", ".xml")) {
+        auto& arena = Blueprint::Load(file.substr(0, file.rfind('.'))).Instantiate();
+        Frame();
+        const std::size_t loaded = renderer.Statistics().cachedBytes;
+        for (const float fov : {30.f, 60.f}) {
+            for (const Vec2 corner : {Vec2{-18, -5.5f}, {18, -5.5f}, {-18, 7}, {18, 7}}) {
+                camera.fieldOfView = fov;
+                camera.Object().localPosition = corner;
+                const Pixels pixels = Frame();
+                for (int y = 0; y < kSize.y; ++y) {
+                    for (const int x : {0, kSize.x / 2, kSize.x - 1}) {
+                        const Color seen = pixels.At(x, y);
+                        ASSERT_FALSE(seen.g > 0.5f && seen.r + seen.b < 0.2f)
+                            << file << " has a hole";
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(renderer.Statistics().cachedBytes, loaded) << file;
+        arena.SetActive(false);
+    }
+}
+
+TEST(Palette, ReplacesInOnePass) {
+    const Palette palette = Palette().Swap(0x111111, Color::Hex(0x22AA22)).Swap(0x22AA22, kRed);
+    EXPECT_EQ(palette.ApplyTo("#111111 #22aa22 url(#f) #11"), "#22AA22 #FF0000 url(#f) #11");
+}
+
+TEST(SvgLint, RefusesWhatTheRasteriserDrops) {
+    const auto lint = [](std::string body) {
+        return LintSvg("a.svg", "<svg viewBox='0 0 1 1'>\n" + body + "</svg>");
+    };
+    EXPECT_TRUE(
+        lint("<linearGradient id='g' x2='100%'/><path fill='url(#g)' stroke='#123'/>").empty());
+    for (const char* body : {"<use/>", "<text/>", "<g mask='url(#m)'/>", "<path fill='red'/>",
+                             "<path fill='rgba(0,0,0,1)'/>", "<path fill='url(#none)'/>",
+                             "<linearGradient x2='1'/>", "<path"}) {
+        const auto problems = lint(body);
+        ASSERT_EQ(problems.size(), 1U) << body;
+        EXPECT_TRUE(problems[0].starts_with("a.svg:2: ")) << problems[0];
+    }
+}
+}  // namespace
