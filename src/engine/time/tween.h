@@ -45,7 +45,7 @@ public:
     }
 
     /// Fades, tints or fills through a getter and a setter:
-    /// `Tween::Property(*bar, &Image::Fill, &Image::SetFill, 1.f, 0.3f)`.
+    /// `Tween::Property(*bar, &Image::fillAmount, &Image::SetFill, 1.f, 0.3f)`.
     template <class C, class Get, class Set, class T>
     static Tween Property(C& component, Get get, Set set, T to, float seconds) {
         return Value(

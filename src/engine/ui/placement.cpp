@@ -32,9 +32,10 @@ Placement Placement::WholeCanvas() {
     return whole;
 }
 
-std::vector<Placement> Placement::All(Moment moment) {
+std::vector<Placement> Placement::All(Moment moment, Reach reach) {
     std::vector<Placement> all;
-    const Placement whole = WholeCanvas();
+    Placement whole = WholeCanvas();
+    whole.reach = reach;
     for (const auto& object : World::Root().Children()) whole.Collect(*object, moment, all);
     if (std::ranges::is_sorted(all, {}, &Placement::order)) return all;
 
@@ -109,7 +110,8 @@ void Placement::Collect(const GameObject& object, Moment moment,
 
     if (!widget) Layout::Anchor(*child, clip);
     const Placement placed = Child(*child, moment);
-    if (placed.clipped && !placed.Bounds().Grown(kOverhang).Overlaps(placed.clip)) return;
+    const bool mayBeLeftOut = placed.clipped && reach == Reach::InView;
+    if (mayBeLeftOut && !placed.Bounds().Grown(kOverhang).Overlaps(placed.clip)) return;
     all.push_back(placed);
     if (object.ChildCount() == 0) return;
     const Placement inside = placed.Inside();

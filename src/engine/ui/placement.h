@@ -13,9 +13,10 @@ class Placement {
 public:
     /// The eye sees motions as they are now; touches and checks see them settled.
     enum class Moment { Now, Settled };
+    enum class Reach { InView, ScrolledAwayToo };
 
-    /// All that is active and not scrolled out of view, from the back to the front.
-    static std::vector<Placement> All(Moment moment);
+    /// All that is active, from the back to the front.
+    static std::vector<Placement> All(Moment moment, Reach reach = Reach::InView);
     /// One widget, settled, be it shown or not.
     static Placement Of(Widget& widget);
     /// The topmost that takes a touch at that point, if any.
@@ -53,4 +54,6 @@ private:
     void CollectScenery(const GameObject& object, const Affine& origin, Moment moment,
                         std::vector<Placement>& all) const;
     void DrawShine(Painter& painter) const;
+
+    Reach reach = Reach::InView;
 };

@@ -6,7 +6,6 @@
 #include "engine/draw/painter.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/placement.h"
 #include "engine/ui/type/lettering.h"
 #include "engine/ui/type/number_in_text.h"
 #include "engine/ui/type/paragraph.h"
@@ -169,13 +168,11 @@ Vec2 Text::Origin(const Paragraph& paragraph) const {
     return box.Min() + (box.Size() - paragraph.Size()) * align.at;
 }
 
-Rect Text::LettersOnScreen() {
-    const Affine toScreen = Placement::Of(*this).transform;
+Rect Text::Letters() {
     const Paragraph& paragraph = Typeset();
     const Vec2 corner = Origin(paragraph);
     const float leading = style.size * paragraph.Shrink() * (style.lineSpacing - kCapHeight) / 2;
-    return toScreen.Bounds(
-        {corner.x, corner.y + leading, paragraph.Size().x, paragraph.Size().y - 2 * leading});
+    return {corner.x, corner.y + leading, paragraph.Size().x, paragraph.Size().y - 2 * leading};
 }
 
 void Text::Paint(Painter& painter, bool grey) {

@@ -38,10 +38,11 @@ public:
     const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);
 
-    /// For checks: the key if it has no text, the text as set in its box, and its box on screen.
+    /// For checks, as last laid out: the key if it has no text, the text as set in its rectangle,
+    /// and the box around its capitals.
     std::string MissingKey();
     const Paragraph& Typeset();
-    Rect LettersOnScreen();
+    Rect Letters();
 
     Color color;
 

@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/motion.h"
 #include "engine/ui/screen_lint.h"
 #include "engine/ui/text.h"
 #include "platform/device.h"
@@ -38,6 +39,14 @@ constexpr std::array<std::string_view, 5> kDeviceLanguages{"en", "vi", "ja", "pt
 
 /// Long enough for a screen to open and its numbers to count up.
 constexpr double kSettleSeconds = 0.6;
+/// How much longer it may take for its last stars and cells to come in.
+constexpr double kLongestEntrance = 0.8;
+
+bool IsStill(const GameObject& screen) {
+    return std::ranges::none_of(screen.GetComponentsInChildren<Motion>(), [](const Motion* motion) {
+        return motion->IsPlaying() && !motion->clip.loop;
+    });
+}
 
 GameObject& ShownScreen(const std::string& className) {
     for (Component* component : FindClass(className)) {
@@ -61,6 +70,7 @@ void Inspect(Driver& driver, const Arguments& words) {
     const std::string& className = words[0];
     driver.Await(className);
     driver.Wait(kSettleSeconds);
+    driver.WaitUntil([&] { return IsStill(ShownScreen(className)); }, kLongestEntrance);
     GameObject& screen = ShownScreen(className);
     Report::Distinct("screens", className);
 
