@@ -20,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/dev_keys.h"
 #include "platform/links.h"
+#include "platform/muted_standard_error.h"
 #include "platform/quality.h"
 #include "platform/window.h"
 
@@ -96,7 +97,11 @@ void Play(const Options& options) {
                    options.fullscreen ? Window::Form::Fullscreen : Window::Form::Windowed);
     window->SetIcon(Assets::Read("art/app_icon.svg"));
     renderer.emplace(window->Device());
-    audio.emplace();
+    {
+        // With no sound card the system's library prints a page of complaints.
+        const MutedStandardError muted(!options.verbose);
+        audio.emplace();
+    }
     Application::paused.Connect(game, [&](bool paused) { audio->SetPaused(paused); });
 
     Canvas::Resize(window->PixelSize());

@@ -41,7 +41,7 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$work" -noreset 3>"$work/display
 read -r number <"$work/display"
 export DISPLAY=:$number
 black=$(pixel 400 380)
-SDL_AUDIODRIVER=dummy "$work/game/kiforge" >"$work/output" 2>&1 &
+"$work/game/kiforge" >"$work/output" 2>&1 &
 game=$!
 await_change 400 380 "$black" "nothing was drawn"
 await_change 700 380 "$black" "nothing was drawn"

@@ -16,7 +16,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 /// How far from the stick's centre a thumb pushes it fully, in design pixels.
-constexpr float kStickReach = 85;
+constexpr float kStickReach = 56;
 
 void Touch(Game& game, Kind kind, int finger, Vec2 point) {
     game.Handle({kind, finger, point * Vec2(runOptions.size) / Canvas::Size()});
@@ -25,7 +25,7 @@ void Touch(Game& game, Kind kind, int finger, Vec2 point) {
 std::string Describe(const GameObject& cover) {
     for (const GameObject* object = &cover; object; object = object->Parent()) {
         if (std::string name = TargetName(*object); !name.empty()) return name;
-        if (object->Components().size() > 1) return object->Components().back()->ClassName();
+        if (std::string classes = ClassesOn(*object); !classes.empty()) return classes;
     }
     return "another widget";
 }

@@ -7,6 +7,7 @@
 #include "core/form_base.h"
 #include "engine/base/parse.h"
 #include "engine/scene/world.h"
+#include "engine/ui/motion.h"
 #include "engine/ui/widget.h"
 #include "playtest/report.h"
 
@@ -87,6 +88,16 @@ std::string TargetName(const GameObject& object) {
     const std::vector<GameObject*> alike = Shown(FindTargets(name));
     if (alike.size() < 2) return name;
     return fmt::format("{}[{}]", name, std::ranges::find(alike, &object) - alike.begin());
+}
+
+std::string ClassesOn(const GameObject& object) {
+    std::vector<std::string> names;
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<Widget*>(component.get()) || dynamic_cast<Motion*>(component.get()))
+            continue;
+        names.push_back(ClassOf(*component));
+    }
+    return fmt::to_string(fmt::join(names, " "));
 }
 
 std::vector<Component*> FindClass(std::string_view className) {

@@ -21,6 +21,9 @@ Widget& ShownWidget(std::string_view target);
 /// The target that names this shown object, or an empty text.
 std::string TargetName(const GameObject& object);
 
+/// The names of the game's own classes on this object, with blanks between them.
+std::string ClassesOn(const GameObject& object);
+
 /// Every component of that class, shown or not.
 std::vector<Component*> FindClass(std::string_view className);
 

@@ -48,9 +48,7 @@ std::string Describe(const GameObject& object) {
     std::vector<std::string> parts;
     Widget* widget = object.GetComponent<Widget>();
     if (!widget) return {};
-    for (const auto& component : object.Components()) {
-        if (component.get() != widget) parts.push_back(component->ClassName());
-    }
+    if (std::string classes = ClassesOn(object); !classes.empty()) parts.push_back(classes);
     auto* text = dynamic_cast<Text*>(widget);
     const bool isControl = dynamic_cast<Control*>(widget) != nullptr;
     if (text || isControl) {
