@@ -2,6 +2,7 @@
 
 #include "engine/anim/puppet.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/tones.h"
 #include "engine/scene/binder.h"
 
 REGISTER_ELEMENT("figure", Figure);
@@ -13,13 +14,13 @@ constexpr Vec2 kLeastRoom{230, 320};
 constexpr float kFootroom = 0.04f;
 /// This much of a figure's width must fit; the rest may stick out.
 constexpr float kFittedWidth = 0.9f;
-constexpr Vec2 kShadowSize{240, 40};
-constexpr Color kLockedTint = Color::Hex(0x2A2358);
+constexpr Vec2 kShadowSize{330, 52};
+constexpr Color kLockedTint = Color::Hex(0x453C80);
 
 void DrawAura(Painter& painter, const Look& look) {
     static const Art kFlame("effects/aura");
     const Color bright = look.dark ? ShadeOf(look.accent) : look.glow;
-    const Color deep = look.dark ? Colors::kInk : ShadeOf(look.glow);
+    const Color deep = look.dark ? Colors::kInk : DeepOf(look.glow);
     const float mirror = Time::Frame() / 4 % 2 == 0 ? 1 : -1;
     const float pulse = 1 + 0.04f * static_cast<float>(std::sin(Time::UnscaledNow() * 9));
     const auto layer = [&](float scale, float side, Color color, Blend blend) {

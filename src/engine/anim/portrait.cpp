@@ -10,9 +10,9 @@ namespace {
 constexpr Color kLockedBackdrop = Color::Hex(0x4A4380);
 constexpr Color kLockedTint = Color::Hex(0x8F86C8);
 /// How much is shown, in the units of the head's own picture.
-constexpr float kTightestView = 104;
+constexpr float kTightestView = 108;
 constexpr float kWidestView = 128;
-constexpr float kBelowFace = 47;
+constexpr float kBelowFace = 52;
 /// Pixel sizes are rounded up to this, so that a growing widget is not repainted every frame.
 constexpr int kSizeStep = 32;
 

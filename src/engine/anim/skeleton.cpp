@@ -14,7 +14,7 @@ constexpr float kClothResponse = 0.2f;
 constexpr float kFastestFelt = 14;
 constexpr float kFeetHangAbove = 0.7f;
 constexpr float kShadowFadesAbove = 7;
-constexpr Vec2 kShadowSize{250, 46};
+constexpr Vec2 kShadowSize{340, 58};
 }  // namespace
 
 void Skeleton::Bind(Binder& layout) {
