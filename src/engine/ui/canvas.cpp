@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/base/log.h"
 #include "engine/draw/painter.h"
 #include "engine/scene/world.h"
 #include "engine/ui/placement.h"
@@ -59,7 +60,9 @@ void Canvas::Draw(Painter& painter) {
     const std::vector<Placement> all = Placement::All(Placement::Moment::Now);
     const auto cover = std::find_if(all.rbegin(), all.rend(), HidesAllBehind);
     const auto first = cover == all.rend() ? all.begin() : std::prev(cover.base());
-    for (const Placement& placed : std::span(first, all.end())) placed.Draw(painter);
+    for (const Placement& placed : std::span(first, all.end())) {
+        Guarded("drawing a screen", [&] { placed.Draw(painter); });
+    }
 }
 
 bool Canvas::HidesWorld() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/scroll_list.h"
@@ -35,7 +36,13 @@ void EditWith(TextInput& input, const std::string& key) {
 
 void Touches::Step() {
     for (Hold& hold : holds) hold.isNew = false;
-    while (!queue.empty() && Deliver(queue.front())) queue.pop_front();
+    while (!queue.empty()) {
+        // An event that throws is used up like any other, or it would block the queue for good.
+        bool mustWait = false;
+        Guarded("touch", [&] { mustWait = !Deliver(queue.front()); });
+        if (mustWait) break;
+        queue.pop_front();
+    }
     for (Hold& hold : holds) {
         if (!hold.control || !hold.control->pressed || hold.isStickKey) continue;
         if (hold.control->IsRunning()) {
