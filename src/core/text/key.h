@@ -786,6 +786,10 @@ NAMED_ENUM(Key,
     FinalValley,
     NinjaTrainingGround,
     HotSpringOfLeaf,
-    SelectArena
+    SelectArena,
+    BossIronhorn,
+    BossGeode,
+    BossThornback,
+    BossLurefang
 );
 // clang-format on
