@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <array>
+
 #include <cctype>
 
 #include "app/wiring.h"
@@ -112,8 +114,9 @@ void Game::Step() {
 }
 
 void Game::Draw(Renderer& renderer) {
-    Particles::quality = QualitySettings::lodBias * static_cast<float>(QualitySettings::Level()) /
-                         QualitySettings::kHigh;
+    constexpr std::array kParticlesByLevel{0.45f, 0.85f, 1.f};
+    Particles::quality = QualitySettings::lodBias *
+                         kParticlesByLevel.at(QualitySettings::Level() - QualitySettings::kLow);
     Painter& painter = renderer.BeginFrame();
     if (!Canvas::HidesWorld()) renderer.DrawWorld();
     Canvas::Draw(painter);

@@ -1,6 +1,7 @@
 // The gallery's sheets of effects, arenas and icons.
 
 #include "engine/assets/assets.h"
+#include "engine/draw/arena.h"
 #include "engine/draw/line.h"
 #include "engine/scene/blueprint.h"
 #include "playtest/driver.h"
@@ -89,7 +90,8 @@ void ShowAllEffects(Driver& driver) {
     for (const EffectSheet& kind : kinds) ShowEffects(driver, kind);
 }
 
-/// Each arena as a fight begins, and then from the corners of the camera's range.
+/// Each arena as a fight begins, and then from the corners of the camera's range, every
+/// other one darkened as for a power.
 void ShowArenas(Driver& driver) {
     const auto names = NamesIn("arenas", ".xml");
     const auto holders = Build(names);
@@ -106,6 +108,8 @@ void ShowArenas(Driver& driver) {
                           {{-17, -4.4f}, Camera::HeightAt(60)},
                           {{17, 6}, Camera::HeightAt(60)},
                           {{9, -4.4f}, Camera::HeightAt(30)}};
+    for (int i = 1; i < count; i += 2) holders[i]->Child(0).GetComponent<Arena>()->SetDrama(true);
+    driver.Wait(1);
     const Sheet range{"arena-range", 4, 5};
     range.Draw(driver.TheRenderer(), count * range.columns, [&](Painter& painter, int i) {
         DrawList(*holders[i / range.columns], views[i % range.columns], range.Cell()).Draw(painter);
