@@ -41,21 +41,24 @@ protected:
     /// Turns the object's +x axis along `direction`.
     void PointAlong(Vec2 direction) const;
     void PointAtFoe() const { PointAlong(caster.FoePosition() - Position()); }
-    /// Mirrors an object that points to the left, so that its top stays up.
-    void KeepUpright() const;
+    /// Mirrors a part while the object points to the left, so that its top stays up.
+    void KeepUpright(GameObject& part) const;
     /// +1 if the foe stands to the right of the owner, else -1.
     float SideOfFoe() const;
-    /// The way of a thrown ball. It is taken from one unit to the left, so it is never zero for
-    /// a ball that sits on its target.
+    /// The way of a thrown ball. It is taken from one unit to the left, so that a ball which sits
+    /// on its target still has one.
     Vec2 ThrowDirection() const;
-    bool HasLeftField() const;
+    /// An object that starts outside has not left the field while it is heading in.
+    bool HasLeftField(Vec2 direction) const;
+    /// For the parts that a template may leave out.
+    static void Show(const Ref<GameObject>& part, bool shown);
 
     Ref<Collider> hitBox;
-    bool isInitialised = false;
 
 private:
     void CountCombo() const;
 
+    bool isInitialised = false;
     Ref<AudioSource> audioSource;
 };
 

@@ -11,7 +11,6 @@ protected:
     void Bind(Binder& layout) override;
     void OnInit() override;
     void OnAction() override;
-    void OnDisable() override;
 
 private:
     void Update() override;
@@ -23,7 +22,6 @@ private:
     Blueprint instantLightning;
     /// Degrees a second, once it is fired.
     float spin = 0;
-    bool isRotation = false;
 
     Tween flight;
     bool isMove = false, isFollow = false;

@@ -2,7 +2,11 @@
 
 #include "skills/base_skill.h"
 
-class BeamLook;
+class BoxCollider;
+class Line;
+
+/// Gives a line along +x its length, and makes the box cover it.
+void StretchBeam(Line& line, BoxCollider& box, float length);
 
 /// A beam. `Init` aims it as the owner sees the foe, wherever the object itself is put, then or
 /// later. `Action` shoots it out step by step; it holds, may narrow, and goes. Its hit box always
@@ -29,7 +33,7 @@ protected:
     virtual Vec2 AimOrigin() const { return caster.Position(); }
 
     Row row;
-    Ref<BeamLook> line;
+    Ref<Line> line;
 
 private:
     Sequence IEStartDrawLine();
@@ -60,6 +64,7 @@ public:
 
 protected:
     void OnInit() override;
+    Vec2 AimOrigin() const override { return caster.At(AnchorRole::Power2); }
 };
 
 /// A long beam that swells at its muzzle while it is charged.
@@ -69,4 +74,5 @@ public:
 
 protected:
     void OnInit() override;
+    Vec2 AimOrigin() const override { return Position(); }
 };

@@ -36,6 +36,6 @@ private:
         const FightHold* holder;
     };
 
-    void Take(Component& subject, Switch flip);
+    void Take(Component* subject, Switch flip);
     static std::vector<Claim>& Claims();
 };

@@ -20,6 +20,7 @@ protected:
 private:
     void Update() override;
 
+    bool isFlying = false;
     float age = 0;
     float turnRate = 0;
 };

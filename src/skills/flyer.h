@@ -14,7 +14,7 @@ protected:
     void OnAction() override;
     void Launch(Vec2 direction);
 
-    /// What grows, if not the whole object.
+    /// The ball itself.
     Ref<GameObject> body;
 
 private:

@@ -4,7 +4,7 @@
 
 #include "skills/base_skill.h"
 
-class BeamLook;
+class Line;
 
 /// A blast that flies up to the foe, pulls it in, swallows both fighters, shrinks, swells and
 /// strikes. Only one is under way at a time: `Action` destroys a second.
@@ -45,7 +45,7 @@ private:
     Sequence CloseIn(size_t first);
 
     Ref<GameObject> centre;
-    std::vector<Ref<BeamLook>> lineRenderers;
+    std::vector<Ref<Line>> lineRenderers;
     std::vector<Ref<Collider>> collider2Ds;
     float valueCrease = 2.2f;
 };

@@ -26,8 +26,8 @@ private:
 
     bool isMoveNormal = false, isMoveCurves = false, isMoveUp = false;
     bool isMoveToLeft = false, isMoveToRight = false;
-    /// Points along its way, and keeps its top up while doing so.
-    bool isRotation = false, isCheckChangeScale = false;
+    /// Points along its way, top up.
+    bool isRotation = false;
     /// Until `Action` it neither moves nor hits.
     bool isRunOnAction = false;
     /// Seconds after which a curving shot has closed in completely.

@@ -6,10 +6,13 @@
 /// at the place where the foe then stands.
 class SkillsRotation : public BaseSkill {
 protected:
+    void Bind(Binder& layout) override;
     void OnInit() override;
     void OnAction() override;
 
 private:
+    /// Shown in flight.
+    Ref<GameObject> wake;
     Tween spin, shrink;
 };
 

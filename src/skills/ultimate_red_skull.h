@@ -13,7 +13,8 @@ protected:
 private:
     Sequence Race();
 
-    Ref<GameObject> trail;
+    /// What races, and what the hit box shows when it lands.
+    Ref<GameObject> trail, strike;
     float speed = 20;
     float timeDestroy = 1.5f;
     /// A foe this far away, or farther, is not reached.

@@ -1,0 +1,119 @@
+#include "skills/base_skill.h"
+
+#include <stdexcept>
+
+#include "battle/fighter/fight.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/binder.h"
+
+REGISTER_COMPONENT(ChildCollision);
+
+namespace {
+constexpr Vec2 kFieldBound{20, 50};
+constexpr int kMostComboHits = 100;
+}  // namespace
+
+void BaseSkill::Bind(Binder& layout) {
+    if (!layout.OptionalField("hitBox", hitBox)) hitBox = GetComponent<Collider>();
+    layout.OptionalField("audioSource", audioSource);
+}
+
+void BaseSkill::Init(Caster owner, const HitSpec& spec) {
+    caster = owner;
+    hit = spec;
+    // The opponent's intake relies on this, whatever the spawner asked for: it is what makes one
+    // object deal one hit.
+    hit.isTurnOffColl = true;
+    isInitialised = true;
+    OnInit();
+}
+
+void BaseSkill::Action() {
+    if (audioSource) audioSource->Play();
+    OnAction();
+}
+
+void BaseSkill::Arm(bool armed) const {
+    if (hitBox) hitBox->SetEnabled(armed);
+}
+
+void BaseSkill::PullCollision2d(const Collision& contact) {
+    if (!isInitialised || contact.other.tag != caster.Other().Pick(Tags::kFighter)) return;
+    IHealth* victim = contact.other.GetComponent<IHealth>();
+    if (!victim) return;
+    CountCombo();
+    victim->TakeDamage(hit, &Object(), contact.point);
+}
+
+void BaseSkill::CountCombo() const {
+    GameManager& fight = Fight();
+    const bool isHero = caster.IsHero();
+    if (IsRankedFight()) {
+        (isHero ? fight.countHitDamePlayer : fight.countHitDameEnemy) +=
+            std::clamp(ToInt(Ratio(hit.damage, caster.Damage())), 1, kMostComboHits);
+        fight.ShowHitDame(isHero);
+    }
+    fight.HideTxtHitDame(!isHero);
+}
+
+Tween BaseSkill::DOScaleObject(float scale, float seconds, float delay) const {
+    return Tween::Scale(Object(), scale, seconds).SetDelay(delay).SetEase(Ease::Linear);
+}
+
+Tween BaseSkill::DORotateObject(float degrees, float seconds) const {
+    return Tween::Rotate(Object(), degrees, seconds).SetEase(Ease::Linear);
+}
+
+Tween BaseSkill::MoveToDir(Vec2 point, float seconds, float delay) const {
+    return Tween::Move(Object(), point, seconds).SetDelay(delay).SetEase(Ease::Linear);
+}
+
+void BaseSkill::PointAlong(Vec2 direction) const {
+    Object().localRotation = direction == Vec2{0, 0} ? 90 : AngleOf(direction);
+}
+
+void BaseSkill::KeepUpright(GameObject& part) const {
+    const float sign = Direction(Object().localRotation).x < 0 ? -1.f : 1.f;
+    part.localScale.y = sign * std::abs(part.localScale.y);
+}
+
+float BaseSkill::SideOfFoe() const {
+    return caster.Position().x < caster.FoePosition().x ? 1.f : -1.f;
+}
+
+Vec2 BaseSkill::ThrowDirection() const {
+    const Vec2 way = Normalized(caster.FoePosition() - Position() + Vec2{1, 0});
+    return way == Vec2{0, 0} ? Vec2{-1, 0} : way;
+}
+
+bool BaseSkill::HasLeftField(Vec2 direction) const {
+    const Vec2 at = Position();
+    return (std::abs(at.x) > kFieldBound.x && at.x * direction.x >= 0) ||
+           std::abs(at.y) > kFieldBound.y;
+}
+
+void BaseSkill::Show(const Ref<GameObject>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+void ChildCollision::OnCollisionEnter(const Collision& contact) {
+    if (auto* skill = Object().GetComponentInParent<BaseSkill>()) skill->PullCollision2d(contact);
+}
+
+BaseSkill& SkillExtenstions::SkillOf(const GameObject& object) {
+    auto* skill = object.GetComponentInChildren<BaseSkill>();
+    if (!skill) throw std::logic_error("'" + object.name + "' is no skill object");
+    return *skill;
+}
+
+GameObject& SkillExtenstions::InitSkill(GameObject& object, Caster owner, HitSpec spec) {
+    spec.damage = owner.Damage(spec.damage);
+    SkillOf(object).Init(owner, spec);
+    return object;
+}
+
+GameObject& SkillExtenstions::ActionSkill(GameObject& object) {
+    SkillOf(object).Action();
+    return object;
+}

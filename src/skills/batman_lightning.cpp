@@ -1,0 +1,50 @@
+#include "skills/batman_lightning.h"
+
+#include "engine/scene/binder.h"
+#include "engine/scene/pool.h"
+
+REGISTER_COMPONENT(BatmanLightning);
+
+namespace {
+constexpr int kShocks = 4;
+constexpr float kShockSeconds = 0.3f;
+constexpr float kAfterglowSeconds = 2;
+}  // namespace
+
+void BatmanLightning::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.Field("lines", lines);
+    layout.OptionalField("instantLightning", instantLightning);
+    layout.Value("spin", spin);
+}
+
+void BatmanLightning::OnInit() {
+    Arm(false);
+}
+
+void BatmanLightning::OnAction() {
+    isMove = true;
+    flight = Tween::Move(Object(), caster.FoePosition(), 1);
+    StartSequence(TurnOnColider());
+}
+
+void BatmanLightning::Update() {
+    if (isMove) Object().localRotation += spin * Time::Delta();
+    if (isFollow) Object().SetPosition(caster.FoePosition());
+}
+
+Sequence BatmanLightning::TurnOnColider() {
+    co_await Seconds{0.5f};
+    lines->SetActive(true);
+    flight.Kill();
+    isFollow = true;
+    for (int shock = 0; shock < kShocks; ++shock) {
+        Arm(true);
+        co_await Seconds{kShockSeconds};
+    }
+    if (instantLightning) {
+        GameObject& foe = caster.Foe().Object();
+        Pool::RecycleAfter(Pool::Spawn(instantLightning, foe.Position(), &foe), kAfterglowSeconds);
+    }
+    Object().Destroy();
+}

@@ -1,0 +1,85 @@
+#include "skills/beam.h"
+
+#include "data/fighter_ids.h"
+#include "engine/base/random.h"
+#include "engine/draw/line.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/binder.h"
+
+REGISTER_COMPONENT(SkillKameGoku);
+REGISTER_COMPONENT(SkillPower1SpiderMan);
+REGISTER_COMPONENT(UltimatePlasmaIronMan);
+REGISTER_COMPONENT(UltimateVegeta);
+
+namespace {
+/// Shorter than a step, so one step.
+constexpr Seconds kTick{0.01f};
+/// The hit box begins behind the muzzle, for a foe who stands inside the owner's reach.
+constexpr float kBehindMuzzle = 1.5f;
+}  // namespace
+
+void StretchBeam(Line& line, BoxCollider& box, float length) {
+    line.SetPoint(1, {length, 0});
+    box.size = {length + kBehindMuzzle, line.endWidth};
+    box.offset = {(length - kBehindMuzzle) / 2, 0};
+}
+
+void Beam::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.Field("line", line);
+    layout.Value("maxZ", row.maxZ);
+    layout.Value("valueCrease", row.valueCrease);
+    layout.Value("timeDestroy", row.holdSeconds);
+    if (!hitBox.As<BoxCollider>()) layout.Fail("a beam needs a box collider");
+}
+
+void Beam::OnInit() {
+    Arm(false);
+    PointAlong(caster.FoePosition() - AimOrigin());
+}
+
+void Beam::SetLength(float length) const {
+    StretchBeam(*line, *hitBox.As<BoxCollider>(), length);
+}
+
+Sequence Beam::IEStartDrawLine() {
+    if (!row.startsAtOnce) co_await kTick;
+    Arm(true);
+    while (line->Point(1).x < row.maxZ) {
+        SetLength(line->Point(1).x + row.valueCrease);
+        co_await kTick;
+    }
+    co_await Seconds{row.holdSeconds};
+    if (row.narrowing > 0) {
+        while (line->endWidth > 0) {
+            line->SetWidth(std::max(0.f, line->endWidth - row.narrowing));
+            SetLength(line->Point(1).x);
+            co_await kTick;
+        }
+        co_await Seconds{row.linger};
+    }
+    Object().Destroy();
+}
+
+void SkillKameGoku::OnInit() {
+    Beam::OnInit();
+    Object().DestroyAfter(1.2f);
+}
+
+Vec2 SkillKameGoku::AimOrigin() const {
+    // These two breathe it from above their heads, where a level beam would pass over the foe.
+    const bool isOverhead =
+        caster.Family() == Characters::Kaido || caster.Form() == CharacterID::Gouketsu;
+    return isOverhead ? caster.At(AnchorRole::Power2) : caster.Position();
+}
+
+void UltimatePlasmaIronMan::OnInit() {
+    Beam::OnInit();
+    line->SetWidth(3);
+    Object().localRotation += static_cast<float>(Random::Range(-2, 2));
+}
+
+void UltimateVegeta::OnInit() {
+    Beam::OnInit();
+    DOScaleObject(1, 0.5f, 0.3f);
+}

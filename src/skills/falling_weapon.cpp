@@ -1,0 +1,93 @@
+#include "skills/falling_weapon.h"
+
+#include "data/fighter_ids.h"
+#include "engine/base/random.h"
+#include "engine/scene/binder.h"
+
+REGISTER_COMPONENT(SkillSword2ThorBonus);
+REGISTER_COMPONENT(UltimateSpider);
+REGISTER_COMPONENT(SkillThanosGreat69Child);
+
+namespace {
+constexpr Vec2 kOutOfSight{0, 1000};
+constexpr float kDropHeight = 15;
+constexpr float kSweepReach = 20;
+constexpr float kThroughLength = 40;
+
+float DrawFlightSeconds() {
+    return Random::Range(0.4f, 0.6f);
+}
+}  // namespace
+
+void FallingWeapon::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.Value("isSuperMan", isSuperMan);
+    layout.Field("look", look);
+    layout.OptionalField("wake", wake);
+    layout.OptionalField("impact", impact);
+}
+
+void FallingWeapon::OnInit() {
+    Arm(false);
+    DOScaleObject(FullScale(), 1);
+    if (WaitsUnseen()) return Object().SetPosition(kOutOfSight);
+    PointAtFoe();
+    KeepUpright(*look);
+}
+
+Sequence FallingWeapon::Thor() {
+    co_await Seconds{Delay()};
+    const Flight flight = Plan();
+    Object().SetPosition(flight.from);
+    PointAlong(flight.to - flight.from);
+    KeepUpright(*look);
+    // The weapons of a rain all land on one spot: lean each its own way, so that they fan out.
+    if (flight.from.x == flight.to.x) look->localRotation = Random::Looks().Range(-16.f, 16.f);
+
+    Arm(true);
+    Show(wake, true);
+    MoveToDir(flight.to, flight.seconds).OnComplete(*this, [this] {
+        Show(wake, false);
+        Show(impact, true);
+    });
+    Object().DestroyAfter(1);
+}
+
+FallingWeapon::Flight FallingWeapon::Drop(float seconds) const {
+    const Vec2 foe = caster.FoePosition();
+    return {foe + Vec2{0, kDropHeight}, foe, seconds};
+}
+
+FallingWeapon::Flight FallingWeapon::Sweep() const {
+    const Vec2 aim = caster.FoePosition() + Vec2{Random::Range(-3.f, 3.f), 0};
+    const float back = caster.FoePosition().x < caster.Position().x ? kSweepReach : -kSweepReach;
+    return {aim + Vec2{back, kDropHeight}, aim, DrawFlightSeconds()};
+}
+
+Vec2 FallingWeapon::Beyond(Vec2 from, Vec2 point) {
+    return from + Normalized(point - from) * kThroughLength;
+}
+
+bool SkillSword2ThorBonus::IsHandThrown() const {
+    using enum CharacterID;
+    const CharacterID form = caster.Form();
+    return form == NarutoTailBeastMode || form == NarutoKuramaLinkMode ||
+           form == NarutoSixPathsSaga || form == DarkNarutoSixPath ||
+           form == DarkNarutoKuramaLinkMode;
+}
+
+float SkillSword2ThorBonus::FullScale() const {
+    return caster.Family() == Characters::Yhwach ? 1.4f : FallingWeapon::FullScale();
+}
+
+FallingWeapon::Flight SkillSword2ThorBonus::Plan() const {
+    if (!isSuperMan && !IsHandThrown()) return Drop(0.25f);
+    const Flight sweep = Sweep();
+    if (IsHandThrown()) return {Position(), Beyond(caster.Position(), sweep.to), sweep.seconds * 3};
+    return {sweep.from, Beyond(sweep.from, sweep.to), sweep.seconds * 1.5f};
+}
+
+FallingWeapon::Flight SkillThanosGreat69Child::Plan() const {
+    const Vec2 aim = caster.FoePosition() + Vec2{Random::Range(-1.f, 1.f), 0};
+    return {Position(), Beyond(Position(), aim), DrawFlightSeconds() * 1.5f};
+}

@@ -1,0 +1,45 @@
+#include "skills/iron_man_call_robot.h"
+
+#include "data/fighter_ids.h"
+#include "engine/anim/skeleton.h"
+#include "engine/scene/binder.h"
+
+REGISTER_COMPONENT(IronManCallRobot);
+
+void IronManCallRobot::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.Field("figure", figure);
+    layout.OptionalField("muzzle", muzzle);
+    layout.Value("isCheckDirection", isCheckDirection);
+}
+
+void IronManCallRobot::Play(std::string_view clip) const {
+    figure->Play(clip, false);
+}
+
+void IronManCallRobot::Face(Vec2 point) const {
+    float& scale = Object().localScale.x;
+    scale = Position().x < point.x ? std::abs(scale) : -std::abs(scale);
+}
+
+bool IronManCallRobot::IsShadowCopy() const {
+    using enum CharacterID;
+    const CharacterID form = caster.Form();
+    return form == NarutoKuramaLinkMode || form == NarutoSixPathsSaga ||
+           form == DarkNarutoSixPath || form == DarkNarutoKuramaLinkMode;
+}
+
+void IronManCallRobot::OnInit() {
+    if (isCheckDirection) Face(caster.FoePosition());
+    if (IsShadowCopy()) Play("charge_skill_2_skin_1");
+}
+
+void IronManCallRobot::OnAction() {
+    if (IsShadowCopy()) StartSequence(IEChangeAnim());
+}
+
+Sequence IronManCallRobot::IEChangeAnim() {
+    co_await Seconds{0.2f};
+    Play("skill_2_skin_1");
+    Object().DestroyAfter(1);
+}

@@ -1,0 +1,56 @@
+#include "skills/skill_multi_ball.h"
+
+#include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/pool.h"
+#include "platform/dev_keys.h"
+
+REGISTER_COMPONENT(SkillMultiBall);
+
+namespace {
+constexpr float kLife = 1.4f;
+constexpr float kRange = 25;
+constexpr float kHighestRise = 2.5f;
+/// The progress at which a ball has fallen in behind the first, and at which it has gone all the
+/// way.
+constexpr float kInLine = 0.35f, kArrived = 0.5f;
+}  // namespace
+
+void SkillMultiBall::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.Field("arrobjSkill", arrobjSkill);
+    layout.Value("arrPosY", arrPosY);
+    layout.Value("speed", speed);
+    if (arrPosY.size() != arrobjSkill.size()) layout.Fail("every ball needs its time in arrPosY");
+}
+
+void SkillMultiBall::OnAction() {
+    PointAtFoe();
+    KeepUpright(Object());
+    const Vec2 lead = arrobjSkill.front()->localPosition;
+    for (size_t i = 0; i < arrobjSkill.size(); ++i) {
+        StartSequence(SingleHit(arrobjSkill[i], lead, arrPosY[i]));
+    }
+    Pool::RecycleAfter(Object(), std::min(kLife, 1 / speed));
+}
+
+void SkillMultiBall::Update() {
+    if (DevKeys::Down("Space")) Action();
+}
+
+Sequence SkillMultiBall::SingleHit(Ref<GameObject> ball, Vec2 lead, float riseTime) {
+    const Vec2 start = ball->localPosition;
+    const float top = start.y + kHighestRise * Random::Value();
+    ball->GetComponent<Collider>()->SetEnabled(true);
+    for (float progress = 0;; progress += speed * Time::Delta()) {
+        const Vec2 next{
+            glm::mix(start.x, lead.x + kRange, glm::smoothstep(0.f, kArrived, progress)),
+            progress < riseTime
+                ? glm::mix(start.y, top, glm::smoothstep(0.f, riseTime, progress))
+                : glm::mix(top, lead.y, glm::smoothstep(riseTime, kInLine, progress))};
+        if (next != ball->localPosition) ball->localRotation = AngleOf(next - ball->localPosition);
+        ball->localPosition = next;
+        co_await NextFrame{};
+    }
+}

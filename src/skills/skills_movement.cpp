@@ -1,0 +1,90 @@
+#include "skills/skills_movement.h"
+
+#include "data/fighter_ids.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/pool.h"
+
+REGISTER_COMPONENT(SkillsMovement);
+
+namespace {
+/// Shots aim a little below the hip.
+constexpr Vec2 kAimOffset{0, -0.5f};
+constexpr float kRiseBound = 20;
+
+void ShowOnly(const std::vector<Ref<GameObject>>& choices, std::string_view name) {
+    for (const auto& choice : choices) choice->SetActive(choice->name == name);
+}
+}  // namespace
+
+void SkillsMovement::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.Value("speed", speed);
+    layout.Value("isMoveNormal", isMoveNormal);
+    layout.Value("isMoveCurves", isMoveCurves);
+    layout.Value("isMoveUp", isMoveUp);
+    layout.Value("isMoveToLeft", isMoveToLeft);
+    layout.Value("isMoveToRight", isMoveToRight);
+    layout.Value("isRotation", isRotation);
+    layout.Value("isRunOnAction", isRunOnAction);
+    layout.Value("curveSeconds", curveSeconds);
+    layout.Value("life", life);
+    layout.OptionalField("objChargeSkill", objChargeSkill);
+    layout.OptionalField("objSkillShow", objSkillShow);
+    layout.OptionalField("pose", poses);
+    layout.OptionalField("skin", skins);
+    if ((isMoveNormal || isMoveUp) && speed <= 0) layout.Fail("a mover needs a speed");
+    if (isMoveCurves && life <= 0) layout.Fail("a curving shot needs a life");
+}
+
+void SkillsMovement::ChangeAnimation(std::string_view name) const {
+    ShowOnly(poses, name);
+}
+
+void SkillsMovement::ChangeSkeletonSkin(std::string_view name) const {
+    ShowOnly(skins, name);
+}
+
+void SkillsMovement::OnInit() {
+    if (caster.Family() == Characters::Krillin && !Object().Parent()) DOScaleObject(1, 1, 0.3f);
+    isUnderWay = !isRunOnAction;
+    Arm(isUnderWay);
+    Aim();
+}
+
+void SkillsMovement::OnAction() {
+    Show(objChargeSkill, false);
+    Show(objSkillShow, true);
+    if (isRunOnAction) Arm(true);
+    isUnderWay = true;
+}
+
+void SkillsMovement::Aim() {
+    if (isMoveUp) {
+        vtMoves = {0, 1};
+    } else if (isMoveToLeft || isMoveToRight) {
+        vtMoves = {isMoveToLeft ? -1 : 1, 0};
+    } else {
+        vtMoves = Normalized(caster.FoePosition() + kAimOffset - Position());
+        if (vtMoves == Vec2{0, 0}) vtMoves = {SideOfFoe(), 0};
+    }
+    if (!isRotation) return;
+    PointAlong(vtMoves);
+    KeepUpright(Object());
+}
+
+void SkillsMovement::Update() {
+    if (!isUnderWay) return;
+    age += Time::Delta();
+    bool isOver = life > 0 && age > life;
+    if (isMoveNormal) {
+        Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
+        isOver |= HasLeftField(vtMoves);
+    } else if (isMoveCurves) {
+        const float share = Time::Delta() > 0 ? Eased(Ease::InCubic, age / curveSeconds) : 0;
+        Object().SetPosition(Lerp(Position(), caster.FoePosition(), share));
+    } else if (isMoveUp) {
+        Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
+        isOver |= Position().y > kRiseBound;
+    }
+    if (isOver) Pool::Recycle(Object());
+}

@@ -1,0 +1,35 @@
+#include "skills/skills_rotation.h"
+
+#include "engine/scene/binder.h"
+
+REGISTER_COMPONENT(SkillsRotation);
+REGISTER_COMPONENT(XoayBua);
+
+namespace {
+constexpr float kSpinDegrees = 7200;
+constexpr float kSpinSeconds = 2;
+constexpr float kThrowSeconds = 0.4f;
+}  // namespace
+
+void SkillsRotation::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.OptionalField("wake", wake);
+}
+
+void SkillsRotation::OnInit() {
+    Arm(false);
+    spin = Tween::RotateBeyond360(Object(), kSpinDegrees * SideOfFoe(), kSpinSeconds)
+               .SetEase(Ease::InQuad);
+    shrink = Tween::Scale(Object(), 0.5f, kSpinSeconds).SetEase(Ease::InQuad);
+}
+
+void SkillsRotation::OnAction() {
+    Arm(true);
+    Show(wake, true);
+    spin.Kill();
+    shrink.Kill();
+    PointAtFoe();
+    Tween::Move(Object(), caster.FoePosition(), kThrowSeconds).SetEase(Ease::InQuad);
+    Tween::Scale(Object(), 1.3f, kThrowSeconds).SetEase(Ease::InQuad);
+    Object().DestroyAfter(0.5f);
+}

@@ -1,0 +1,51 @@
+#include "skills/ultimate_red_skull.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/binder.h"
+
+REGISTER_COMPONENT(UltimateRedSkull);
+
+namespace {
+constexpr float kFlashSeconds = 0.5f;
+constexpr float kStrikeSeconds = 0.4f;
+}  // namespace
+
+void UltimateRedSkull::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    layout.Field("trail", trail);
+    layout.Field("strike", strike);
+    layout.Value("speed", speed);
+    layout.Value("timeDestroy", timeDestroy);
+    layout.Value("maxDistance", maxDistance);
+    layout.Value("isFlash", isFlash);
+}
+
+void UltimateRedSkull::OnInit() {
+    Arm(false);
+}
+
+void UltimateRedSkull::OnAction() {
+    if (isFlash) {
+        Tween::Move(caster.Self().Object(), caster.FoePosition(), kFlashSeconds);
+        Tween::Move(Object(), caster.FoePosition(), kFlashSeconds);
+    }
+    Arm(true);
+    trail->SetActive(true);
+    Object().DestroyAfter(timeDestroy);
+    StartSequence(Race());
+}
+
+Sequence UltimateRedSkull::Race() {
+    const auto distance = [this] { return glm::distance(caster.Position(), caster.FoePosition()); };
+    for (float length = 0; length <= distance(); length += speed * Time::Delta()) {
+        trail->SetPosition(MoveTowards(caster.Position(), caster.FoePosition(), length));
+        trail->localScale.x = SideOfFoe();
+        co_await NextFrame{};
+    }
+    trail->SetActive(false);
+    if (distance() >= maxDistance) co_return;
+    hitBox->Object().SetPosition(caster.FoePosition());
+    strike->SetActive(true);
+    co_await Seconds{kStrikeSeconds};
+    Arm(false);
+}
