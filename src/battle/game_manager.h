@@ -7,12 +7,14 @@
 #include "core/singleton.h"
 #include "engine/scene/world.h"
 
+class Arena;
 class AudioSource;
 class ButtonSkillCanvas;
 class CameraController;
 class CharController;
 class CharTeammates;
 class Countdown;
+class Effect;
 class EnemyController;
 class FightHud;
 class FormControl;
@@ -89,8 +91,8 @@ public:
     void ShowHitDame(bool isPlayer);
     void HideTxtHitDame(bool isPlayer);
     void OnChangeMoonlight(float value);
-    static void Fade(Widget& group, float alpha, float seconds);
     void OnShowCharHelp();
+    static void Fade(Widget& group, float alpha, float seconds);
 
     /// The host of sequences that must outlive the object that starts them.
     Component& getRunner() { return *this; }
@@ -203,7 +205,8 @@ private:
 
     Ref<AudioSource> audioMusic;
     Ref<GameObject> arenaContainer, objPnAreyouready, objLoadingPCMode;
-    Ref<Widget> canvasBgMoonlight;
+    Ref<Arena> arena;
+    Ref<Effect> canvasBgMoonlight;
     Blueprint objItemDrop, objEffCoinDrop;
 
     float slomoDur = -1;

@@ -73,7 +73,7 @@ TEST_F(Contacts, AShotThatAnEarlierContactEndedHitsNothingElse) {
     const Feeler& second = Make(R"(<box position="1.2 0"/>)").AddComponent<Feeler>();
     Make(R"(<box tag="shot" position="0.6 0"/>)");
     Steps(2);
-    EXPECT_EQ(feeler.felt, "+shot");
+    EXPECT_EQ(feeler.felt, "+shot-shot");
     EXPECT_EQ(second.felt, "");
 }
 

@@ -10,7 +10,7 @@ class Stick;
 class Widget;
 struct CharacterData;
 
-/// The on-screen controls (screens/battle/controls): the stick and the eight buttons. It dresses
+/// The on-screen controls (screens/hud/controls): the stick and the eight buttons. It dresses
 /// the buttons for the hero, marks those that its ki cannot pay, and lets the tutorial choose which
 /// take touches.
 class ButtonSkillCanvas : public Component {

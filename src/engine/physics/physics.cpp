@@ -186,11 +186,14 @@ void Physics::Step() {
             tellBoth(contact, &Component::OnCollisionExit);
         }
     }
-    for (const Contact& contact : state->touching) {
-        // An earlier handler of this step may have switched either collider off.
-        const auto [first, second] = contact.serials;
-        if (!isIn(before, contact) && state->IsLive(first) && state->IsLive(second)) {
+    for (Contact& contact : state->touching) {
+        if (isIn(before, contact)) continue;
+        // An earlier handler of this step may have switched either collider off. A contact that
+        // never began has no end to report either.
+        if (state->IsLive(contact.serials.first) && state->IsLive(contact.serials.second)) {
             tellBoth(contact, &Component::OnCollisionEnter);
+        } else {
+            contact.a = nullptr;
         }
     }
 }

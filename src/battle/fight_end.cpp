@@ -1,0 +1,109 @@
+// From the last blow to the result screen, and the revive in between.
+#include "battle/camera_controller.h"
+#include "battle/enemy/enemy_controller.h"
+#include "battle/fighter/fight.h"
+#include "battle/hero/char_controller.h"
+#include "battle/screens/form_lose.h"
+#include "battle/screens/form_save_me.h"
+#include "battle/screens/form_text_notify.h"
+#include "battle/screens/form_win.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/widget.h"
+
+namespace {
+float ShareOfHealthAfterRevive() {
+    if (IsMode(GameMode::Challenge)) return 0.5f;
+    return IsMode(GameMode::PowerChallenge) ? 1.f : 0.3f;
+}
+
+void CloseUp(CameraController& camera, TargetType side) {
+    camera.isShowTarget1 = side == TargetType::Player;
+    camera.isShowTarget2 = side == TargetType::Enemy;
+    camera.isZoomIn = true;
+    camera.isCheckLimit = false;
+}
+}  // namespace
+
+void GameManager::Score(bool won) {
+    if (std::exchange(isCheckedResultStar, true)) return;
+    isWinMatched = won;
+    if (IsMode(GameMode::Story)) OnResultMission();
+}
+
+void GameManager::OnWin() {
+    Score(true);
+    StartSequence(IEShowWin());
+}
+
+void GameManager::OnLose() {
+    Score(false);
+    StartSequence(IEShowLose());
+}
+
+Sequence GameManager::IEShowWin() {
+    co_await Seconds{0.1f};
+    cameraController->isDualTarget = false;
+    CloseUp(*cameraController, TargetType::Enemy);
+    co_await Seconds{1.5f};
+    if (IsMode(GameMode::PowerChallenge)) {
+        co_await ClimbToNextFloor();
+    } else {
+        CloseUp(*cameraController, TargetType::Player);
+        ShowTextAndPopupWin();
+    }
+}
+
+void GameManager::ShowTextAndPopupWin() {
+    StartSequence(IEShowTextAndPopupWin());
+}
+
+Sequence GameManager::IEShowTextAndPopupWin() {
+    co_await Seconds{1};
+    co_await ShowBanner(Banner::Win, 1.5f, 0.8f);
+    OpenResult(true);
+}
+
+Sequence GameManager::IEShowLose() {
+    co_await Seconds{0.1f};
+    CloseUp(*cameraController, TargetType::Player);
+    co_await Seconds{1.5f};
+    CloseUp(*cameraController, TargetType::Enemy);
+    co_await Seconds{1};
+    co_await ShowBanner(Banner::Lose, 1.5f, 0.8f);
+    OpenResult(false);
+}
+
+void GameManager::OpenResult(bool won) {
+    // However often the end is played, a fight pays and counts once.
+    if (std::exchange(isResultShown, true)) return;
+    canvasGroup->SetActive(false);
+    if (won) {
+        formWin->Open();
+    } else {
+        formLose->Open();
+    }
+}
+
+void GameManager::OpenSaveMe() {
+    isSaveMe = true;
+    After(1.5f, [this] { formSaveMe->Open(); });
+}
+
+void GameManager::OnOpenAreyouReady() {
+    formSaveMe->StopCount();
+    formSaveMe->Close();
+    objPnAreyouready->SetActive(true);
+}
+
+void GameManager::OnSaveMe() {
+    objPnAreyouready->SetActive(false);
+    isStartMatch = true;
+    isEndMatch = false;
+
+    CharController& hero = *charController;
+    hero.Hp = hero.MaxHp * ShareOfHealthAfterRevive();
+    hero.isDie = false;
+    hero.rigidbody2D->gravityScale = 0;
+    hero.rigidbody2D->freezeX = hero.rigidbody2D->freezeY = true;
+    hero.SetPosition({hero.Position().x, std::max(hero.Position().y, Field::kStandingY)});
+}

@@ -1,0 +1,134 @@
+#include "battle/fight_hud.h"
+
+#include "battle/enemy/enemy_controller.h"
+#include "battle/fighter/fight.h"
+#include "battle/hero/char_controller.h"
+#include "core/text/tr.h"
+#include "data/countries.h"
+#include "data/data_cache.h"
+#include "data/modes/data_ape_planet_mode.h"
+#include "data/variable_system.h"
+#include "engine/anim/portrait.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+REGISTER_COMPONENT(FighterPanel);
+REGISTER_COMPONENT(FightHud);
+
+namespace {
+/// Shares of a bar in a second.
+constexpr float kRiseSpeed = 2;
+constexpr float kTrailSpeed = 0.6f;
+constexpr float kTrailHoldSeconds = 0.4f;
+
+/// A loss shows at once; a gain grows in.
+void Fill(Image& bar, float share) {
+    bar.SetFill(std::min(share, bar.fillAmount + kRiseSpeed * Time::Delta()));
+}
+}  // namespace
+
+void FighterPanel::Bind(Binder& layout) {
+    layout.Value("roundsUp", roundsUp);
+    layout.Field("avatar", avatar);
+    layout.Field("imgHealth", imgHealth);
+    layout.Field("imgTrail", imgTrail);
+    layout.Field("imgKi", imgKi);
+    layout.Field("imgNational", imgNational);
+    layout.Field("txtName", txtName);
+    layout.Field("txtKi", txtKi);
+    layout.Field("txtPercentHp", txtPercentHp);
+}
+
+void FighterPanel::Introduce(int look, const std::string& name, std::optional<int> country) {
+    avatar->SetLook(look);
+    txtName->SetText(name);
+    imgNational->SetActive(country.has_value());
+    if (country) imgNational->SetSprite(Countries::Flag(*country));
+}
+
+void FighterPanel::ShowHealthPercent(bool shown) const {
+    txtPercentHp->SetActive(shown);
+}
+
+void FighterPanel::Follow(const FighterBase& fighter) {
+    const float health = Clamp01(Ratio(fighter.Hp, fighter.MaxHp));
+    txtPercentHp->SetText(std::to_string(roundsUp ? CeilToInt(health * 100) : ToInt(health * 100)) +
+                          "%");
+    txtKi->SetText(std::to_string(ToInt(fighter.Ki)));
+    if (!isRevealed) return;
+
+    trailHold = health < imgHealth->fillAmount ? kTrailHoldSeconds : trailHold - Time::Delta();
+    Fill(*imgHealth, health);
+    Fill(*imgKi, Ratio(fighter.Ki, fighter.MaxKi));
+    const float drained = trailHold > 0 ? 0 : kTrailSpeed * Time::Delta();
+    imgTrail->SetFill(std::max(imgHealth->fillAmount, imgTrail->fillAmount - drained));
+}
+
+void FightHud::Bind(Binder& layout) {
+    layout.Field("heroPanel", heroPanel);
+    layout.Field("objUIEnemyNormal", objUIEnemyNormal);
+    layout.Field("objUIEnemyOzaru", objUIEnemyOzaru);
+    layout.Field("objTimer", objTimer);
+    layout.Field("objEmblem", objEmblem);
+    layout.Field("txtTimer", txtTimer);
+    layout.Field("imgPause", imgPause);
+    layout.Field("btnStopAI", btnStopAI);
+    layout.Field("objTxtStopAI", objTxtStopAI);
+    layout.Field("objNotEnoughKI", objNotEnoughKI);
+    layout.Field("objTxtHitPlayer", objTxtHitPlayer);
+    layout.Field("objTxtHitEnemy", objTxtHitEnemy);
+    layout.Field("txtHitPlayer", txtHitPlayer);
+    layout.Field("txtHitEnemy", txtHitEnemy);
+}
+
+FighterPanel& FightHud::EnemyPanel() const {
+    return IsMode(GameMode::ApePlanet) ? *objUIEnemyOzaru : *objUIEnemyNormal;
+}
+
+void FightHud::Introduce() {
+    const bool isStory = IsMode(GameMode::Story);
+    objTimer->SetActive(isStory);
+    objEmblem->SetActive(!isStory);
+    heroPanel->ShowHealthPercent(isStory);
+    imgPause->SetActive(!IsRankedFight());
+    btnStopAI->SetActive(IsMode(GameMode::Trainning));
+    objTxtStopAI->SetActive(IsMode(GameMode::Trainning));
+    objUIEnemyNormal->SetActive(!IsMode(GameMode::ApePlanet));
+    objUIEnemyOzaru->SetActive(IsMode(GameMode::ApePlanet));
+
+    const CharacterData& hero = *DataCache::charHeroSelected;
+    const EnemyData& enemy = *DataCache::enemyDataSelected;
+    if (IsMode(GameMode::Pvp)) {
+        const LeagueMatch& match = VariableSystem::leagueMatch;
+        heroPanel->Introduce(ToIndex(hero.charId),
+                             ObscuredPrefs::Get<std::string>(KeyData::keyNamePlayer, {}),
+                             ObscuredPrefs::Get(KeyData::keyIDNational, 0));
+        return EnemyPanel().Introduce(ToIndex(enemy.charId), match.NameBot, match.IdNationalBot);
+    }
+    heroPanel->Introduce(ToIndex(hero.charId), hero.name, {});
+    EnemyPanel().Introduce(
+        ToIndex(enemy.charId),
+        IsMode(GameMode::ApePlanet) ? Tr(DataApePlanetMode::instance->nameBoss) : enemy.name, {});
+}
+
+void FightHud::RevealBars() {
+    heroPanel->Reveal();
+    EnemyPanel().Reveal();
+}
+
+void FightHud::ShowCombo(TargetType side, bool shown) {
+    const bool isHero = side == TargetType::Player;
+    Widget& banner = isHero ? *objTxtHitPlayer : *objTxtHitEnemy;
+    banner.SetActive(shown);
+    if (shown) banner.Play(isHero ? "animHitCombo" : "animHitComboR");
+}
+
+void FightHud::LateUpdate() {
+    const GameManager& fight = Fight();
+    if (!fight.charController || !fight.enemyController) return;
+    heroPanel->Follow(*fight.charController);
+    EnemyPanel().Follow(*fight.enemyController);
+    txtTimer->SetText(std::to_string(RoundToInt(fight.timePlaying)));
+    txtHitPlayer->SetText(std::to_string(fight.countHitDamePlayer));
+    txtHitEnemy->SetText(std::to_string(fight.countHitDameEnemy));
+}

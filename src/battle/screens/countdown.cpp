@@ -1,0 +1,25 @@
+#include "battle/screens/countdown.h"
+
+#include "battle/fighter/fight.h"
+#include "engine/ui/text.h"
+
+REGISTER_COMPONENT(Countdown);
+
+void Countdown::Bind(Binder& layout) {
+    layout.Field("txtCountDown", txtCountDown);
+}
+
+void Countdown::OnCountDown() {
+    StopAllSequences();
+    StartSequence(IECountDown());
+}
+
+Sequence Countdown::IECountDown() {
+    for (int timeCountDown = 3; timeCountDown > 0; --timeCountDown) {
+        txtCountDown->SetText(std::to_string(timeCountDown));
+        txtCountDown->Play("slam");
+        co_await Seconds{1};
+    }
+    Fight().StartGame();
+    SetActive(false);
+}

@@ -1,0 +1,62 @@
+#include "battle/screens/result_screen.h"
+
+#include "battle/fighter/fight.h"
+#include "core/text/tr.h"
+#include "data/data_cache.h"
+#include "data/variable_system.h"
+#include "engine/anim/figure.h"
+#include "engine/ui/text.h"
+#include "screens/form_loading.h"
+#include "screens/star_mission_list.h"
+
+void ResultScreen::Bind(Binder& layout) {
+    FormBase::Bind(layout);
+    layout.Field("figure", figure);
+    layout.Field("txtCoin", txtCoin);
+    layout.Field("txtScore", txtScore);
+    layout.Field("objTxtLevel", objTxtLevel);
+    layout.Field("objTxtVersus", objTxtVersus);
+    layout.Field("txtLevel", txtLevel);
+    layout.Field("objGridStarTop", objGridStarTop);
+    layout.Field("arrStarOnTop", arrStarOnTop);
+    layout.Field("objMissionStory", objMissionStory);
+    layout.Handler("OnClickHome", [] { Leave("Menu"); });
+}
+
+void ResultScreen::Present(PassLevelStatus status) {
+    const bool isStory = IsMode(GameMode::Story);
+    figure->SetLook(ToIndex(DataCache::charHeroSelected->charId));
+    objTxtLevel->SetActive(isStory);
+    objTxtVersus->SetActive(!isStory);
+    objGridStarTop->SetActive(isStory);
+    objMissionStory->SetActive(isStory);
+    if (isStory) {
+        txtLevel->SetText(TrNumbered(Key::Level, VariableSystem::levelCurrent));
+        ShowStars();
+        Fight().isRunningTime = false;
+        LogManager::LogLevel(VariableSystem::levelCurrent, LevelDifficulty::Normal,
+                             ToInt(Fight().timeDuration), status, "storymode");
+    }
+    FormBase::Open();
+}
+
+void ResultScreen::ShowStars() {
+    const int earned = objMissionStory->Show(VariableSystem::levelCurrent);
+    for (int i = 0; i < std::ssize(arrStarOnTop); ++i) arrStarOnTop[i]->SetActive(i < earned);
+}
+
+std::string ResultScreen::WithPercent(std::string_view text, std::string_view placeholder,
+                                      float percent, std::string_view unit) {
+    return ReplaceAll(
+        text, placeholder,
+        fmt::format("<i><size=30><color='red'>{}{}</color></size></i>", FloatText(percent), unit));
+}
+
+void ResultScreen::Leave(std::string_view scene, float delay) {
+    PlaySoundClick();
+    Fight().formLoading->Init(scene, delay);
+}
+
+void ResultScreen::OnCheckPush() {
+    ++VariableSystem::CountMatchShowPush;
+}

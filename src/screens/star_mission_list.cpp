@@ -1,0 +1,51 @@
+#include "screens/star_mission_list.h"
+
+#include "core/text/tr.h"
+#include "data/data_extenstions.h"
+#include "data/modes/story.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/text.h"
+
+REGISTER_COMPONENT(StarMissionList);
+
+namespace {
+constexpr Key kSkillNames[] = {Key::ControlMelee, Key::ControllSkill1, Key::ControlPower1,
+                               Key::ControlPower2, Key::ControlTele};
+
+/// What stands for the "X" of the mission's text, if it has one.
+std::optional<std::string> Subject(const MisionData& mission) {
+    using enum TypeMissionStar;
+    switch (mission.typeMission) {
+    case CharType: return DataExtenstions::GetCharData(mission.charId)->name;
+    case TagType: return DataStarStoryMode::TagName(mission.tag);
+    case TimeType: return FloatText(mission.timeToWin);
+    case SkillType1:
+    case SkillType2: return Tr(kSkillNames[mission.idSkill]);
+    case HPType1:
+    case HPType2: return FloatText(mission.percentHP * 100);
+    case HitComboType: return std::to_string(mission.hitCombo);
+    case DpsType: return std::to_string(mission.dps);
+    default: return std::nullopt;
+    }
+}
+}  // namespace
+
+void StarMissionList::Bind(Binder& layout) {
+    layout.Field("arrStarsOn", arrStarsOn);
+    layout.Field("arrTxtMission", arrTxtMission);
+}
+
+std::string StarMissionList::GetTextMission(const MisionData& mission) {
+    const std::string text = Tr(EnumName(mission.typeMission));
+    const std::optional<std::string> subject = Subject(mission);
+    return subject ? ReplaceAll(text, "X", *subject) : text;
+}
+
+int StarMissionList::Show(int level) {
+    const auto& missions = DataStarStoryMode::instance->arrDataLevel.at(level - 1).missions;
+    for (size_t i = 0; i < missions.size(); ++i) {
+        arrStarsOn.at(i)->SetActive(missions[i].IsCompleted);
+        arrTxtMission.at(i)->SetText(GetTextMission(missions[i]));
+    }
+    return static_cast<int>(std::ranges::count(missions, true, &MisionData::IsCompleted));
+}

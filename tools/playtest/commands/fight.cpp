@@ -1,0 +1,37 @@
+#include "battle/fighter/fight.h"
+#include "playtest/driver.h"
+#include "playtest/fight_bot.h"
+#include "playtest/fight_setup.h"
+#include "playtest/registry.h"
+#include "playtest/report.h"
+
+namespace {
+constexpr double kLongestFight = 300;
+
+template <class E>
+E Member(const std::string& name) {
+    const std::optional<E> member = ParseEnum<E>(name);
+    if (!member) throw Failure("'{}' is no {}", name, TypeName(typeid(E)));
+    return *member;
+}
+
+void LaunchFight(Driver& driver, const Arguments& args) {
+    StartFight(driver, {Member<GameMode>(args[0]), Member<CharacterID>(args[1]),
+                        Member<CharacterID>(args[2]), static_cast<int>(args.Number(3, 1))});
+}
+
+void AwaitMatch(Driver& driver, const Arguments&) {
+    const auto isOn = [] { return GameManager::Instance() && IsMatchRunning(); };
+    if (!driver.WaitUntil(isOn, Driver::kAwaitSeconds)) throw Failure("no match began");
+}
+
+void Play(Driver& driver, const Arguments& args) {
+    if (!PlayFight(driver, args.Number(0, kLongestFight))) throw Failure("the match did not end");
+}
+
+const Register<Command> commands{
+    {"launch-fight MODE HERO FOE [LEVEL]", LaunchFight},
+    {"await-match", AwaitMatch},
+    {"fight [SECONDS]", Play},
+};
+}  // namespace

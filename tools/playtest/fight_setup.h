@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/enums.h"
+#include "data/fighter_ids.h"
+
+class Driver;
+
+/// A fight between two forms, as a mode's screen would set it up.
+struct FightSetup {
+    GameMode mode = GameMode::Trainning;
+    CharacterID hero = CharacterID::GokuNormal;
+    /// Training and the tower choose their own.
+    CharacterID foe = CharacterID::SasukeShippuden;
+    /// The story level, or the tower's floor.
+    int level = 1;
+};
+
+/// Loads the fight's scene, after launching the game if it is not running.
+void StartFight(Driver& driver, const FightSetup& setup);
