@@ -1,4 +1,4 @@
-// The precompiled header: library headers that nearly every source needs. Nothing of ours goes here.
+// The precompiled header: the libraries that nearly every source needs, and nothing of ours.
 #pragma once
 
 #include <algorithm>

@@ -1,0 +1,117 @@
+#include "battle/screens/form_win.h"
+#include "data/modes/data_tower_mode.h"
+#include "support/duel_test.h"
+
+using Match = Duel;
+
+TEST_F(Match, MissionsAskForWhatTheySayAndOnlySomeNeedTheWin) {
+    Begin();
+    Fight().timeDuration = Fight().timePlaying = 20;
+    Fight().hitComboHightest = 6;
+    Fight().idFirstAtk = 0;
+    hero().Hp = 500;
+    hero().isUsedSkill1 = true;
+    hero().skillTypeUsing = SkillType::Skill1;
+
+    using enum TypeMissionStar;
+    const struct {
+        MisionData mission;
+        bool ifWon, ifNot;
+    } cases[] = {
+        {{WinLevel}, true, false},
+        {{.typeMission = TimeType, .timeToWin = 20}, true, false},
+        {{.typeMission = TimeType, .timeToWin = 19}, false, false},
+        {{.typeMission = SkillType1, .idSkill = 1}, true, false},
+        {{.typeMission = SkillType2, .idSkill = 1}, false, false},
+        {{.typeMission = SkillType2, .idSkill = 2}, true, false},
+        {{.typeMission = SkillType2, .idSkill = 5}, false, false},
+        {{.typeMission = HPType1, .percentHP = 0.5f}, true, false},
+        {{.typeMission = HPType2, .percentHP = 0.5f}, false, false},
+        {{.typeMission = HitComboType, .hitCombo = 6}, true, true},
+        {{.typeMission = DpsType, .dps = 50}, true, true},
+        {{.typeMission = DpsType, .dps = 51}, false, false},
+        {{FirstAttackType}, true, true},
+        {{SpecialSkillType}, false, false},
+    };
+    for (const auto& [mission, ifWon, ifNot] : cases) {
+        EXPECT_EQ(Fight().CheckCompletedMission(mission), ifNot) << EnumName(mission.typeMission);
+    }
+    Fight().OnWin();
+    for (const auto& [mission, ifWon, ifNot] : cases) {
+        EXPECT_EQ(Fight().CheckCompletedMission(mission), ifWon) << EnumName(mission.typeMission);
+    }
+}
+
+TEST_F(Match, AWorseReplayShowsItsOwnStarsAndKeepsTheBest) {
+    const auto& missions = DataStarStoryMode::instance->arrDataLevel[0].missions;
+    Begin();
+    Fight().OnWin();
+    EXPECT_EQ(VariableSystem::StarCollect, 3);
+    Begin();
+    Fight().OnLose();
+    EXPECT_EQ(std::ranges::count(missions, true, &MisionData::IsCompleted), 0);
+    EXPECT_EQ(VariableSystem::StarCollect, 3);
+}
+
+TEST_F(Match, AWinPaysAndCountsOnceEvenWithNoTimeOnTheClock) {
+    Begin();
+    const int coins = VariableSystem::Coins;
+    Fight().isEndMatch = true;
+    Fight().timePlaying = 0;
+    Fight().OnWin();
+    Fight().OnWin();
+    Wait(7);
+    Fight().formWin->Open();
+    Wait(1);
+    EXPECT_EQ(VariableSystem::Coins, coins + 2 * VariableSystem::levelStoryCurrent->coinAdd);
+    EXPECT_EQ(VariableSystem::CountMatchWin, 1);
+    EXPECT_EQ(VariableSystem::LevelMax, 2);
+    EXPECT_EQ(ObscuredPrefs::GetInt("highestDPS"), 0);
+}
+
+TEST_F(Match, RunItemsStackAndKeepToTheirLimits) {
+    Begin();
+    hero().Hp = 600;
+    hero().MoveSpeed = 12;
+    Fight().AddItem(ItemPCMode::MaxHpUpLv2);
+    EXPECT_FLOAT_EQ(hero().MaxHp - hero().Hp, 400);
+    Fight().AddItem(ItemPCMode::RegenHPLv3);
+    EXPECT_FLOAT_EQ(hero().Hp, 1200);
+    Fight().AddItem(ItemPCMode::AtkUpLv3);
+    EXPECT_FLOAT_EQ(hero().damageSaved, 130);
+    Fight().AddItem(ItemPCMode::MaxSpeedUpLv3);
+    Fight().AddItem(ItemPCMode::MaxSpeedUpLv3);
+    EXPECT_EQ(hero().MoveSpeed, 19);
+}
+
+TEST_F(Match, SlowMotionComesBackToExactlyOneButNotWhilePaused) {
+    Begin();
+    Fight().PlaySlowMotionEffect(0.4f, 0.5f);
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    Fight().PlaySlowMotionEffect(0.4f, 0.5f);
+    Fight().OnClickPause();
+    Wait(2);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Match, TheSameSeedAndInputGiveTheSameFight) {
+    const auto play = [this] {
+        Random::Seed(7);
+        Begin();
+        Fight().isTesting = false;
+        hero().Hp = hero().MaxHp = foe().Hp = foe().MaxHp = 100'000;
+        Wait(8);
+        std::vector<float> story;
+        for (int beat = 0; beat < 120; ++beat) {
+            Tap(std::array{"J", "K", "J", "U", "L", "I"}[beat % 6]);
+            Steps(9);
+            story.insert(story.end(),
+                         {hero().Hp, hero().Position().x, foe().Hp, foe().Position().x});
+        }
+        EXPECT_LT(hero().Hp, hero().MaxHp);
+        EXPECT_LT(foe().Hp, foe().MaxHp);
+        return story;
+    };
+    EXPECT_EQ(play(), play());
+}
