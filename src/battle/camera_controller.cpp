@@ -15,13 +15,10 @@ constexpr float kMaxYBottom = 0;
 constexpr float kDistance = 10;
 constexpr float kPresetAmount = 6, kPresetDuration = 1.5f, kSwingRest = 0.01f;
 
-/// How far the view looks below the camera. It keeps the feet clear of the buttons when the view is
-/// wide, and the whole body in the picture in a close-up.
-float LookDown(float fieldOfView) {
-    constexpr float kWhenFar = 1.7f, kInCloseUp = 1.1f;
-    const float wider = (fieldOfView - kNearView) / (kFarView - kNearView);
-    return wider > 0 ? wider * kWhenFar : -wider * kInCloseUp;
-}
+/// How far the view looks below the camera when it is wide, and in a close-up.
+constexpr float kFarLookDown = 1.7f, kCloseUpLookDown = 1.1f;
+/// The room that a flying fighter needs between its hip and the top of the view.
+constexpr float kHeadroom = 3;
 
 Vec2 RandomOffset() {
     return {Random::Looks().Range(-1.f, 1.f), Random::Looks().Range(-1.f, 1.f)};
@@ -37,7 +34,8 @@ void CameraController::Bind(Binder& layout) {
 
 void CameraController::Awake() {
     cam = GetComponent<Camera>();
-    cam->shakeOffset = {0, -LookDown(cam->fieldOfView)};
+    farLookDown = kFarLookDown;
+    cam->shakeOffset = {0, -farLookDown};
 }
 
 void CameraController::ShowCamera(TypeTarget type) {
@@ -57,7 +55,16 @@ void CameraController::LateUpdate() {
     if (!isSwinging) Follow();
     if (isZoomIn) EaseFieldOfView(kCloseUpView);
     // Shakes move the view alone, so that the follow goes on undisturbed beneath them.
-    cam->shakeOffset = Jitter() + swing - Vec2{0, LookDown(cam->fieldOfView)};
+    cam->shakeOffset = Jitter() + swing - Vec2{0, LookDown()};
+}
+
+float CameraController::LookDown() {
+    const float wider = (cam->fieldOfView - kNearView) / (kFarView - kNearView);
+    const float highest = std::max(target1->Position().y, target2->Position().y);
+    const float spare =
+        Object().Position().y + Camera::HeightAt(kFarView) / 2 - highest - kHeadroom;
+    farLookDown = Lerp(farLookDown, std::clamp(spare, 0.f, kFarLookDown), Time::Delta() * 8);
+    return wider > 0 ? wider * farLookDown : -wider * kCloseUpLookDown;
 }
 
 Vec2 CameraController::FollowedPoint() const {

@@ -49,6 +49,9 @@ private:
     Vec2 FollowedPoint() const;
     void Follow();
     void EaseFieldOfView(float degrees);
+    /// Keeps the feet clear of the buttons in a wide view, unless that would lose a flying
+    /// fighter, and the whole body in the picture in a close-up.
+    float LookDown();
     Vec2 Jitter();
     Sequence IESwing();
 
@@ -56,6 +59,7 @@ private:
     Vec2 offset{0, 1.5f};
     float maxXLeft = -9, maxXRight = 9, maxYTop = 6;
     Vec2 velocity{};
+    float farLookDown = 0;
     bool isSwinging = false;
     float startAmount = 0, startDuration = 0;
     Vec2 swing{};

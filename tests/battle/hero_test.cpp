@@ -8,9 +8,9 @@
 
 namespace {
 
-using HeroRules = Duel;
+using HeroInAFight = Duel;
 
-TEST_F(HeroRules, AComboLandsTwoStrikesAndAFinisherThatKnocksDown) {
+TEST_F(HeroInAFight, AComboLandsTwoStrikesAndAFinisherThatKnocksDown) {
     Begin();
     foe().Ki = 0;  // it cannot block
     hero().Ki = 0;
@@ -36,7 +36,7 @@ TEST_F(HeroRules, AComboLandsTwoStrikesAndAFinisherThatKnocksDown) {
     EXPECT_FALSE(hero().isSpecialMeleeAtk);
 }
 
-TEST_F(HeroRules, AFinisherBrokenOffInItsWindUpLeavesNoBoxOpen) {
+TEST_F(HeroInAFight, AFinisherBrokenOffInItsWindUpLeavesNoBoxOpen) {
     Begin();
     hero().timePressed = 2;
     Tap("J");
@@ -46,7 +46,7 @@ TEST_F(HeroRules, AFinisherBrokenOffInItsWindUpLeavesNoBoxOpen) {
     EXPECT_FALSE(hero().collMeleeSpecial->ActiveSelf());
 }
 
-TEST_F(HeroRules, ASkillNeedsItsFullKiCost) {
+TEST_F(HeroInAFight, ASkillNeedsItsFullKiCost) {
     Begin();
     for (const auto& [key, cost] :
          {std::pair{"K", 15.f}, {"L", 25.f}, {"U", 100.f}, {"I", 150.f}}) {
@@ -62,7 +62,7 @@ TEST_F(HeroRules, ASkillNeedsItsFullKiCost) {
     }
 }
 
-TEST_F(HeroRules, AnInterruptedPowerChargesInFullNextTime) {
+TEST_F(HeroInAFight, AnInterruptedPowerChargesInFullNextTime) {
     Begin();
     BaseActiveSkill& power = *hero().activeSkillPower2;
     Tap("I");
@@ -80,7 +80,7 @@ TEST_F(HeroRules, AnInterruptedPowerChargesInFullNextTime) {
     EXPECT_EQ(hero().anim->StateName(), "SkillPower");
 }
 
-TEST_F(HeroRules, TheStickMovesItByQuartersAndLeavesNoDrift) {
+TEST_F(HeroInAFight, TheStickMovesItByQuartersAndLeavesNoDrift) {
     Begin();
     Stick& stick = *Fight().btnSkillCanvas->joystick;
     const auto stepWith = [&](Vec2 push) {
@@ -104,7 +104,7 @@ TEST_F(HeroRules, TheStickMovesItByQuartersAndLeavesNoDrift) {
     EXPECT_NEAR(hero().Position().x, -10, 0.3f) << "no farther than the camera can spread";
 }
 
-TEST_F(HeroRules, ATeleportEndsBehindTheFoeAtItsHeight) {
+TEST_F(HeroInAFight, ATeleportEndsBehindTheFoeAtItsHeight) {
     Begin();
     hero().SetPosition({6, -4.4f});
     foe().SetPosition({1, 3});
@@ -115,7 +115,7 @@ TEST_F(HeroRules, ATeleportEndsBehindTheFoeAtItsHeight) {
     EXPECT_EQ(hero().Ki, 175) << "cooling down";
 }
 
-TEST_F(HeroRules, ABlockPaysKiUntilItBreaks) {
+TEST_F(HeroInAFight, ABlockPaysKiUntilItBreaks) {
     Begin();
     Place(0, 2);
     hero().Ki = 20;
@@ -138,7 +138,7 @@ TEST_F(HeroRules, ABlockPaysKiUntilItBreaks) {
     EXPECT_TRUE(hero().isFalling);
 }
 
-TEST_F(HeroRules, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
+TEST_F(HeroInAFight, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
     Begin();
     Canvas::KeyDown("Space");
     Steps(1);
@@ -150,7 +150,7 @@ TEST_F(HeroRules, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
     EXPECT_FALSE(hero().isBlock);
 }
 
-TEST_F(HeroRules, KnockedOutOfTheAirItFallsToTheGroundAndGetsUp) {
+TEST_F(HeroInAFight, KnockedOutOfTheAirItFallsToTheGroundAndGetsUp) {
     Begin();
     Place(12, 10, 5);
     Hit(hero(), 10, true);
@@ -164,7 +164,7 @@ TEST_F(HeroRules, KnockedOutOfTheAirItFallsToTheGroundAndGetsUp) {
     EXPECT_TRUE(Eventually([] { return hero().anim->IsInState("idle"); }, 2));
 }
 
-TEST_F(HeroRules, TheModeSetsItsNumbers) {
+TEST_F(HeroInAFight, TheModeSetsItsNumbers) {
     CharacterData& record = *DataCache::charHeroSelected;
     record.damage = 90, record.factorIncDame = 5, record.level = 2;
     record.maxHp = 800, record.factorIncHealth = 100;
@@ -191,7 +191,7 @@ TEST_F(HeroRules, TheModeSetsItsNumbers) {
     }
 }
 
-TEST_F(HeroRules, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) {
+TEST_F(HeroInAFight, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) {
     DataCache::charHeroSelected->skillId = SkillSpecialID::SuperStrength;
     DataCache::charHeroSelected->indexBreakthrough = 5;  // 60 % more, twice
     Begin();

@@ -65,12 +65,12 @@ void ButtonSkillCanvas::ShowFormTime(float share) {
 }
 
 void ButtonSkillCanvas::Update() {
-    if (!IsMatchRunning()) return;
+    if (!GameManager::Instance() || !IsMatchRunning()) return;
     const CharController& hero = *Fight().charController;
     for (const auto& input : arrInput) input->ShowAffordable(hero.Ki);
 
     const bool isWaiting =
         hero.limitUseBreak == 0 || (*this)[BattleButton::Special].IsCoolingDown();
-    objSpecialReady->SetActive(!isWaiting && hero.HasSpecialLeft());
+    for (const auto& mark : objSpecialReady) mark->SetActive(!isWaiting && hero.HasSpecialLeft());
     objLimistUseBreak->SetActive(!isWaiting && hero.indexUseBreak >= hero.limitUseBreak);
 }

@@ -36,5 +36,7 @@ private:
 
     std::vector<Ref<InputButton>> arrInput;
     Ref<Image> imgCdUsingBreak;
-    Ref<GameObject> objLimistUseBreak, objSpecialReady;
+    Ref<GameObject> objLimistUseBreak;
+    /// The glow behind the special button, and its label.
+    std::vector<Ref<GameObject>> objSpecialReady;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/fighter/caster.h"
 #include "engine/anim/skeleton.h"
+#include "engine/draw/effect.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 
@@ -16,12 +17,17 @@ constexpr float kGroundedY = Field::kGroundTop + Skeleton::kHipHeight + 0.01f;
 /// Bodies that are nearer than this, at about the same height, lean apart.
 constexpr float kElbowRoom = 1.7f, kSameHeight = 1.5f;
 constexpr float kSteepestStrike = 25;
+constexpr float kMuchLarger = 1.3f;
 
 constexpr int kBlowArrivesSteps = 4;
 constexpr float kLightStop = 3 * Time::kStep, kHeavyStop = 5 * Time::kStep;
 /// The distance walked between two puffs of dust.
 constexpr float kDustEvery = 1.3f;
 constexpr float kPuffSeconds = 0.7f;
+
+float SizeOf(const FighterBase& fighter) {
+    return fighter.skeletonRig->CurrentLook().size;
+}
 }  // namespace
 
 void FighterBody::Bind(Binder& layout) {
@@ -81,7 +87,9 @@ void FighterBody::LateUpdate() {
     Object().SetPosition(fighter->Position() + resting + lag);
 
     const bool isActing = fighter->isAttack || fighter->isSkill1 || fighter->IsCasting();
-    fighter->skeletonRig->order = (isActing ? 2 : 0) + (fighter->IsHero() ? 1 : 0);
+    const bool wouldHideFoe = SizeOf(*fighter) > SizeOf(fighter->Foe()) * kMuchLarger;
+    fighter->skeletonRig->order =
+        wouldHideFoe ? -1 : (isActing ? 2 : 0) + (fighter->IsHero() ? 1 : 0);
     FollowHands();
 }
 
@@ -97,10 +105,11 @@ Vec2 FighterBody::RestingOffset() const {
     }
     const FighterBase& foe = fighter->Foe();
     const Vec2 gap = glm::abs(foe.Position() - fighter->Position());
-    if (gap.x < kElbowRoom && gap.y < kSameHeight) {
+    const float room = kElbowRoom * (SizeOf(*fighter) + SizeOf(foe)) / 2;
+    if (gap.x < room && gap.y < kSameHeight) {
         // Each gives way by half, less and less as one rises over the other.
         const float share = Clamp01(2 * (1 - gap.y / kSameHeight));
-        offset.x = -fighter->Facing() * (kElbowRoom - gap.x) / 2 * share;
+        offset.x = -fighter->Facing() * (room - gap.x) / 2 * share;
     }
     return offset;
 }
@@ -128,5 +137,8 @@ Vec2 FighterBody::Soles() const {
 }
 
 void FighterBody::Puff(const Blueprint& effect, Vec2 at) const {
-    Pool::RecycleAfter(Pool::Spawn(effect, at), kPuffSeconds);
+    GameObject& puff = Pool::Spawn(effect, at);
+    puff.localScale *= SizeOf(*fighter);
+    puff.GetComponent<Effect>()->SetGlow(fighter->skeletonRig->GlowColor());
+    Pool::RecycleAfter(puff, kPuffSeconds);
 }

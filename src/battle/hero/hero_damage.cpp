@@ -72,7 +72,6 @@ void CharController::OnFinisherContact(Vec2 point) {
 
 void CharController::OnGroundContact() {
     if (!Land() || isDie) return;
-    timerHitFalling = 0;
     isFalling = false;
     isStandUp = true;
 }

@@ -69,7 +69,8 @@ void CharController::ReadDeveloperKeys() {
 void CharController::UpdateReactions() {
     if (isHit && RunsOut(timerHitNormal, kHitStun)) isHit = false;
     // In the air the fall goes on until the ground ends it.
-    if (isFalling && !IsDropping() && RunsOut(timerHitFalling, kFallSeconds) && !isDie) {
+    if (isFalling && !IsDropping()) timerHitFalling += Time::Delta();
+    if (isFalling && timerHitFalling > kFallSeconds && !isDie) {
         isFalling = false;
         isStandUp = true;
     }
