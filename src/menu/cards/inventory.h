@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "core/form_base.h"
+#include "data/cards/item_progress.h"
+#include "engine/scene/blueprint.h"
+
+class DropDown;
+class InventorySlot;
+class ScrollList;
+class Toggle;
+
+/// The cards page of the hero screen: a grid of the player's cards, filtered and sorted. Open it
+/// with `FormHero::OnShowTab`.
+class Inventory : public FormBase {
+public:
+    enum class Selection { All, Equipped, NotEquip, Available };
+
+    static constexpr int slotLimit = 228;
+    static constexpr int priceOneSlot = 20;
+
+    void Open() override;
+    /// Grows the grid to the player's slots, and shows the cards in the order they came.
+    void Init();
+    void UpdateUI();
+    /// Shows the cards that fit the hero.
+    void OnSelectionAvailable();
+    Selection GetSelectionCurrent() const { return SelectionToggle; }
+
+    /// Puts the card on the hero shown, if a slot is free.
+    void Equip(const CardPtr& card);
+    void Unequip(const CardPtr& card);
+    /// Pays only for a card that the player still owns.
+    void SellItem(const CardPtr& card);
+    void ExtendSlotInventory(int more);
+
+private:
+    void Bind(Binder& layout) override;
+    void OnSelectionToggle(Selection id);
+    void OnChangeSortItem();
+    void OnBuyMoreSlot();
+    bool IsSelected(const ItemProgress& card) const;
+
+    Selection SelectionToggle = Selection::All;
+    std::vector<CardPtr> lstItems;
+    std::vector<Ref<InventorySlot>> slots;
+    Blueprint objItemSlot;
+    Ref<ScrollList> grid;
+    Ref<Text> txtCountSlot;
+    std::vector<Ref<Toggle>> toggles;
+    Ref<DropDown> dropDown;
+};
