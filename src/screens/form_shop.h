@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/form_base.h"
+
+class Image;
+
+/// The shop. In the menu its one tab holds the chests; in a fight it shows only the balances.
+class FormShop : public FormBase {
+public:
+    static constexpr int kChestTab = 4;
+
+    /// Opens it on a tab.
+    void Init(int id);
+    void OnSelectTabs(int id);
+    int GetTabCurrent() const { return IdTab; }
+    /// Makes every chest read its keys, its wait and its lock again.
+    void InitChests() { onInitChests.Emit(); }
+    void OnSetText();
+    void Close() override;
+
+    Signal<> onInitChests;
+    /// The player is leaving the shop. The card tutorial waits for this.
+    static inline Signal<> onClose;
+
+private:
+    void Bind(Binder& layout) override;
+    void Awake() override;
+
+    int IdTab = kChestTab;
+    Ref<Text> txtCoins;
+    Ref<Text> txtGems;
+    Ref<GameObject> objListChest;
+};
