@@ -40,6 +40,11 @@ void FightHold::FreezeOpponent() {
 void FightHold::Hide(FighterBase& fighter) {
     Take(fighter.skeletonRig.Get(),
          [](Component& look, bool held) { static_cast<Skeleton&>(look).visible = !held; });
+    // The arrow over the hero's head would give it away.
+    Take(&fighter, [](Component& owner, bool held) {
+        const Ref<GameObject> marker = static_cast<FighterBase&>(owner).marker;
+        if (marker) marker->SetActive(!held);
+    });
 }
 
 void FightHold::MakeUntouchable(FighterBase& fighter) {

@@ -1,0 +1,270 @@
+#include "battle/controls/button_skill_canvas.h"
+#include "data/fighter_ids.h"
+#include "engine/anim/skeleton.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
+#include "engine/ui/stick.h"
+#include "skills/dragon.h"
+#include "skills/fight_hold.h"
+#include "skills/find_and_kill_enemy.h"
+#include "skills/great_skill_thanos69.h"
+#include "skills/skill_spawner.h"
+#include "support/duel_test.h"
+
+namespace {
+using SkillExtenstions::ActionSkill;
+using SkillExtenstions::InitSkill;
+
+constexpr Caster kHero{TargetType::Player}, kFoe{TargetType::Enemy};
+constexpr const TemplateList &kQuick = GameManager::arrPrefabSkill1,
+                             &kFirst = GameManager::arrPrefabSkillPower1,
+                             &kSecond = GameManager::arrPrefabSkillPower2;
+constexpr int kBlast = 34, kRing = 35, kArsenal = 24;
+
+class Skills : public Duel {
+protected:
+    /// An object at its owner's hands, set up to deal its owner's attack value.
+    static Ref<GameObject> Charge(Caster owner, const TemplateList& list, int index,
+                                  std::optional<Vec2> place = {}) {
+        const Vec2 at = place.value_or(owner.At(AnchorRole::Power1));
+        return InitSkill(SkillSpawner::Spawn(owner, list, index, at), owner,
+                         {.damage = 1, .isHitFalling = false});
+    }
+    static Ref<GameObject> Fire(Caster owner, const TemplateList& list, int index,
+                                std::optional<Vec2> place = {}) {
+        return ActionSkill(*Charge(owner, list, index, place));
+    }
+
+    void Reset(float heroX = -4, float foeX = 4) {
+        Wait(2.5f);
+        hero().Hp = foe().Hp = hero().MaxHp = foe().MaxHp = 100'000;
+        Place(heroX, foeX);
+    }
+    static int HitsBy(Caster owner) {
+        return RoundToInt((owner.Foe().MaxHp - owner.Foe().Hp) / owner.Damage());
+    }
+
+    /// The real seconds until the object is gone.
+    float Lifetime(const Ref<GameObject>& object) {
+        const double start = Time::UnscaledNow();
+        Eventually([&] { return !object; }, 10);
+        return static_cast<float>(Time::UnscaledNow() - start);
+    }
+
+    static bool IsHeld() { return !Fight().canvasGroup->touchable; }
+    static void ExpectAllGivenBack() {
+        EXPECT_FALSE(IsHeld());
+        EXPECT_TRUE(Fight().btnSkillCanvas->joystick->Object().ActiveSelf());
+        EXPECT_FALSE(foe().isFeeze);
+        EXPECT_FALSE(Fight().isUltimateThanos68);
+        for (const Caster side : {kHero, kFoe}) {
+            EXPECT_TRUE(side.Self().skeletonRig->visible);
+            EXPECT_TRUE(side.Self().boxCollider2D->Enabled());
+        }
+    }
+};
+
+TEST_F(Skills, EachKindHitsItsFoeAsOftenAsItShouldAndEndsOnTime) {
+    struct Case {
+        const char* kind;
+        const TemplateList& list;
+        int index;
+        BySide<int> hits;
+        /// Seconds from its firing to its end, or 0 if that depends on the way.
+        float life;
+    };
+    const Case cases[] = {
+        {"shot", kQuick, 0, 1, 0},
+        {"wave", kFirst, 0, 1, 1.2f},
+        {"thrown line", kFirst, 19, 1, 0.82f},
+        {"long beam", kSecond, 1, 1, 1.35f},
+        {"aimed light", kFirst, 11, 1, 1},
+        {"strike from above", kFirst, 20, 1, 1},
+        {"live bullet", kFirst, 21, {4, 1}, 1.7f},
+        {"dropped weapon", kSecond, 25, 1, 1.5f},
+        {"pin", kSecond, 27, 1, 1},
+        {"spinner", kSecond, 28, 1, 0.5f},
+        {"ball", kSecond, 0, 1, 0},
+        {"heavy ball", kSecond, 4, 1, 0},
+        {"dragon", kSecond, 9, 1, 0},
+        {"trail", kSecond, 58, 1, 1.5f},
+        {"blast", kSecond, kBlast, 1, 0},
+        {"ring", kSecond, kRing, 8, 0},
+    };
+    Begin();
+    for (const Case& one : cases) {
+        for (const Caster owner : {kHero, kFoe}) {
+            SCOPED_TRACE(testing::Message() << one.kind << " of the " << EnumName(owner.Side()));
+            Reset();
+            const Ref<GameObject> object = Fire(owner, one.list, one.index);
+            const float life = Lifetime(object);
+            EXPECT_FALSE(object);
+            if (one.life > 0) EXPECT_NEAR(life, one.life, 0.1f);
+            EXPECT_EQ(HitsBy(owner), owner.Pick(one.hits));
+            EXPECT_EQ(HitsBy(owner.Other()), 0);
+            ExpectAllGivenBack();
+        }
+    }
+}
+
+TEST_F(Skills, NothingHitsBeforeItIsSetUpAndNothingHeldHitsBeforeItIsFired) {
+    Begin();
+    Reset();
+    SkillSpawner::Spawn(kHero, kFirst, 30, foe().Position());
+    for (const int index : {0, 1, 4, 7, 9, 28, 31, kBlast, kRing, 45, 58}) {
+        Charge(kHero, kSecond, index, foe().Position());
+    }
+    Wait(2);
+    EXPECT_EQ(HitsBy(kHero), 0);
+}
+
+TEST_F(Skills, ARankedHitAddsItsMultipleToTheComboAndEndsTheOtherSides) {
+    Begin(GameMode::Pvp);
+    for (const auto [multiple, count] : {std::pair{0.5f, 1}, {2.5f, 2}, {500.f, 100}}) {
+        Reset();
+        Fight().countHitDameEnemy = 0;
+        Fight().countHitDamePlayer = 7;
+        InitSkill(SkillSpawner::Spawn(kFoe, kQuick, 0, hero().Position()), kFoe,
+                  {.damage = multiple, .isDestroyWhenHit = true, .isHitFalling = false});
+        Steps(2);
+        EXPECT_EQ(Fight().countHitDameEnemy, count);
+        EXPECT_EQ(Fight().countHitDamePlayer, 0);
+    }
+}
+
+TEST_F(Skills, WhatFliesStraightDownStillEnds) {
+    Begin();
+    Reset();
+    const Vec2 above = foe().Position() + Vec2{0, 8};
+    EXPECT_LT(Lifetime(Fire(kHero, kQuick, 0, above)), 5);
+    Reset();
+    EXPECT_LT(Lifetime(Fire(kHero, kSecond, 0, above + Vec2{1, 0})), 5);
+}
+
+TEST_F(Skills, AWaveFromBeyondTheEdgeReachesAFoeAtTheWall) {
+    Begin();
+    Reset(10, 16);
+    Lifetime(Fire(kHero, kSecond, 45, foe().Position() + Vec2{10, 0}));
+    EXPECT_EQ(HitsBy(kHero), 1);
+}
+
+TEST_F(Skills, BeamsSwordsAndCarriedStrikesReachAcrossTheWidestGapOnEitherSide) {
+    Begin();
+    for (const float heroX : {-8.5f, 8.5f}) {
+        Reset(heroX, -heroX);
+        Lifetime(Fire(kHero, kFirst, 0));
+        EXPECT_EQ(HitsBy(kHero), 1) << "beam from " << heroX;
+
+        Reset(heroX, -heroX);
+        const Ref<GameObject> sword = Charge(kHero, kSecond, 7, kHero.At(AnchorRole::Power2));
+        sword->localRotation = 90;
+        Wait(1);
+        Lifetime(ActionSkill(*sword));
+        EXPECT_EQ(HitsBy(kHero), 1) << "sword from " << heroX;
+
+        Reset(heroX, -heroX);
+        const Ref<GameObject> fist =
+            SkillSpawner::Carry(kHero, SkillSpawner::Carried::Fist, AnchorRole::Power2);
+        InitSkill(*fist, kHero, {.damage = 1});
+        Wait(0.3f);
+        Pool::Recycle(fist);
+        EXPECT_EQ(HitsBy(kHero), 1) << "fist from " << heroX;
+    }
+}
+
+TEST_F(Skills, AMissileLaunchedAwayFromItsFoeTurnsAndHits) {
+    Begin();
+    for (const float heading : {90.f, -90.f, 180.f}) {
+        Reset();
+        GameObject& object = SkillSpawner::Spawn(kHero, kSecond, 29, kHero.At(AnchorRole::Power2));
+        auto& missile = *object.GetComponent<FindAndKillEnemy>();
+        missile.gocbay = heading;
+        missile.velo = 20;
+        Lifetime(InitSkill(object, kHero, {.damage = 1, .isDestroyWhenHit = true}));
+        EXPECT_EQ(HitsBy(kHero), 1) << heading;
+    }
+}
+
+TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
+    Begin();
+    Reset();
+    const Ref<GameObject> nest = SkillSpawner::Spawn(kHero, kFirst, 57, hero().Position());
+    const int creatures = static_cast<int>(nest->GetComponentsInChildren<DragonSkillShot>().size());
+    nest->GetComponent<SkillsPowerSnake>()->InitSkill(kHero, {.damage = 1, .isHitFalling = false});
+    Wait(3);
+    EXPECT_FALSE(nest);
+    EXPECT_FALSE(World::Find<DragonSkillShot>());
+    EXPECT_EQ(HitsBy(kHero), creatures);
+}
+
+TEST_F(Skills, ADragonIsSilentWhileTheSoundIsOff) {
+    Begin();
+    for (const bool isOn : {true, false}) {
+        AudioSource::SetEffectsEnabled(isOn);
+        EXPECT_EQ(Fire(kHero, kSecond, 9)->GetComponentInChildren<AudioSource>()->IsPlaying(),
+                  isOn);
+    }
+}
+
+TEST_F(Skills, AHoldEndsWithItsObjectHoweverThatEnds) {
+    Begin();
+    for (const int index : {kBlast, kRing}) {
+        for (const bool isRecycled : {false, true}) {
+            Reset();
+            const Ref<GameObject> object = Fire(kHero, kSecond, index);
+            ASSERT_TRUE(Eventually([] { return !hero().skeletonRig->visible; }, 2));
+            EXPECT_TRUE(IsHeld());
+            EXPECT_TRUE(foe().isFeeze);
+            isRecycled ? Pool::Recycle(object) : object->Destroy();
+            Steps(2);
+            ExpectAllGivenBack();
+        }
+    }
+}
+
+TEST_F(Skills, LeavingTheSceneDuringAHoldIsHarmless) {
+    Begin();
+    Reset();
+    Fire(kHero, kSecond, kBlast);
+    Fire(kFoe, kFirst, 21);
+    Wait(1);
+    Begin();
+    ExpectAllGivenBack();
+}
+
+TEST_F(Skills, ARefusedBlastLeavesTheFirstOneInCharge) {
+    Begin();
+    Reset();
+    const Ref<GameObject> first = Fire(kHero, kSecond, kBlast);
+    for (int refused = 0; refused < 2; ++refused) {
+        EXPECT_LT(Lifetime(Fire(kFoe, kSecond, kBlast)), 0.05f);
+    }
+    EXPECT_NEAR(Lifetime(first), 4.15f, 0.15f);
+    ExpectAllGivenBack();
+}
+
+TEST_F(Skills, OverlappingHoldsEndWithTheLast) {
+    Begin();
+    FightHold first, second;
+    first.LockControls();
+    second.LockControls();
+    first.Release();
+    EXPECT_TRUE(IsHeld());
+    second.Release();
+    ExpectAllGivenBack();
+}
+
+TEST_F(Skills, AnOpponentsArsenalFreezesItOnlyWhileTheArsenalExists) {
+    Begin();
+    Reset();
+    const Ref<GameObject> arsenal = SkillSpawner::Spawn(kFoe, kFirst, kArsenal, {});
+    arsenal->GetComponent<GreatSkillThanos69>()->Action(kFoe);
+    Wait(1.5f);
+    EXPECT_TRUE(foe().isFeeze);
+    EXPECT_GT(HitsBy(kFoe), 0);
+    Pool::Recycle(arsenal);
+    Steps(2);
+    EXPECT_FALSE(foe().isFeeze);
+}
+}  // namespace
