@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/text/tr.h"
 #include "data/save/key_data.h"
 #include "data/tables/resource_asset.h"
+#include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "platform/prefs.h"
 
@@ -11,7 +13,7 @@ BOOST_DESCRIBE_STRUCT(ConditionLeague, (), (conditionType, value, value2))
 BOOST_DESCRIBE_STRUCT(BpOppnent, (), (type, minValue, maxValue))
 BOOST_DESCRIBE_STRUCT(GiftMatch, (), (giftPvpCoins, giftCoins, PvpPoint))
 BOOST_DESCRIBE_STRUCT(League, (),
-                      (luagueType, minMaxFakeUserOnline, condition, rankCanPlay,
+                      (luagueType, color, minMaxFakeUserOnline, condition, rankCanPlay,
                        pointNeedToNextLuague, giftMatch, lstBgOppnentData, baseCoinGift,
                        baseCoinPvpGift))
 
@@ -32,6 +34,18 @@ int LeagueMatch::GetWinRateBot(int winRatePlayer) const {
 
 bool League::Admits(RankID rank) const {
     return std::ranges::find(rankCanPlay, rank) != rankCanPlay.end();
+}
+
+std::string League::Name() const {
+    return Tr(EnumName(luagueType));
+}
+
+std::string League::Emblem() const {
+    return "icons/league_" + std::to_string(ToIndex(luagueType));
+}
+
+Color League::MainColor() const {
+    return Parse<Color>(color).value();
 }
 
 const std::vector<League>& League::All() {

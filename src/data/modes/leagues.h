@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/modes/league_match.h"
+#include "engine/base/color.h"
 
 NAMED_ENUM(ConditionType, NeedHaveHero, HaveHeroByRank, PassLevel, PassPointNextLeague,
            StrongestHeroBP, HaveHeroByRankOrRank);
@@ -24,6 +25,7 @@ struct BpOppnent {
 
 struct League {
     LuagueType luagueType = LuagueType::Beginner;
+    std::string color;
     std::array<int, 2> minMaxFakeUserOnline{};
     std::vector<ConditionLeague> condition;  ///< all must hold
     std::vector<RankID> rankCanPlay;
@@ -34,6 +36,11 @@ struct League {
     float baseCoinPvpGift = 0;  ///< gems likewise
 
     bool Admits(RankID rank) const;
+    /// In the player's language.
+    std::string Name() const;
+    /// The name of its picture.
+    std::string Emblem() const;
+    Color MainColor() const;
 
     /// Every league, in `LuagueType` order.
     static const std::vector<League>& All();

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <vector>
+
+#include "core/form_base.h"
+#include "data/modes/leagues.h"
+#include "engine/scene/blueprint.h"
+#include "modes/league/contender.h"
+
+class Figure;
+class ItemHeroPvP;
+class ItemLeaguePvp;
+class ScrollList;
+class Widget;
+
+/// The leagues' screen, in three stages: the seven leagues beside the player's record
+/// (form_pvp.cpp), the search for an opponent (form_pvp_search.cpp), and the hero pick, whose
+/// countdown ends in the fight (form_pvp_pick.cpp). It writes the match into
+/// `VariableSystem::leagueMatch` as it goes.
+class FormPvP : public FormBase {
+public:
+    void Open() override;
+    /// Back to the mode hub.
+    void Close() override;
+
+    /// Locks and unlocks the leagues, and counts the achievement of each open one.
+    void CheckOpenLeauges();
+    /// Shows the player's name, avatar and flag afresh.
+    void OnSetInforUser();
+    /// Enters a league from an invitation: no search, and no check of the connection.
+    void SetInitLeagueAuto(int id);
+    void OnClickSelectHero(int id);
+
+    /// The player's place on the league board; -1 until the server has told.
+    int yourRank = -1;
+
+private:
+    void Bind(Binder& layout) override;
+    void BindSearch(Binder& layout);
+    void BindPick(Binder& layout);
+    const League& CurrentLeague() const { return League::All().at(IdLeagueCurrent); }
+
+    void InitLeagues();
+    void SetInforUserPvp();
+    void OnSetRewardEndPvp();
+    void SetCoinPvp();
+    void OnGetYourRank();
+    void OnGetLeaderboard();
+    void OnClickShop();
+
+    void ChooseLeague(int id);
+    void OnClickSelectLeagues(int id);
+    void InitFindPvp();
+    void GetRandomUserFromServer();
+    Sequence IEFindOpponent(int seconds);
+    Sequence IERetryConnect();
+    Sequence IEAutoShowInvitePvp();
+    void OnRetryConnect();
+    void OnCancelFind();
+    void FindRandomBot();
+
+    void InitSelectChar();
+    void FillHeroList();
+    void SelectHero(int id);
+    Sequence IERunTimeToPlay();
+    void RandomEnemy();
+
+    int IdLeagueCurrent = 0;
+    std::vector<LeagueData> arrLuagueData;
+    /// Over all leagues; the rate is in percent.
+    int totalWon = 0, totalPlayed = 0, winRate = 0;
+
+    Ref<GameObject> objPopupLuagues, objLoading;
+    Ref<ScrollList> scrollLeagues;
+    std::vector<Ref<ItemLeaguePvp>> arrItemLeague;
+    Ref<ContenderCard> cardInSelectLeague;
+    Ref<Text> txtPvpRank, txtWinRateInleague, txtMatchWin, txtPvpPoint, txtYourUnlocked;
+    Ref<Text> txtNameHeroStrongest, txtBPHeroStrongest, txtCoinPvp;
+
+    /// Whom the search has turned up so far: nobody while the name is empty.
+    Contender found;
+    SequenceHandle nameRequest;
+    Ref<GameObject> popupFindPlayer, popupCheckInternet, objLoadingCom, objFoundCom;
+    Ref<ContenderCard> cardPlayerInFind, cardComInFind;
+    Ref<Image> imgLeagueInFind;
+    Ref<Text> txtLeagueInFind, txtFindStatus;
+
+    int IdSelect = 0;
+    int timeCountdown = 0;
+    /// With 0, a coin's toss and not the player's win rate says how strong the opponent is.
+    int matchPlayed = 1;
+    Ref<GameObject> objPopupSelectHero, objLoadingWait, objEnemyReady;
+    Ref<ScrollList> scrollHeroes;
+    Blueprint heroCell;
+    std::vector<Ref<ItemHeroPvP>> lstItemPvp;
+    Ref<ContenderCard> cardPlayerInPick, cardComInPick;
+    Ref<Figure> figureHero, figureEnemy;
+    Ref<Image> imgTimeLeft;
+    Ref<Text> txtTimeCountdown, txtNote, txtName, txtPower, txtWinRate, txtTotalWinning;
+    Ref<Text> txtMatchWon, txtStrongestHero;
+    Ref<Text> txtNameEnemy, txtPowerEnemy, txtWinRateEnemy, txtTotalWinningEnemy;
+};
