@@ -57,7 +57,7 @@ private:
 
     Ref<Camera> cam;
     Vec2 offset{0, 1.5f};
-    float maxXLeft = -9, maxXRight = 9, maxYTop = 6;
+    float maxXLeft = -9, maxXRight = 9, maxYTop = 7.5f;
     Vec2 velocity{};
     float farLookDown = 0;
     bool isSwinging = false;

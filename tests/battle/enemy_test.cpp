@@ -1,7 +1,6 @@
 #include <set>
 
 #include "battle/enemy/attack_weights.h"
-#include "data/modes/data_tower_mode.h"
 #include "engine/anim/animator.h"
 #include "support/duel_test.h"
 
@@ -105,6 +104,18 @@ TEST_F(Opponent, InTheTowerALongComboRaisesTheDamage) {
         Hit(foe(), 50);
         EXPECT_EQ(1000 - foe().Hp, taken);
     }
+}
+
+TEST_F(Opponent, ALeagueBotBecomesAGiantAndComesBackWithItsWounds) {
+    Hero(VariableSystem::leagueMatch.IdBot).skillId = SkillSpecialID::Ozaru;
+    Begin(GameMode::Pvp);
+    const EnemyController* bot = &foe();
+    foe().OnUsingSpecialSkill();
+    Wait(2.1f);
+    ASSERT_NE(&foe(), bot);
+    Hit(foe(), 300);
+    ASSERT_TRUE(Eventually([&] { return &foe() == bot; }, 25));
+    EXPECT_EQ(foe().Hp, 700);
 }
 
 // A state that nothing leaves shows as an opponent that stands about until it is hit.

@@ -1,6 +1,8 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/hero/passive_combo_of_god.h"
+#include "data/cards/item_progress.h"
 #include "data/modes/daily_challenge_data.h"
+#include "data/player.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/stick.h"
 #include "powers/base_active_skill.h"
@@ -189,6 +191,58 @@ TEST_F(HeroInAFight, TheModeSetsItsNumbers) {
         EXPECT_EQ(hero().Damage, expected.damage) << EnumName(expected.mode);
         EXPECT_EQ(hero().Ki, 125);
     }
+}
+
+TEST_F(HeroInAFight, CardPassivesAnswerLostHealthOnce) {
+    const auto wear = [](PassiveSkillType passive) {
+        const CharacterData& record = *DataCache::charHeroSelected;
+        VariableSystem::AddItem(
+            std::make_shared<ItemProgress>(ItemProgress{.IsEquipped = true,
+                                                        .IDHeroUse = record.charId,
+                                                        .StarType = StarType::FiveStars,
+                                                        .PassiveSkillType = passive}));
+        return DataExtenstions::OnCheckPassive(Player::GetPassiveSkill(record), passive) / 100;
+    };
+    const float perfect = wear(PassiveSkillType::PerfectForm);
+    const float angry = wear(PassiveSkillType::Angry);
+    Load();
+    const float base = DataCache::charHeroSelected->damage;
+    hero().Hp = hero().MaxHp = 100;
+
+    for (const auto& [hp, damage] : {std::pair{71.f, base * (1 + perfect)},
+                                     {69, base},
+                                     {31, base},
+                                     {29, base * (1 + angry)},
+                                     {5, base * (1 + angry)}}) {
+        Hit(hero(), hero().Hp - hp);
+        EXPECT_FLOAT_EQ(hero().Damage, damage) << "at " << hp << " %";
+    }
+}
+
+TEST_F(HeroInAFight, KilledByAKnockDownItGetsUpAtOnceWhenRevived) {
+    Begin();
+    Hit(hero(), 5000, true);
+    Wait(4);
+    EXPECT_EQ(hero().anim->StateName(), "die");
+    Fight().OnSaveMe();
+    Steps(3);
+    EXPECT_EQ(hero().anim->StateName(), "stand_up");
+    Wait(0.7f);
+    EXPECT_FALSE(hero().IsDown());
+}
+
+TEST_F(HeroInAFight, LeavingTheSceneWhileAGiantFadesTouchesNothingThatIsGone) {
+    DataCache::charHeroSelected->skillId = SkillSpecialID::Kurama;
+    DataCache::charHeroSelected->indexBreakthrough = 1;
+    Begin();
+    hero().OnUsingSkillBreak();
+    ASSERT_TRUE(Eventually([] { return hero().isUsingBreakThrough; }, 2));
+    EXPECT_EQ(&foe().Foe(), Fight().charOzaru.Get());
+    hero().timerDuringBreak = 0;
+    Tap("J");
+    Load();
+    Wait(3);
+    EXPECT_EQ(hero().charID, DataCache::charHeroSelected->charId);
 }
 
 TEST_F(HeroInAFight, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) {

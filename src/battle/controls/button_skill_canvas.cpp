@@ -16,6 +16,9 @@ constexpr float kTeleportCooldown = 2;
 }  // namespace
 
 void ButtonSkillCanvas::Bind(Binder& layout) {
+    layout.Value("arrSprTele", arrSprTele);
+    layout.Value("arrSprBlock", arrSprBlock);
+    layout.Value("arrSprChargeKI", arrSprChargeKI);
     layout.Field("joystick", joystick);
     layout.Field("canvasUIbtn", canvasUIbtn);
     layout.Field("arrInput", arrInput);
@@ -49,6 +52,10 @@ void ButtonSkillCanvas::SetSkinBtn(const CharacterData& hero) {
     for (size_t i = 0; i < hero.lstSkillData.size(); ++i) {
         arrInput.at(i)->imgIcon->SetSprite(hero.lstSkillData[i].sprSkill);
     }
+    const size_t set = hero.typeUniverse == TypeUniverse{} ? 0 : 1;
+    (*this)[BattleButton::Teleport].imgIcon->SetSprite(arrSprTele.at(set));
+    (*this)[BattleButton::Block].imgIcon->SetSprite(arrSprBlock.at(set));
+    (*this)[BattleButton::ChargeKi].imgIcon->SetSprite(arrSprChargeKI.at(set));
     (*this)[BattleButton::Special].imgIcon->SetSprite(
         fmt::format("icons/special_{}", ToIndex(hero.skillId)));
 }

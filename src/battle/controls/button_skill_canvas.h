@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "battle/controls/input_button.h"
@@ -35,6 +36,8 @@ private:
     void Update() override;
 
     std::vector<Ref<InputButton>> arrInput;
+    /// Two icons each: for the heroes of the first universe, and for all others.
+    std::vector<std::string> arrSprTele, arrSprBlock, arrSprChargeKI;
     Ref<Image> imgCdUsingBreak;
     Ref<GameObject> objLimistUseBreak;
     /// The glow behind the special button, and its label.

@@ -181,11 +181,13 @@ protected:
 private:
     Tween SlideAway(float distance, float seconds);
     void StopDrop();
+    void ShowSpark(int effect, Vec2 point);
     /// What the eye sees of a hit that got through.
     void Flinch(bool isHeavy);
 
     MoveType shownMove = MoveType::None;
     int idCharge = 0, idPunch = 0;
+    std::int64_t lastSparkStep = -1;
     Tween push, flight;
     /// The groups of anchors and hit boxes, which turn round with the fighter.
     std::vector<Ref<GameObject>> mirrored;

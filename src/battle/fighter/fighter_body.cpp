@@ -17,6 +17,7 @@ constexpr float kGroundedY = Field::kGroundTop + Skeleton::kHipHeight + 0.01f;
 /// Bodies that are nearer than this, at about the same height, lean apart.
 constexpr float kElbowRoom = 1.7f, kSameHeight = 1.5f;
 constexpr float kSteepestStrike = 25;
+constexpr float kHalfWidth = 0.3f;
 constexpr float kMuchLarger = 1.3f;
 
 constexpr int kBlowArrivesSteps = 4;
@@ -45,6 +46,11 @@ void FighterBody::Lunge(Vec2 step) {
 void FighterBody::HitStop(bool isHeavy) {
     stepsToFreeze = kBlowArrivesSteps;
     freezeSeconds = isHeavy ? kHeavyStop : kLightStop;
+}
+
+float FighterBody::FrontX() const {
+    return fighter->Position().x + RestingOffset().x +
+           fighter->Facing() * kHalfWidth * SizeOf(*fighter);
 }
 
 void FighterBody::Thud() {

@@ -15,6 +15,8 @@ public:
     void Lunge(Vec2 step);
     /// Holds the pose for a moment, once the blow has been seen to arrive.
     void HitStop(bool isHeavy);
+    /// Where the side that faces the foe is about to be drawn.
+    float FrontX() const;
     /// The dust of hitting the ground.
     void Thud();
     /// The two ends of a teleport.

@@ -62,15 +62,22 @@ void FighterBase::Flinch(bool isHeavy) {
     if (anim->IsInState("hit")) anim->Play("hit");
 }
 
+void FighterBase::ShowSpark(int effect, Vec2 point) {
+    // Both boxes of a strike land in one step, and two sparks would hide the fighters.
+    if (std::exchange(lastSparkStep, Time::Frame()) == Time::Frame()) return;
+    ScaleCheck();
+    ShowHitEffect(effect, {body->FrontX(), point.y}, kStrikeSparkSeconds);
+}
+
 void FighterBase::ShowStrike(int effect, Vec2 point) {
-    ShowHitEffect(effect, point, kStrikeSparkSeconds);
+    ShowSpark(effect, point);
     Caster::Camera().Shake(kStrikeShakeSeconds, kStrikeShake);
     Flinch(false);
     Foe().body->HitStop(false);
 }
 
 void FighterBase::ShowBlockedStrike(Vec2 point) {
-    ShowHitEffect(HitEffect::kBlocked, point, kStrikeSparkSeconds);
+    ShowSpark(HitEffect::kBlocked, point);
     Foe().body->HitStop(false);
 }
 
