@@ -45,7 +45,9 @@ void SkillsMovement::ChangeSkeletonSkin(std::string_view name) const {
 }
 
 void SkillsMovement::OnInit() {
-    if (caster.Family() == Characters::Krillin && !Object().Parent()) DOScaleObject(1, 1, 0.3f);
+    // This family's cymbal grows in the hand.
+    const bool isHeld = !isMoveNormal && !Object().Parent();
+    if (isHeld && caster.Family() == Characters::Krillin) DOScaleObject(1, 1, 0.3f);
     isUnderWay = !isRunOnAction;
     Arm(isUnderWay);
     Aim();

@@ -32,6 +32,10 @@ void StartFight(Driver& driver, const FightSetup& setup) {
     charEnemySelected = setup.foe;
     DataCache::enemyDataSelected = enemySelected = DataExtenstions::GetEnemyData(setup.foe);
     levelCurrent = setup.level;
+    if (setup.arena >= 0) {
+        IsSelectedMap = true;
+        idMapSelected = setup.arena;
+    }
     levelStoryCurrent = DataCache::arrLevelData.at(setup.level - 1);
 
     const int foeRow = HeroOf(setup.foe)->id;

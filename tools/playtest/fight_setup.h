@@ -13,6 +13,8 @@ struct FightSetup {
     CharacterID foe = CharacterID::SasukeShippuden;
     /// The story level, or the tower's floor.
     int level = 1;
+    /// A row of the arenas; a negative one leaves the choice to the game.
+    int arena = -1;
 };
 
 /// Loads the fight's scene, after launching the game if it is not running.

@@ -7,7 +7,7 @@
 class Animator;
 class Skeleton;
 
-/// An ally whom a power brings on beside its caster (fighters/helper.xml). The power moves it, and
+/// An ally whom a power brings on beside its caster (skills/helper.xml). The power moves it, and
 /// poses it through the animator's "isChargeSkill" and "isSkillPower".
 class CharHelp : public Component {
 public:

@@ -3,7 +3,6 @@
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
 #include "data/fighter_ids.h"
-#include "data/variable_system.h"
 #include "engine/assets/assets.h"
 #include "engine/draw/draw_list.h"
 #include "engine/scene/pool.h"
@@ -136,9 +135,7 @@ private:
 };
 
 void ShowSkills(Driver& driver, std::string_view folder) {
-    VariableSystem::IsSelectedMap = true;
-    VariableSystem::idMapSelected = kDusk;
-    StartFight(driver, {GameMode::Versus, CharacterID::GokuNormal, CharacterID::Hit});
+    StartFight(driver, {.mode = GameMode::Versus, .foe = CharacterID::Hit, .arena = kDusk});
     Fight().isTesting = true;
     driver.WaitUntil(IsMatchRunning, Driver::kAwaitSeconds);
     Range range(driver, folder);
