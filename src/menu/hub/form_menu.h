@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/form_base.h"
+
+class Figure;
+class Portrait;
+
+/// The hub, which lies under every other menu screen: who the player is, how far the story has
+/// come, and the buttons that lead everywhere else.
+class FormMenu : public FormBase {
+public:
+    void Init() { Open(); }
+    void Open() override;
+
+    /// Shows the saved name, avatar and flag. The profile pop-ups call it after a change.
+    void GetInforUser();
+
+    void OnCheckShowNotifyQuest();
+    void OnStatusNotifyQuest(bool isShow) { objNotifyQuest->SetActive(isShow); }
+    /// The daily challenge has a button while it is taken up and not yet won.
+    void OnCheckShowDailyChangllenge();
+
+    void OnClickPlay();
+    void OnClickSetting();
+
+    Ref<GameObject> objBtnDailyChallenge;
+
+private:
+    void Bind(Binder& layout) override;
+    void Awake() override;
+    void Start() override;
+
+    void OnCheckChangeAvtSuper();
+    void OnRandomHero();
+    void ShowStoryProgress();
+
+    Ref<Text> txtName;
+    Ref<Text> txtPower;
+    Ref<Portrait> imgAvt;
+    Ref<Image> imgFrameAvt;
+    Ref<Image> imgNational;
+    Ref<GameObject> objSuperInLogo;
+    Ref<GameObject> objTitleSuper;
+    Ref<Figure> skeletonAnim;
+    Ref<GameObject> objNotifyQuest;
+    Ref<Text> txtStory;
+    Ref<Image> imgStory;
+    Ref<Text> txtStars;
+};

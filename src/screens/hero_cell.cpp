@@ -1,0 +1,59 @@
+#include "screens/hero_cell.h"
+
+#include "core/text/tr.h"
+#include "data/heroes/character_data.h"
+#include "data/heroes/ranks.h"
+#include "engine/anim/portrait.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+REGISTER_COMPONENT(HeroCell);
+
+Color RankColor(RankID rank) {
+    switch (EnumName(rank).front()) {
+    case 'E':
+    case 'D': return Color::Bytes(143, 160, 200, 255);
+    case 'C': return Colors::kGreen;
+    case 'A': return Colors::kPurple;
+    default: break;
+    }
+    const int order = Ranks::Order(rank);
+    if (order < Ranks::Order(RankID::A)) return Colors::kBlue;
+    return order < Ranks::Order(RankID::U) ? Colors::kGold : Colors::kRed;
+}
+
+void HeroCell::Bind(Binder& layout) {
+    layout.Value("showsProgress", showsProgress);
+    layout.Field("imgAvt", imgAvt);
+    layout.Field("imgFrame", imgFrame);
+    layout.Field("imgRank", imgRank);
+    layout.Field("txtRank", txtRank);
+    layout.Field("txtLevel", txtLevel);
+    layout.Field("objStrip", objStrip);
+    layout.Field("objLock", objLock);
+    layout.Field("objSelected", objSelected);
+    layout.Field("arrImgStars", arrImgStars);
+}
+
+void HeroCell::Show(const CharacterData& hero, bool isLocked) {
+    imgAvt->SetLook(ToIndex(hero.charId));
+    imgAvt->SetLocked(isLocked);
+    imgFrame->SetMain(RankColor(hero.rank));
+    imgFrame->grey = isLocked;
+    imgRank->SetMain(RankColor(hero.rank));
+    txtRank->SetText(Ranks::Label(hero.rank));
+    objLock->SetActive(isLocked);
+    objStrip->SetActive(showsProgress && hero.isUnlock);
+    txtLevel->SetText(TrNumbered("HeroCellLevel", hero.level));
+    SetStar(hero.indexBreakthrough);
+}
+
+// Once all the stars are there, further breakthroughs turn them red one by one.
+void HeroCell::SetStar(int breakthrough) {
+    const int stars = static_cast<int>(arrImgStars.size());
+    for (int i = 0; i < stars; ++i) {
+        arrImgStars[i]->SetActive(i < breakthrough);
+        arrImgStars[i]->color = i + stars < breakthrough ? Colors::kRed : Color{};
+    }
+}

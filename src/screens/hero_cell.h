@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/enums.h"
+#include "engine/base/color.h"
+#include "engine/scene/component.h"
+
+class Image;
+class Portrait;
+class Text;
+struct CharacterData;
+
+/// The colour of a rank's frame and badge.
+Color RankColor(RankID rank);
+
+/// A hero's picture in a list: portrait, rank, level, breakthrough stars, lock and selection. It
+/// takes no touches; a `HeroGrid` lays it on a button.
+class HeroCell : public Component {
+public:
+    void Show(const CharacterData& hero, bool isLocked);
+    void SetSelected(bool isSelected) { objSelected->SetActive(isSelected); }
+
+private:
+    void Bind(Binder& layout) override;
+    void SetStar(int breakthrough);
+
+    Ref<Portrait> imgAvt;
+    Ref<Image> imgFrame;
+    Ref<Image> imgRank;
+    Ref<Text> txtRank;
+    Ref<Text> txtLevel;
+    Ref<GameObject> objStrip;
+    Ref<GameObject> objLock;
+    Ref<GameObject> objSelected;
+    std::vector<Ref<Image>> arrImgStars;
+    bool showsProgress = true;
+};

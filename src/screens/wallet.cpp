@@ -1,0 +1,29 @@
+#include "screens/wallet.h"
+
+#include "core/form_base.h"
+#include "data/variable_system.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/text.h"
+
+REGISTER_COMPONENT(Wallet);
+
+void Wallet::Bind(Binder& layout) {
+    layout.Field("txtCoins", txtCoins);
+    layout.Field("txtGems", txtGems);
+}
+
+void Wallet::OnEnable() {
+    VariableSystem::onChangedCoin.Connect(*this, [this] { Refresh(); });
+    VariableSystem::onChangedGems.Connect(*this, [this] { Refresh(); });
+    Refresh();
+}
+
+void Wallet::OnDisable() {
+    VariableSystem::onChangedCoin.Disconnect(*this);
+    VariableSystem::onChangedGems.Disconnect(*this);
+}
+
+void Wallet::Refresh() {
+    FormBase::GetCoin(txtCoins);
+    FormBase::GetGems(txtGems);
+}
