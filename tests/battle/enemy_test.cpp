@@ -118,6 +118,28 @@ TEST_F(Opponent, ALeagueBotBecomesAGiantAndComesBackWithItsWounds) {
     EXPECT_EQ(foe().Hp, 700);
 }
 
+TEST_F(Opponent, AMoveThatAHitBrokeIntoIsTakenUpAgain) {
+    Begin();
+    Fight().isTesting = false;
+    hero().Hp = hero().MaxHp = 1e6;
+    foe().MoveSpeed = 0.001f;  // so that no move ever arrives
+    const auto isMoving = [] {
+        // Away from the edges and from the hero's height, where a move may end at once.
+        hero().SetPosition({0, Field::kStandingY});
+        foe().SetPosition({8, 2});
+        return foe().State() == AIState::MoveState;
+    };
+    ASSERT_TRUE(Eventually(isMoving, 60));
+
+    // A hit on a fighter that is getting up stops the move but keeps its target.
+    foe().isStandUp = true;
+    Hit(foe(), 1);
+    ASSERT_TRUE(Eventually(isMoving, 60));
+    const Vec2 from = foe().Position();
+    Wait(1);
+    EXPECT_NE(foe().Position(), from);
+}
+
 // A state that nothing leaves shows as an opponent that stands about until it is hit.
 TEST_F(Opponent, ItsAiUsesEveryAttackAndNeverStallsUnderRandomHits) {
     Begin();
