@@ -1,7 +1,6 @@
 #include "screens/hero_grid.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "data/data_cache.h"
 #include "engine/ui/scroll_list.h"
@@ -40,9 +39,12 @@ void HeroGrid::Show(std::vector<int> heroRows) {
 }
 
 void HeroGrid::ShowUnlockedFirst() {
-    std::vector<int> all(DataCache::arrCharData.size());
-    std::iota(all.begin(), all.end(), 0);
-    std::ranges::stable_partition(all, [this](int row) { return !IsLocked(row); });
+    std::vector<int> all;
+    for (const bool locked : {false, true}) {
+        for (const HeroPtr& hero : DataCache::arrCharData) {
+            if (IsLocked(hero->id) == locked) all.push_back(hero->id);
+        }
+    }
     Show(std::move(all));
 }
 
