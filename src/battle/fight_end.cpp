@@ -9,6 +9,9 @@
 #include "battle/screens/form_win.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/widget.h"
+#include "modes/daily/form_result_challenge_daily.h"
+#include "modes/raid/form_result_ape_planet.h"
+#include "modes/tower/form_result_power_challenge.h"
 
 namespace {
 float ShareOfHealthAfterRevive() {
@@ -77,6 +80,9 @@ void GameManager::OpenResult(bool won) {
     // However often the end is played, a fight pays and counts once.
     if (std::exchange(isResultShown, true)) return;
     canvasGroup->SetActive(false);
+    if (IsMode(GameMode::Challenge)) return formResultChallenge->Init(won);
+    if (IsMode(GameMode::ApePlanet)) return formresultApe->Init(won);
+    if (IsMode(GameMode::PowerChallenge)) return formResultPCMode->Open();
     if (won) {
         formWin->Open();
     } else {

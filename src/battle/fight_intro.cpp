@@ -14,6 +14,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "modes/tower/popup_select_item.h"
 
 namespace {
 constexpr float kFightMusic = 0.7f;
@@ -68,7 +69,11 @@ Sequence GameManager::IEShowTextAndStartGame() {
     co_await ShowBanner(isTower ? Banner::Floor : Banner::Fight, 1.5f, 0.5f);
     btnSkillCanvas->Init();
     canvasGroup->touchable = true;
-    StartGame();
+    if (isTower) {
+        popupSelectItem->Init();
+    } else {
+        StartGame();
+    }
 }
 
 void GameManager::StartGame() {

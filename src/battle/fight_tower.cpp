@@ -8,6 +8,7 @@
 #include "data/modes/data_tower_mode.h"
 #include "data/variable_system.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/widget.h"
 #include "online/log_manager.h"
 #include "online/net_controller.h"
 
@@ -113,6 +114,7 @@ Sequence GameManager::ClimbToNextFloor() {
         NetController::instance->SendDataToServer();
     }
     objLoadingPCMode->SetActive(true);
+    canvasGroup->touchable = false;
     isStartMatch = false;
     isRunningTime = false;
     timeDuration = 0;

@@ -22,6 +22,7 @@
 #include "engine/draw/effect.h"
 #include "engine/time/tween.h"
 #include "engine/ui/widget.h"
+#include "modes/tower/form_shop_special.h"
 #include "platform/dev_keys.h"
 #include "screens/popup_get_coin.h"
 
@@ -173,6 +174,7 @@ void GameManager::ReadDeveloperKeys() {
         enemyController->Ki = enemyController->MaxKi = 1000;
     }
     if (DevKeys::Down("S")) OnOpenTesting();
+    if (DevKeys::Down("M")) formShopSpecial->Init();
     if (DevKeys::Down("A")) charController->OnSkillSpam();
     if (DevKeys::Down("Z")) charController->OnMeleeAtk();
     if (DevKeys::Down("X")) charController->OnSkillPower1();

@@ -38,6 +38,7 @@ class FormTutorialInGame;
 class FormWin;
 class PopupGetCoin;
 class PopupSelectItem;
+class PopupTitleNotify;
 class Widget;
 struct DataLevelStar;
 struct GiftsInTower;
@@ -166,6 +167,7 @@ public:
     SceneRef<FormResultPowerChallenge> formResultPCMode;
     SceneRef<PopupSelectItem> popupSelectItem;
     SceneRef<FormShopSpecial> formShopSpecial;
+    SceneRef<PopupTitleNotify> popupNotEnoughCoinPvp;
     Ref<PopupGetCoin> popupGetGift, popupGetSouls, popupGetGems;
 
 private:

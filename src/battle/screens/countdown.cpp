@@ -2,6 +2,7 @@
 
 #include "battle/fighter/fight.h"
 #include "engine/ui/text.h"
+#include "modes/tower/popup_select_item.h"
 
 REGISTER_COMPONENT(Countdown);
 
@@ -20,6 +21,7 @@ Sequence Countdown::IECountDown() {
         txtCountDown->Play("slam");
         co_await Seconds{1};
     }
-    Fight().StartGame();
+    // An open item pick starts the match itself, and a run that was quit meanwhile stays over.
+    if (!Fight().popupSelectItem->isOpened && !Fight().isEndMatch) Fight().StartGame();
     SetActive(false);
 }

@@ -113,6 +113,10 @@ float DataApePlanetMode::GetPercentHp(bool isFilling) const {
     return Ratio(health.current, health.max) * (isFilling ? 1.f : 100.f);
 }
 
+std::string DataApePlanetMode::LookOf(DayOfWeekApe day) {
+    return fmt::format("raid_{}", ToIndex(day));
+}
+
 void DataApePlanetMode::OnGetGiftReward() const {
     for (const RewardData& reward : rewards) {
         switch (reward.typeReward) {

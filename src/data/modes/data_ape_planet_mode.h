@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/enums.h"
@@ -94,6 +95,9 @@ public:
 
     /// The health left as a fraction if `isFilling`, otherwise in percent.
     float GetPercentHp(bool isFilling) const;
+
+    /// The name of the look of that day's boss.
+    static std::string LookOf(DayOfWeekApe day);
 
     void OnGetGiftReward() const;
     void SaveHPAttack(float hpLeft) const;
