@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "core/form_base.h"
+#include "engine/scene/blueprint.h"
+#include "online/net_controller.h"
+
+class ScrollList;
+
+/// What the three leaderboards share: the request, the loading and failure panels, and the list.
+/// A board is fetched once for each visit to the menu, also while its screen is hidden; a request
+/// that failed is made again by the reconnect button or the next opening.
+class BoardScreen : public FormBase {
+public:
+    void Open() override;
+    /// Asks for the board, unless it is there or on its way.
+    void OnGetLeaderboard();
+
+protected:
+    /// One of `NetController`'s reads.
+    using Read = Sequence (NetController::*)(NetController::WebCallback,
+                                             NetController::FailCallback);
+
+    BoardScreen(Read boardRead, double BoardRow::* boardScore)
+        : read(boardRead), score(boardScore) {}
+
+    void Bind(Binder& layout) override;
+    /// Told the reply's first row, if that has a score.
+    virtual void OnLeader(const BoardRow&) {}
+
+private:
+    void OnLoaded(const std::vector<BoardRow>& rows);
+    void OnErrorLoadData();
+    Sequence IEBuildRows(std::vector<BoardRow> rows);
+
+    Read read;
+    double BoardRow::* score;
+    bool isLoaded = false;
+
+    Ref<GameObject> pnLoading, objFailedConnect, objEmpty;
+    Ref<ScrollList> rectGrid;
+    /// For the reply's first three rows, and for all others.
+    std::vector<Blueprint> objEntryTop;
+    Blueprint objEntry;
+};

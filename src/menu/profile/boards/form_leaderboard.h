@@ -1,0 +1,16 @@
+#pragma once
+
+#include "menu/profile/boards/board_screen.h"
+
+/// The league's board, by points, beside the player's own record.
+class FormLeaderboard : public BoardScreen {
+public:
+    FormLeaderboard() : BoardScreen(&NetController::IEGetLeaderboard, &BoardRow::PvpPoint) {}
+    void Open() override;
+
+private:
+    void Bind(Binder& layout) override;
+    void SetInforUser();
+
+    Ref<Text> txtRank, txtScore, txtMatchWin, txtWinRate;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/form_base.h"
+
+/// Tells of a newer version, and leads to its store page.
+class FormUpdate : public FormBase {
+public:
+    void Open() override;
+
+private:
+    void Bind(Binder& layout) override;
+    void OnClickUpdateNow();
+
+    Ref<Text> txtVer;
+};

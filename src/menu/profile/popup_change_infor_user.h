@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "core/form_base.h"
+#include "engine/scene/world.h"
+
+class PopupSelectAvatar;
+class PopupSelectNational;
+class TextInput;
+class Widget;
+
+/// The profile: renames the player, and leads to the avatar and country pickers. A change reaches
+/// the boards with the next upload.
+class PopupChangeInforUser : public FormBase {
+public:
+    void Open() override;
+
+    /// Raised after a name was stored.
+    static inline Signal<> onChangeName;
+
+private:
+    void Bind(Binder& layout) override;
+    void OnDisable() override;
+
+    void OnCheckEditName();
+    /// Warns, and gives false, if the typed name is not made of letters and digits.
+    bool OnCheckEndSpecialChar();
+    Sequence IEShowWarningName();
+    void EndWarning();
+    void OnRollbackName();
+
+    Ref<TextInput> ipFieldName;
+    Ref<GameObject> objWarningName;
+    Ref<Widget> canvasGroup;
+    SceneRef<PopupSelectAvatar> popupSelectAvt;
+    SceneRef<PopupSelectNational> popupSelectNational;
+    SequenceHandle warning;
+};
