@@ -10,8 +10,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/widget.h"
 #include "modes/daily/form_result_challenge_daily.h"
+#include "modes/league/form_result_pvp.h"
 #include "modes/raid/form_result_ape_planet.h"
 #include "modes/tower/form_result_power_challenge.h"
+#include "platform/device.h"
 
 namespace {
 float ShareOfHealthAfterRevive() {
@@ -80,6 +82,7 @@ void GameManager::OpenResult(bool won) {
     // However often the end is played, a fight pays and counts once.
     if (std::exchange(isResultShown, true)) return;
     canvasGroup->SetActive(false);
+    if (IsMode(GameMode::Pvp)) return OpenLeagueResult(won);
     if (IsMode(GameMode::Challenge)) return formResultChallenge->Init(won);
     if (IsMode(GameMode::ApePlanet)) return formresultApe->Init(won);
     if (IsMode(GameMode::PowerChallenge)) return formResultPCMode->Open();
@@ -88,6 +91,16 @@ void GameManager::OpenResult(bool won) {
     } else {
         formLose->Open();
     }
+}
+
+bool GameManager::CheckConnection() {
+    return Device::IsReachable();
+}
+
+void GameManager::OpenLeagueResult(bool won) {
+    const bool isForfeit = won && !CheckConnection();
+    formResultPvp->Init(won && !isForfeit);
+    if (isForfeit) popupDisconnect->Open();
 }
 
 void GameManager::OpenSaveMe() {

@@ -36,6 +36,7 @@ class FormTalk;
 class FormTextNotify;
 class FormTutorialInGame;
 class FormWin;
+class PopupDisconnect;
 class PopupGetCoin;
 class PopupSelectItem;
 class PopupTitleNotify;
@@ -162,6 +163,7 @@ public:
     SceneRef<FormShop> formShop;
     SceneRef<FormResultPvp> formResultPvp;
     SceneRef<FormGiftCard> formGiftCard;
+    SceneRef<PopupDisconnect> popupDisconnect;
     SceneRef<FormResultChallengeDaily> formResultChallenge;
     SceneRef<FormResultApePlanet> formresultApe;
     SceneRef<FormResultPowerChallenge> formResultPCMode;
@@ -195,6 +197,9 @@ private:
     Sequence IEShowTextAndPopupWin();
     Sequence IEShowLose();
     void OpenResult(bool won);
+    /// A win without a connection counts as a loss.
+    void OpenLeagueResult(bool won);
+    static bool CheckConnection();
 
     void BeginTowerRun();
     Sequence ClimbToNextFloor();

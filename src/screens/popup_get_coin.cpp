@@ -4,8 +4,10 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/popup_get_coin_pvp.h"
 
 REGISTER_COMPONENT(PopupGetCoin);
+REGISTER_COMPONENT(PopupGetCoinPvp);
 
 namespace {
 constexpr float kShownSeconds = 2;

@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/modes/data_tower_mode.h"
 #include "data/player.h"
+#include "modes/league/league_bot.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -44,7 +45,11 @@ void StartFight(Driver& driver, const FightSetup& setup) {
         coinRewardVerus = kVersusReward;
         factorIncVerus = 1;
     } else if (setup.mode == GameMode::Pvp) {
-        leagueMatch = {.NameBot = "Rival", .IdBot = foeRow};
+        leagueMatch = {.BPPlayer = LeagueBot::PowerOf(*DataCache::charHeroSelected),
+                       .giftMatch = League::All().front().giftMatch,
+                       .BpBot = LeagueBot::PowerOf(*HeroOf(setup.foe)),
+                       .NameBot = "Rival",
+                       .IdBot = foeRow};
     } else if (setup.mode == GameMode::PowerChallenge) {
         IndexFloorPowerChallenge = setup.level;
         DataTowerMode::instance->ResetItemWeights();

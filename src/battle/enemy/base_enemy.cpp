@@ -126,8 +126,9 @@ void BaseEnemy::SetUpLeague() {
     const CharController& hero = *Fight().charController;
     const float level = VariableSystem::leagueMatch.LevelBot;
     MaxKi = BotKi(bot, level);
-    Damage = GetDamage(bot, level) + hero.damageAddByCards;
-    MaxHp = 2 * GetMaxHP(bot, level) + hero.HPAddByCards;
+    // A bot made to match a weak hero has a level below 0.
+    Damage = std::max(GetDamage(bot, level) + hero.damageAddByCards, 1.f);
+    MaxHp = std::max(2 * GetMaxHP(bot, level) + hero.HPAddByCards, 1.f);
 }
 
 void BaseEnemy::SetUpChallenge() {

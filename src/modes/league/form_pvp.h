@@ -4,14 +4,14 @@
 
 #include "core/form_base.h"
 #include "data/modes/leagues.h"
-#include "engine/scene/blueprint.h"
+#include "engine/scene/world.h"
 #include "modes/league/contender.h"
 
 class Figure;
-class ItemHeroPvP;
+class FormShopPvp;
+class HeroGrid;
 class ItemLeaguePvp;
 class ScrollList;
-class Widget;
 
 /// The leagues' screen, in three stages: the seven leagues beside the player's record
 /// (form_pvp.cpp), the search for an opponent (form_pvp_search.cpp), and the hero pick, whose
@@ -29,7 +29,6 @@ public:
     void OnSetInforUser();
     /// Enters a league from an invitation: no search, and no check of the connection.
     void SetInitLeagueAuto(int id);
-    void OnClickSelectHero(int id);
 
     /// The player's place on the league board; -1 until the server has told.
     int yourRank = -1;
@@ -43,7 +42,6 @@ private:
     void InitLeagues();
     void SetInforUserPvp();
     void OnSetRewardEndPvp();
-    void SetCoinPvp();
     void OnGetYourRank();
     void OnGetLeaderboard();
     void OnClickShop();
@@ -55,13 +53,13 @@ private:
     Sequence IEFindOpponent(int seconds);
     Sequence IERetryConnect();
     Sequence IEAutoShowInvitePvp();
-    void OnRetryConnect();
     void OnCancelFind();
     void FindRandomBot();
+    void EndSearch();
 
     void InitSelectChar();
-    void FillHeroList();
-    void SelectHero(int id);
+    void OnClickSelectHero(int id);
+    void SetInfor(int id);
     Sequence IERunTimeToPlay();
     void RandomEnemy();
 
@@ -70,12 +68,13 @@ private:
     /// Over all leagues; the rate is in percent.
     int totalWon = 0, totalPlayed = 0, winRate = 0;
 
-    Ref<GameObject> objPopupLuagues, objLoading;
+    Ref<GameObject> objPopupLuagues, objLoading, objLoadingRank;
     Ref<ScrollList> scrollLeagues;
     std::vector<Ref<ItemLeaguePvp>> arrItemLeague;
     Ref<ContenderCard> cardInSelectLeague;
     Ref<Text> txtPvpRank, txtWinRateInleague, txtMatchWin, txtPvpPoint, txtYourUnlocked;
-    Ref<Text> txtNameHeroStrongest, txtBPHeroStrongest, txtCoinPvp;
+    Ref<Text> txtNameHeroStrongest, txtBPHeroStrongest;
+    SceneRef<FormShopPvp> formShopPvp;
 
     /// Whom the search has turned up so far: nobody while the name is empty.
     Contender found;
@@ -89,10 +88,8 @@ private:
     int timeCountdown = 0;
     /// With 0, a coin's toss and not the player's win rate says how strong the opponent is.
     int matchPlayed = 1;
-    Ref<GameObject> objPopupSelectHero, objLoadingWait, objEnemyReady;
-    Ref<ScrollList> scrollHeroes;
-    Blueprint heroCell;
-    std::vector<Ref<ItemHeroPvP>> lstItemPvp;
+    Ref<GameObject> objPopupSelectHero, objLoadingWait, objArrowEnemy;
+    Ref<HeroGrid> heroGrid;
     Ref<ContenderCard> cardPlayerInPick, cardComInPick;
     Ref<Figure> figureHero, figureEnemy;
     Ref<Image> imgTimeLeft;

@@ -1,0 +1,77 @@
+#include "modes/league/form_shop_pvp.h"
+
+#include "core/sound_controller.h"
+#include "core/util/formats.h"
+#include "data/data_cache.h"
+#include "data/heroes/ranks.h"
+#include "data/variable_system.h"
+#include "engine/anim/figure.h"
+#include "engine/base/log.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menu/rewards/gift.h"
+#include "online/log_manager.h"
+#include "screens/hero_cell.h"
+
+REGISTER_COMPONENT(ItemHeroShopPvp);
+REGISTER_COMPONENT(FormShopPvp);
+
+void ItemHeroShopPvp::Bind(Binder& layout) {
+    layout.Value("ID", ID);
+    layout.Field("figure", figure);
+    layout.Field("imgColored", imgColored);
+    layout.Field("txtName", txtName);
+    layout.Field("txtRank", txtRank);
+    layout.Field("txtPower", txtPower);
+    layout.Field("txtPrice", txtPrice);
+    layout.Field("btnBuy", btnBuy);
+    layout.Field("objOwned", objOwned);
+    layout.Handler("OnClickBuyHero", &ItemHeroShopPvp::OnClickBuyHero);
+}
+
+void ItemHeroShopPvp::Init() {
+    const CharacterData& hero = *DataCache::arrCharData.at(ID);
+    SetActive(!hero.isUnlock);
+    figure->SetLook(ToIndex(hero.charId));
+    for (const Ref<Image>& image : imgColored) image->SetMain(RankColor(hero.rank));
+    txtName->SetText(hero.name);
+    txtRank->SetText(Ranks::Label(hero.rank));
+    txtPower->SetText(Utils::formatStringWithDot(Ranks::BattlePower(hero)));
+    txtPrice->SetText(std::to_string(hero.coinUnlock));
+}
+
+void ItemHeroShopPvp::OnClickBuyHero() {
+    const HeroPtr hero = DataCache::arrCharData.at(ID);
+    const int price = hero->coinUnlock;
+    if (hero->isUnlock || price <= 0) return;
+    if (!TrySpendGems(price)) return Log::Debug("Not enough CoinPvp");
+
+    Gift::Hero(ID).Pay();
+    LogManager::LogResource("sink", "buyheroPvp", "none", "coinPvP", price,
+                            VariableSystem::LevelMax);
+    SoundController::Instance()->PlaySound(MenuSound::kReward);
+    btnBuy->SetActive(false);
+    objOwned->SetActive(true);
+    figure->Play("victory");
+}
+
+void FormShopPvp::Bind(Binder& layout) {
+    FormBase::Bind(layout);
+    layout.Field("itemHeroShops", itemHeroShops);
+    layout.Field("imgComminSoon", imgComminSoon);
+    layout.Handler("SelectTab", &FormShopPvp::SelectTab);
+}
+
+void FormShopPvp::Open() {
+    FormBase::Open();
+    imgComminSoon->SetActive(false);
+    for (const Ref<ItemHeroShopPvp>& offer : itemHeroShops) offer->Init();
+}
+
+void FormShopPvp::SelectTab(int id) {
+    if (id == 0) return;
+    imgComminSoon->SetActive(true);
+    comingSoon.Stop();
+    comingSoon = After(1.5f, [this] { imgComminSoon->SetActive(false); });
+}

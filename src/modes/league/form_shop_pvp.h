@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "core/form_base.h"
+
+class Figure;
+
+/// One hero on sale for gems, at the price in the hero table.
+class ItemHeroShopPvp : public Component {
+public:
+    /// Shows the offer, or hides it if the hero is already owned.
+    void Init();
+
+private:
+    void Bind(Binder& layout) override;
+    void OnClickBuyHero();
+
+    /// The hero's row.
+    int ID = 0;
+    Ref<Figure> figure;
+    std::vector<Ref<Image>> imgColored;
+    Ref<Text> txtName, txtRank, txtPower, txtPrice;
+    Ref<GameObject> btnBuy, objOwned;
+};
+
+/// The leagues' shop, in which gems buy heroes.
+class FormShopPvp : public FormBase {
+public:
+    void Open() override;
+
+private:
+    void Bind(Binder& layout) override;
+    void SelectTab(int id);
+
+    std::vector<Ref<ItemHeroShopPvp>> itemHeroShops;
+    Ref<GameObject> imgComminSoon;
+    SequenceHandle comingSoon;
+};
