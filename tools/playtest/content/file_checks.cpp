@@ -85,6 +85,8 @@ void CheckTexts() {
 bool IsPart(const std::string& file, const std::string& allBlueprints) {
     if (Contains(file, "/parts/")) return true;
     if (Contains(allBlueprints, fmt::format("<include src=\"{}\"", Stem(file)))) return true;
+    const std::string folder = file.substr(0, file.rfind('/'));
+    if (Contains(allBlueprints, fmt::format("<gather folder=\"{}\"", folder))) return true;
     const std::string text = Assets::Read(file);
     return std::ranges::any_of(Split(text, '<'), [](std::string_view element) {
         return element.starts_with("param ") && !Contains(element, "default=");
@@ -108,7 +110,7 @@ void CheckBlueprints() {
     std::string allBlueprints;
     for (const std::string& file : files) allBlueprints += Assets::Read(file);
 
-    // A scene meets again the faults of the files it gathers.
+    // Several files may include the same broken one.
     std::set<std::string> faults;
     Report::context.clear();
     for (const std::string& file : files) {
