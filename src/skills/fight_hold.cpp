@@ -31,6 +31,14 @@ void FightHold::LockControls() {
          [](Component& stick, bool held) { stick.SetActive(!held); });
 }
 
+void FightHold::HideButtons() {
+    Take(Fight().btnSkillCanvas->canvasUIbtn.Get(), [](Component& group, bool held) {
+        auto& buttons = static_cast<Widget&>(group);
+        buttons.alpha = held ? 0 : 1;
+        buttons.touchable = !held;
+    });
+}
+
 void FightHold::FreezeOpponent() {
     Take(Fight().enemyController.Get(), [](Component& opponent, bool held) {
         static_cast<EnemyController&>(opponent).isFeeze = held;

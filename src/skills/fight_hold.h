@@ -19,6 +19,8 @@ public:
 
     /// The controls take no touches, and the stick is hidden.
     void LockControls();
+    /// The eight buttons are neither seen nor touched.
+    void HideButtons();
     /// The opponent's AI makes no new choice.
     void FreezeOpponent();
     void Hide(FighterBase& fighter);

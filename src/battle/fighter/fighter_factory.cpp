@@ -37,7 +37,6 @@ const Giant* GiantOf(SkillSpecialID special) {
 
 BaseActiveSkill& AddSlot(GameObject& fighter, std::string_view className) {
     std::unique_ptr<Component> slot = ComponentRegistry::Make(className);
-    if (!slot) slot = std::make_unique<BaseActiveSkill>();
     return dynamic_cast<BaseActiveSkill&>(fighter.AddComponent(std::move(slot)));
 }
 

@@ -118,3 +118,7 @@ void FormTutorialInGame::Finish() {
     QX_Interface::AnalyticsLogEvent("pass_tutorial_level1");
     Close();
 }
+
+void FormTutorialInGame::HideText() const {
+    recFrameText->SetActive(false);
+}

@@ -19,6 +19,8 @@ class FormTutorialInGame : public FormBase {
 public:
     void Open() override;
     void OnNextGuide();
+    /// Hides the explanation until the next step.
+    void HideText() const;
 
     bool isTutorial = false;
     int indexTut = 0;

@@ -1,0 +1,113 @@
+// First powers that rain, summon or throw something of their own.
+#include "engine/base/random.h"
+#include "powers/arms/shared_arms.h"
+#include "powers/arms/strategies.h"
+#include "powers/patterns/carried_strike.h"
+#include "powers/patterns/volley.h"
+#include "powers/power_slot.h"
+#include "skills/dragon.h"
+#include "skills/great_skill_thanos69.h"
+#include "skills/skills_movement.h"
+
+using enum CharacterID;
+using enum AnchorRole;
+using F = Characters;
+
+namespace {
+
+Vec2 AtAnyPortal(Caster caster) {
+    const std::vector<Ref<GameObject>>& portals = caster.Self().lstObjPortal;
+    if (portals.empty()) return caster.At(Power1);
+    const int drawn = Random::Range(0, static_cast<int>(portals.size()));
+    return portals[static_cast<size_t>(drawn)]->Position();
+}
+
+Step Salvo(int count, int prefab, std::function<void(GameObject&)> prepare = {}) {
+    return Volley(count, 0.1f,
+                  {HandsOff(), Fire({.prefab = P1(prefab),
+                                     .at = At({Skill1, Power1}),
+                                     .hit = Blow(1, 4, 3),
+                                     .tie = Tie::None,
+                                     .prepare = std::move(prepare)})});
+}
+
+void WearSecondSkin(GameObject& shot) {
+    shot.GetComponent<SkillsMovement>()->ChangeSkeletonSkin("1");
+}
+
+void SendSummoned(PowerSlot& slot) {
+    for (const auto& creature : slot.held) {
+        if (creature) creature->GetComponent<SkillsMovement>()->ChangeAnimation("skill_2");
+    }
+}
+
+void CallArsenal(PowerSlot& slot) {
+    GameObject& arsenal = P1(24).Spawn(slot.caster, {});
+    slot.caster.Self().objSkill = arsenal;
+    arsenal.GetComponent<GreatSkillThanos69>()->Action(slot.caster);
+}
+
+void OpenNest(PowerSlot& slot) {
+    GameObject& nest = P1(57).Spawn(slot.caster, slot.caster.At(Power1));
+    slot.caster.Self().objSkill = nest;
+    nest.GetComponent<SkillsPowerSnake>()->InitSkill(slot.caster, Blow(0.7f, 7, 3));
+}
+}  // namespace
+
+BasePowerSkill::Repertoire Power1Kaguya::Arms(Caster) const {
+    const Shot pearl{
+        .prefab = P1(48), .at = AtAnyPortal, .hit = Blow(0.8f, 6, 3), .tie = Tie::None};
+    return {.first = {QuickCamera()},
+            .last = {End(0.5f)},
+            .rows = {{{}, {.pose = PowerPose::Throw, .release = {Volley(8, 0.1f, {Put(pearl)})}}}}};
+}
+
+BasePowerSkill::Repertoire Power1Yhwach::Arms(Caster) const {
+    return {.first = {QuickCamera()},
+            .last = {End(0.5f)},
+            .rows = {{{}, {.pose = PowerPose::Blade, .release = {WeaponRain(P1(47))}}}}};
+}
+
+BasePowerSkill::Repertoire Power1Objects::Arms(Caster owner) const {
+    const Step ram = Together(
+        {Carry(Carried::Dash, Blow(4, 3, 3)), Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
+    const Steps stormCharge =
+        owner.IsHero() ? Steps{HandsOn(), GlowOn(kWhite), Voice(2)} : Steps{HandsOn(), Voice(1)};
+    const Shot lightWeapon{.prefab = P2(25), .hit = Blow(0.4f, 2), .tie = Tie::Bonus};
+    return {
+        .rows = {
+            {{F::Toppo}, {.charge = {HandsOn()}, .release = {Salvo(7, 17)}}},
+            {{NinjaLangMua2}, {.release = {Salvo(2, 55, WearSecondSkin)}}},
+            {{F::NinjaLangMua}, {.release = {Salvo(2, 55)}}},
+            {{SpidermanOrginal, VenomOriginal},
+             {.charge = {HandsOn()},
+              .release = {Later(0.1f, {HandsOff()}), Later(0.5f, {Seam(4)})}}},
+            {{SpidermanCosmic},
+             {.charge = {HandsOn()}, .release = {Later(0.1f, {HandsOff()}), Later(0.5f, {ram})}}},
+            {{F::Hulk}, {.charge = {HandsOn()}, .release = {HandsOff(), ram}}},
+            {{F::Batman},
+             {.charge = {AimAtFoe(), Sound({1, kSilent}), HandsOn(),
+                         Hold({.prefab = P1(21), .hit = Light(Blow(1, 4, 0.5f))})},
+              .release = {Release(), HandsOff()}}},
+            {{F::Thor, F::NinjaLangSuongMu},
+             {.pose = PowerPose::Throw,
+              .charge = stormCharge,
+              .release = {HandsOff(), GlowOff(kWhite), Smite(20, 4)}}},
+            {{ThanosSercetWar},
+             {.pose = PowerPose::Throw,
+              .charge = {GlowOn()},
+              .release = {Volley(10, 0.1f, {Fire(lightWeapon)})}}},
+            {{ThanosEndgame},
+             {.pose = PowerPose::Throw, .charge = {GlowOn()}, .release = {GlowOff(), CallArsenal}}},
+            {{F::Deidara}, {.pose = PowerPose::Throw, .release = {WeaponRain(P2(25))}}},
+            {{Jiraiya},
+             {.charge = {HandsOn(),
+                         Hold({.prefab = P1(54), .at = At(Skill1), .hit = Blow(3, 4, 3)})},
+              .release = {HandsOff(), SendSummoned, Release()}}},
+            {{Tsunade},
+             {.charge = {HandsOn()},
+              .release = {HandsOff(),
+                          Fire({.prefab = P1(58), .at = At(Skill1), .hit = Blow(3, 4, 3)})}}},
+            {{F::OrichimaruWhiteSnake}, {.release = {OpenNest}}},
+        }};
+}

@@ -1,0 +1,116 @@
+// First powers that are one object, made at the charge or at the release.
+#include "core/util/geometry.h"
+#include "powers/arms/strategies.h"
+#include "powers/patterns/carried_strike.h"
+#include "powers/power_slot.h"
+#include "skills/base_skill.h"
+
+using enum CharacterID;
+using enum AnchorRole;
+using F = Characters;
+
+namespace {
+constexpr int kBeamSound = 1;
+constexpr float kDiscOvershoot = 10, kDiscSecondsPerUnit = 0.04f;
+
+Arm Wave(int prefab, int effect, Steps charge = {GlowOn()}) {
+    return {.charge = std::move(charge),
+            .release = {AimAtFoe(), Sound(kBeamSound),
+                        SkillTypeKame(P1(prefab), Power1, Blow(4, effect, 3))}};
+}
+
+Arm SwellingBall(int prefab) {
+    return {.charge = {HandsOn(), AimAtFoe(),
+                       Hold({.prefab = P1(prefab), .at = At(Skill1), .hit = Blow(4, 13, 3)})},
+            .release = {HandsOff(), Throw()}};
+}
+
+Arm Blast(int prefab, int effect, Place at, PowerPose pose) {
+    return {
+        .pose = pose,
+        .charge = {VoiceOf(TargetType::Enemy, 4), HandsOn(),
+                   Hold({.prefab = P1(prefab), .at = std::move(at), .hit = Blow(4, effect, 3)})},
+        .release = {Throw(), HandsOff()}};
+}
+
+void ThrowDisc(PowerSlot& slot) {
+    const Caster caster = slot.caster;
+    caster.Self().objSkill = nullptr;
+    for (const auto& object : std::exchange(slot.held, {})) {
+        if (!object) continue;
+        const Vec2 from = object->Position(), foe = caster.FoePosition();
+        const float x = foe.x + (caster.Position().x < foe.x ? kDiscOvershoot : -kDiscOvershoot);
+        Vec2 to{x, foe.y};
+        if (std::abs(foe.x - from.x) >= kLeastRun) {
+            to.y = Utils::GetYInVectorIntoTwoPoint(from, foe, x);
+        } else if (std::abs(foe.y - from.y) >= kLeastRun) {
+            to = foe + Normalized(foe - from) * kDiscOvershoot;
+        }
+        BaseSkill& disc = SkillExtenstions::SkillOf(*object);
+        disc.Arm(true);
+        disc.MoveToDir(to, glm::distance(from, to) * kDiscSecondsPerUnit).OnComplete(disc, [&disc] {
+            disc.Object().Destroy();
+        });
+    }
+}
+}  // namespace
+
+BasePowerSkill::Repertoire Power1Goku::Arms(Caster) const {
+    const Steps white{GlowOn(kWhite)};
+    const Who lancers{F::Vegeta, F::Trunks, F::WolfGrey, F::WolfYellow, F::Ozaru};
+    return {.rows = {
+                {{GogetaUltra}, Wave(15, 19, white)},
+                {{Gouketsu},
+                 {.pose = PowerPose::Throw,
+                  .release = {Sound(kBeamSound), SkillTypeKame(P1(0), Power2, Blow(4, 4, 3))}}},
+                {{F::Kurama}, Wave(0, 4, {})},
+                {{F::DragonForm}, Wave(42, 4)},
+                {Who::Dark({F::Goku, F::Gohan, F::Gotenk}), Wave(42, 4)},
+                {{F::Goku, F::Gohan, F::Gotenk}, Wave(0, 4)},
+                {Who::Named("DarkVegeta"), Wave(46, 6, white)},
+                {Who::Dark(lancers), Wave(46, 6)},
+                {lancers, Wave(1, 6)},
+                {{F::Picolo}, Wave(5, 9)},
+                {{VegitoUltra}, Wave(1, 6)},
+                {{F::Vegito}, Wave(7, 4)},
+                {{F::BlackGoku}, Wave(8, 12)},
+                {{F::Superman}, Wave(8, 12, white)},
+                {{F::Cell}, Wave(3, 11)},
+                {Who::Dark({F::Broly}), Wave(18, 13)},
+                {{F::Broly}, Wave(14, 11)},
+                {{F::Ironman}, Wave(22, 7, white)},
+                {{Thanos}, Wave(23, 18)},
+            }};
+}
+
+BasePowerSkill::Repertoire Power1Jiren::Arms(Caster) const {
+    return {.rows = {{{Kakashi}, SwellingBall(50)}, {{}, SwellingBall(4)}}};
+}
+
+BasePowerSkill::Repertoire Power1Kefla::Arms(Caster) const {
+    const Arm light{
+        .charge = {Voice(2), HandsOn(), Hold({.prefab = P1(11), .hit = Blow(4, 13, 3)})},
+        .release = {Release(), HandsOff()}};
+    return {.rows = {{{}, light}}};
+}
+
+BasePowerSkill::Repertoire Power1Krillin::Arms(Caster) const {
+    const Shot disc{
+        .prefab = P1(13), .at = At(Power1), .hit = Blow(4, 4, 3), .adjust = [](GameObject& it) {
+            SkillExtenstions::SkillOf(it).Arm(false);
+        }};
+    const Arm arm{.charge = {HeroChargeCry(), HandsOn(), Hold(disc)},
+                  .release = {HandsOff(), ThrowDisc}};
+    return {.rows = {{{}, arm}}};
+}
+
+BasePowerSkill::Repertoire Power1KidBuu::Arms(Caster) const {
+    const Place overFoe = AtFoe({-0.5f, 2});
+    return {.rows = {
+                {{UchihaObito}, {.pose = PowerPose::Blade, .release = {Dive()}}},
+                {{F::KidBuu}, Blast(10, 13, overFoe, PowerPose::Throw)},
+                {{Beerus, Zeno}, Blast(6, 9, At(Power1), PowerPose::Beam)},
+                {{F::Frieza}, Blast(6, 9, At(Power1), PowerPose::Beam)},
+                {{}, Blast(6, 9, overFoe, PowerPose::Throw)},
+            }};
+}

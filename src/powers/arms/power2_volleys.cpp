@@ -1,0 +1,172 @@
+// Second powers that go on for a while: rains, swarms, sprays and the fight-holding blasts.
+#include "engine/base/random.h"
+#include "powers/arms/shared_arms.h"
+#include "powers/arms/strategies.h"
+#include "powers/patterns/carried_strike.h"
+#include "powers/patterns/copy_rush.h"
+#include "powers/patterns/volley.h"
+#include "powers/power_slot.h"
+#include "skills/fight_hold.h"
+#include "skills/find_and_kill_enemy.h"
+
+using enum CharacterID;
+using enum AnchorRole;
+using F = Characters;
+
+namespace {
+constexpr int kShotSound = 2, kShotVoice = 1;
+
+constexpr int kRisingMissiles = 6;
+constexpr float kDriftSeconds = 2;
+constexpr float kBoulderGap = 2, kBoulderSecondsPerUnit = 0.01f, kBoulderWindUp = 0.189f;
+constexpr float kFlareSeconds = 1.5f;
+constexpr float kVanishSeconds = 0.5f, kSkyHeight = 10;
+constexpr float kSprayInterval = 0.2f;
+
+Steps Missile(Caster owner, int number) {
+    const auto launch = [number](GameObject& object) {
+        auto& missile = *object.GetComponent<FindAndKillEnemy>();
+        const int heading = number < kRisingMissiles ? 90 : -90;
+        missile.gocbay = static_cast<float>(heading + Random::Range(-30, 30));
+        missile.velo = 20;
+        missile.velospeed = static_cast<float>(300 + 50 * number);
+    };
+    HitSpec hit = Light(Spent(Blow(0.5f, 8, 3)), owner.IsHero());
+    hit.timeShaking = 0.1f;
+    return {Fire({.prefab = P2(29),
+                  .at = At({Power2, Power1}),
+                  .hit = hit,
+                  .tie = Tie::None,
+                  .prepare = launch})};
+}
+
+/// The creature drifts away from its caster and then sets off by itself.
+void Drift(GameObject& creature) {
+    const Vec2 offset{Random::Range(-1, 1), Random::Range(-3, 3)};
+    Tween::Move(creature, creature.Position() + offset, kDriftSeconds)
+        .OnComplete(creature, [&creature] { SkillExtenstions::ActionSkill(creature); });
+}
+
+/// The hero stops short of the opponent; the opponent runs past the hero.
+void RunUpWithBoulder(PowerSlot& slot) {
+    const Caster hero{TargetType::Player};
+    const Vec2 gap{hero.FoePosition().x < hero.Position().x ? kBoulderGap : -kBoulderGap, 0};
+    const float length = glm::distance(hero.FoePosition(), hero.Position() + gap / 4.f);
+    slot.Move(InsideArena(slot.caster.FoePosition() + gap), length * kBoulderSecondsPerUnit, 0,
+              {Hold({.prefab = P2(31), .at = At(Power2), .hit = Blow(7, 15, 3)})});
+}
+
+void LiftBoulder(PowerSlot& slot) {
+    for (const auto& boulder : slot.held) {
+        if (boulder) boulder->SetPosition(slot.caster.At(Power2));
+    }
+}
+
+void Flare(PowerSlot& slot) {
+    P2(33).Spawn(slot.caster, slot.caster.At(Power2)).DestroyAfter(kFlareSeconds);
+}
+
+Steps FallingStar(int) {
+    return {Put({.prefab = P2(32),
+                 .at = AtFoe({Random::Range(-4, 4), kSkyHeight}),
+                 .hit = Light(Spent(Blow(0.5f, 6, 0.5f))),
+                 .tie = Tie::None}),
+            Sound(kShotSound), Voice(kShotVoice)};
+}
+
+/// The fighter is gone while stars fall on its foe, and comes back on top of it.
+Sequence UltimateThanos67(Ref<PowerSlot> slot) {
+    const Caster caster = slot->caster;
+    FightHold hold;
+    hold.Hide(caster.Self());
+    hold.MakeUntouchable(caster.Self());
+    caster.Self().SetPosition(caster.FoePosition());
+    co_await Seconds{kVanishSeconds};
+    co_await Rounds(slot, 12, 0.2f, FallingStar);
+    caster.Self().SetPosition(caster.FoePosition());
+}
+
+/// Shots for as long as the skill phase lasts.
+Sequence IEShowSkill(Ref<PowerSlot> slot) {
+    const Steps round{Put({.prefab = P2(43),
+                           .at = At(Power2),
+                           .hit = Steady(Blow(1.f / 3, 7)),
+                           .tie = Tie::None}),
+                      Sound(kShotSound), Voice(kShotVoice)};
+    co_await Seconds{kSprayInterval};
+    FightHold hold;
+    hold.HideButtons();
+    while (slot->isSkilling) {
+        Run(round, *slot);
+        co_await Seconds{kSprayInterval};
+    }
+    RestoreCamera()(*slot);
+}
+
+Step Start(Sequence (*sequence)(Ref<PowerSlot>)) {
+    return [=](PowerSlot& slot) { slot.StartSequence(sequence(slot)); };
+}
+
+Arm Raised(Steps charge, Steps release) {
+    return {.pose = PowerPose::Throw, .charge = std::move(charge), .release = std::move(release)};
+}
+
+Arm Swallowing(int prefab) {
+    return Raised({HandsOn(), Hold(SwallowingBlast(prefab, AtSelf()))}, {Throw()});
+}
+
+Step Breaker(int prefab, float beside, Tie tie) {
+    return Hold(
+        {.prefab = P2(prefab), .at = AtFoe({beside, 0}), .hit = Steady(Blow(4, 8, 3)), .tie = tie});
+}
+}  // namespace
+
+BasePowerSkill::Repertoire Power2Sequences::Arms(Caster owner) const {
+    const Shot creature{
+        .prefab = P2(9), .hit = Spent(Blow(2, 4)), .tie = Tie::None, .adjust = Drift};
+    const Round missiles = [owner](int number) { return Missile(owner, number); };
+    return {
+        .rows = {
+            {{F::Gotenk}, Raised({ChargeCry(), HandsOn(), Volley(4, 0, {Put(creature)})}, {})},
+            {{F::Batman}, Raised({GlowOn(kWhite)}, {GlowOff(kWhite), Volley(15, 0.05f, missiles)})},
+            {{F::Hulk},
+             Raised({RunUpWithBoulder}, {Later(kBoulderWindUp, {LiftBoulder, Release()})})},
+            {{Madara, NineTails, Kurama}, Raised({}, {WeaponRain(P2(54))})},
+            {{KisuleUrahara}, Raised({}, {WeaponRain(P2(52))})},
+            {{}, Raised({}, {WeaponRain(P2(25))})},
+        }};
+}
+
+BasePowerSkill::Repertoire Power2Thanos::Arms(Caster) const {
+    const Shot ring{.prefab = P2(35), .hit = Steady(Blow(1, 8, 3))};
+    return {.rows = {
+                {{Thanos, OtsutsukiKaguya}, Raised({Flare}, {Start(UltimateThanos67)})},
+                {{ThanosEndgame},
+                 Raised({Flare, SoundOf(TargetType::Player, 1), Hold(ring)}, {Throw()})},
+                {{ItachiAtkasuki}, Swallowing(65)},
+                {{GaraThieuNien}, Swallowing(60)},
+                {{ThanosSercetWar, YhwachOriginalForm, YhwachSoulKingAbsorbed, GaraaKazakage},
+                 Swallowing(34)},
+            }};
+}
+
+BasePowerSkill::Repertoire Power2Ichigo::Arms(Caster) const {
+    return {.first = {QuickCamera()},
+            .rows = {
+                {{IchigoShinigami, BankaiIchigo, DarkIchigoShinigami, DarkBankaiIchigo},
+                 Raised({}, {Start(IEShowSkill)})},
+                {{HollowifiedIchigo, VastoLordeIchigo, FullbringIchigo, DarkHollowifiedIchigo,
+                  DarkVastoLordeIchigo},
+                 {.release = {Sound({1, kSilent}), SkillTypeKame(P2(44), Skill1, Blow(7, 2)),
+                              End(0.8f)}}},
+                {{FGTIchigo, DarkFGTIchigo},
+                 {.pose = PowerPose::Blade,
+                  .charge = {ShowBothFighters(), Breaker(45, 10, Tie::Main),
+                             Breaker(46, -10, Tie::Bonus)},
+                  .release = {Release()}}},
+                {{RockLee}, {.release = {SkillTypeCopyChar(P1(51))}}},
+                {{Deidara}, {.release = {SkillTypeCopyChar(P1(53))}}},
+                {{NinjaLangMua, NinjaLangMua2}, {.release = {SkillTypeCopyChar(P1(56))}}},
+                {{SpeedSoundSonic}, {.release = {SkillTypeCopyChar(P1(45))}}},
+            }};
+}

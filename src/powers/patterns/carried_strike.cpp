@@ -1,0 +1,90 @@
+#include "powers/patterns/carried_strike.h"
+
+#include "battle/camera_controller.h"
+#include "battle/fighter/fighter_body.h"
+#include "core/util/geometry.h"
+#include "powers/power_slot.h"
+#include "skills/base_skill.h"
+
+namespace {
+constexpr float kShortestDash = 0.1f, kShortestDashSeconds = 0.1f;
+constexpr float kDiveHeight = 4, kDiveHangSeconds = 0.5f, kDiveSeconds = 0.4f;
+constexpr float kHeroDiveSmoothing = 0.01f;
+
+AnchorRole AnchorOf(Carried strike) {
+    using enum Carried;
+    const bool isAllRound = strike == Dash || strike == Dive || strike == Burst;
+    return isAllRound ? AnchorRole::Center : AnchorRole::Power1;
+}
+
+/// +1 if the foe stands to the right, else -1.
+float WayToFoe(Caster caster) {
+    return caster.Position().x < caster.FoePosition().x ? 1.f : -1.f;
+}
+
+void Appear(Caster caster, Vec2 point) {
+    FighterBase& fighter = caster.Self();
+    fighter.body->Vanish();
+    fighter.SetPosition(point);
+    fighter.ScaleCheck();
+    fighter.body->Reappear();
+}
+}  // namespace
+
+Vec2 InsideArena(Vec2 point) {
+    return glm::clamp(point, {-Field::kEdge, Field::kStandingY}, {Field::kEdge, Field::kCeiling});
+}
+
+Step Carry(Carried strike, HitSpec hit) {
+    return [=](PowerSlot& slot) {
+        GameObject& box = SkillSpawner::Carry(slot.caster, strike, AnchorOf(strike));
+        slot.carried.emplace_back(SkillExtenstions::InitSkill(box, slot.caster, hit));
+    };
+}
+
+Step Carry(Prefab prefab, AnchorRole anchor, HitSpec hit) {
+    return [=](PowerSlot& slot) {
+        GameObject& object = prefab.Spawn(slot.caster, {});
+        object.SetParent(&slot.caster.Anchor(anchor), false);
+        SkillExtenstions::InitSkill(object, slot.caster, hit);
+        slot.carried.emplace_back(object);
+        slot.held.emplace_back(object);
+    };
+}
+
+Step Dash(DashPath path, Steps arrival) {
+    return [path, arrival = std::move(arrival)](PowerSlot& slot) {
+        const Vec2 from = slot.caster.Position(), foe = slot.caster.FoePosition();
+        const float way = WayToFoe(slot.caster);
+        float y = foe.y;
+        if (std::abs(foe.x - from.x) >= kLeastRun) {
+            y = Utils::GetYInVectorIntoTwoPoint(from, foe, foe.x + way * path.aimPast);
+        }
+        const Vec2 to =
+            InsideArena({foe.x + way * path.stopPast, std::min(y, foe.y + path.highest)});
+        // A dash that stops short takes as long as the whole way would.
+        const float length = glm::distance(from, path.stopPast < 0 ? Vec2{foe.x, to.y} : to);
+        const float seconds =
+            length > kShortestDash ? length * path.secondsPerUnit : kShortestDashSeconds;
+        slot.Move(to, seconds, 0, arrival);
+    };
+}
+
+Step SkillTypeDashAttack(TypeAttackMelee where, float distance) {
+    const float past = where == TypeAttackMelee::OnBehind ? distance : -distance;
+    return [=](PowerSlot& slot) {
+        const Caster caster = slot.caster;
+        Appear(caster, InsideArena(caster.FoePosition() + Vec2{WayToFoe(caster) * past, 0}));
+    };
+}
+
+Step Dive(float past) {
+    const auto fall = [=](PowerSlot& slot) {
+        const Caster caster = slot.caster;
+        if (caster.IsHero()) Caster::Camera().smoothTime = kHeroDiveSmoothing;
+        const Vec2 landing = InsideArena(caster.FoePosition() + Vec2{WayToFoe(caster) * past, 0});
+        Appear(caster, landing + Vec2{0, kDiveHeight});
+        slot.Move(landing, kDiveSeconds, kDiveHangSeconds, {End(0.5f, kKeepTilt)});
+    };
+    return Together({CloseUpOnFoe(), fall, Carry(Carried::Dive, Smash(6))});
+}

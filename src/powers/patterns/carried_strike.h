@@ -1,0 +1,45 @@
+// Powers in which the fighter is the weapon: it arms a hit box on itself, and may then move.
+#pragma once
+
+#include <limits>
+
+#include "powers/patterns/shot.h"
+#include "skills/skill_spawner.h"
+
+using SkillSpawner::Carried;
+
+/// The hit of a strike at close quarters, which shakes harder than a shot's.
+constexpr HitSpec Smash(float multiple) {
+    HitSpec hit = Blow(multiple, 7, 0.5f);
+    hit.timeShaking = 0.3f;
+    return hit;
+}
+
+/// Arms a strike on the fighter until the end step, the end of the skill phase or a hit.
+Step Carry(Carried strike, HitSpec hit);
+/// The same with a template of the lists, which `Release` fires.
+Step Carry(Prefab prefab, AnchorRole anchor, HitSpec hit);
+
+/// A dash along the line from the fighter through its foe.
+struct DashPath {
+    float secondsPerUnit = 0.01f;
+    /// The dash ends at the height that the line has this far beyond the foe...
+    float aimPast = 0;
+    /// ...and this far beyond the foe along x; short of it, if negative.
+    float stopPast = 0;
+    /// The most by which it may end above the foe.
+    float highest = std::numeric_limits<float>::max();
+};
+Step Dash(DashPath path, Steps arrival);
+
+enum class TypeAttackMelee { OnFrontOf, OnBehind };
+/// The fighter appears beside its foe: on its own side, or on the far one.
+Step SkillTypeDashAttack(TypeAttackMelee where, float distance);
+
+/// The fighter appears above its foe, or `past` units beyond, hangs there and falls on it.
+Step Dive(float past = 0);
+
+/// The nearest point at which a fighter may be.
+Vec2 InsideArena(Vec2 point);
+/// Two points nearer than this along x give a line too steep to follow.
+inline constexpr float kLeastRun = 1;

@@ -1,0 +1,47 @@
+#include "powers/patterns/copy_rush.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/base/random.h"
+#include "engine/scene/pool.h"
+#include "powers/patterns/carried_strike.h"
+#include "powers/patterns/volley.h"
+#include "powers/power_slot.h"
+
+namespace {
+constexpr int kCopies = 6;
+constexpr float kInterval = 0.5f, kRushSeconds = 4;
+constexpr float kStartGap = 7;
+constexpr float kHoverSeconds = 0.4f, kFlightSeconds = 0.3f, kLingerSeconds = 0.2f;
+/// How solid a copy is while it hovers.
+constexpr float kFaint = 0.45f;
+
+Sequence IEOnChangeAnim(Ref<Skeleton> copy, Caster caster) {
+    co_await Seconds{kHoverSeconds};
+    copy->tint.a = 1;
+    copy->Play("punch_R_2", false);
+    Tween::Move(copy->Object(), caster.FoePosition(), kFlightSeconds).SetEase(Ease::Linear);
+    Pool::RecycleAfter(copy->Object(), kFlightSeconds + kLingerSeconds);
+}
+
+Step OnCopyChar(Prefab prefab, int number) {
+    return [=](PowerSlot& slot) {
+        const float side = number % 2 == 0 ? 1 : -1;
+        const Vec2 offset{side * kStartGap, Random::Range(-5, 5)};
+        GameObject& object =
+            Spawn({.prefab = prefab,
+                   .at = [=](Caster caster) { return AboveFloor(caster.FoePosition() + offset); },
+                   .hit = Light(Smash(3), number < kCopies - 1),
+                   .tie = Tie::None},
+                  slot);
+        object.localScale.x *= -side;
+        Skeleton& copy = *object.GetComponent<Skeleton>();
+        copy.tint.a = kFaint;
+        copy.StartSequence(IEOnChangeAnim(copy, slot.caster));
+    };
+}
+}  // namespace
+
+Step SkillTypeCopyChar(Prefab copy) {
+    const Round round = [=](int number) { return Steps{OnCopyChar(copy, number)}; };
+    return Together({CloseUpOnFoe(), Volley(kCopies, kInterval, round), End(kRushSeconds)});
+}

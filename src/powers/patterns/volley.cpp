@@ -1,0 +1,43 @@
+#include "powers/patterns/volley.h"
+
+#include "powers/power_slot.h"
+
+namespace {
+constexpr float kRainInterval = 0.1f, kAfterglowSeconds = 1.3f;
+
+Sequence Glowing(Ref<PowerSlot> slot, int count, Round round) {
+    slot->caster.Show(FighterEffect::ChargeWhite);
+    co_await Rounds(slot, count, kRainInterval, std::move(round));
+    co_await Seconds{kAfterglowSeconds};
+    slot->caster.Show(FighterEffect::ChargeWhite, false);
+}
+}  // namespace
+
+Sequence Rounds(Ref<PowerSlot> slot, int count, float interval, Round round) {
+    for (int i = 0; i < count; ++i) {
+        Run(round(i), *slot);
+        if (interval > 0) co_await Seconds{interval};
+    }
+}
+
+Step Volley(int count, float interval, Round round) {
+    return [=, round = std::move(round)](PowerSlot& slot) {
+        slot.StartSequence(Rounds(slot, count, interval, round));
+    };
+}
+
+Step Volley(int count, float interval, Steps round) {
+    return Volley(count, interval, [steps = std::move(round)](int) { return steps; });
+}
+
+Step GlowingVolley(int count, Round round) {
+    return [count, round = std::move(round)](PowerSlot& slot) {
+        slot.rain = slot.StartSequence(Glowing(slot, count, round));
+    };
+}
+
+Step WeaponRain(Prefab weapon) {
+    return GlowingVolley(10, [=](int) {
+        return Steps{Fire({.prefab = weapon, .hit = Blow(1.2f, 2), .tie = Tie::Bonus})};
+    });
+}

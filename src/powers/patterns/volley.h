@@ -1,0 +1,18 @@
+// Powers that repeat themselves. A volley that has begun is finished, even if its caster is hit.
+#pragma once
+
+#include "powers/patterns/shot.h"
+
+/// The steps of a volley's round, counted from 0.
+using Round = std::function<Steps(int)>;
+
+/// The first round is at once; with no interval they all are.
+Step Volley(int count, float interval, Round round);
+Step Volley(int count, float interval, Steps round);
+/// The same, for a sequence that has more to do; it ends one interval after the last round.
+Sequence Rounds(Ref<PowerSlot> slot, int count, float interval, Round round);
+
+/// A quick volley, through which the white glow burns until all of it has landed.
+Step GlowingVolley(int count, Round round);
+/// Ten weapons that come down on the foe.
+Step WeaponRain(Prefab weapon);
