@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/singleton.h"
 #include "engine/scene/world.h"
 
@@ -54,9 +52,6 @@ class TutorialUseCard;
 /// is how one screen finds another: there is no screen stack.
 class MenuManager : public Core::Singleton<MenuManager> {
 public:
-    void OpenShop();
-    void OnClickEditInforUser();
-
     // The main road.
     SceneRef<FormMenu> formMenu;
     SceneRef<FormSelectMode> formSelectMode;
@@ -122,13 +117,13 @@ private:
     void Start() override;
 
     void OnConfigApplied();
-    void CheckResetNewDay();
 
     // What follows once the hub has been seen for a moment.
     void CheckOpenNext();
-    void StartFirstFight();
-    void ReopenRequestedScreens();
-    void OnHandlerDeeplink();
+    void StartFirstFight() const;
+    void ReopenRequestedScreens() const;
+    void OnHandlerDeeplink() const;
+    void CheckShowInvitePvp();
 
     Ref<GameObject> objLoadingStartGame;
 };

@@ -5,6 +5,7 @@
 #include "battle/hero/char_controller.h"
 #include "data/enums.h"
 #include "data/heroes/forms.h"
+#include "data/variable_system.h"
 #include "engine/anim/look.h"
 #include "engine/anim/skeleton.h"
 #include "engine/physics/collider.h"
@@ -24,11 +25,6 @@ constexpr Giant kGiants[] = {
     {SkillSpecialID::DragonForm, CharacterID::GodDragon},
     {SkillSpecialID::GedoMazo, CharacterID::NineTails},
 };
-
-/// In a raid these forms wear the grander looks "raid_0" and so on.
-constexpr std::array kRaidBosses{
-    CharacterID::GoldenApe, CharacterID::NineTails, CharacterID::BlueApe,  CharacterID::Sasunoo,
-    CharacterID::WhiteApe,  CharacterID::Kurama,    CharacterID::GodDragon};
 
 const Giant* GiantOf(SkillSpecialID special) {
     const Giant* found = std::ranges::find(kGiants, special, &Giant::special);
@@ -87,10 +83,7 @@ CharController& FighterFactory::AssembleHero(CharacterID form, GameObject& paren
 }
 
 EnemyController& FighterFactory::AssembleEnemy(CharacterID form, GameObject& parent) {
-    const auto boss = std::ranges::find(kRaidBosses, form);
-    const std::string look = IsMode(GameMode::ApePlanet) && boss != kRaidBosses.end()
-                                 ? fmt::format("raid_{}", boss - kRaidBosses.begin())
-                                 : std::to_string(ToIndex(form));
+    const std::string look = Forms::OpponentLook(form, VariableSystem::gameMode);
     return static_cast<EnemyController&>(Assemble(TargetType::Enemy, form, look, parent));
 }
 

@@ -51,3 +51,9 @@ const std::string& DataStarStoryMode::TagName(TagList tag) {
     const auto found = std::ranges::find(dataTagNames.Value(), tag, &DataTagName::tag);
     return dataTagNames->at(found - dataTagNames->begin()).name;
 }
+
+int SagaChoose::IndexOfLevel(int level) {
+    int index = 0;
+    while (index + 1 < std::ssize(All()) && level > All()[index].sagaInfors.levelMax) ++index;
+    return index;
+}

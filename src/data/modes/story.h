@@ -52,6 +52,8 @@ struct SagaChoose {
     SagaInfor sagaInfors;
 
     static const std::vector<SagaChoose>& All();
+    /// The index of the chapter that holds the level; the last one's for a level past the end.
+    static int IndexOfLevel(int level);
 };
 
 /// What an opponent says before and after its story fight.

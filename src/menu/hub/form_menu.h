@@ -9,10 +9,11 @@ class Portrait;
 /// come, and the buttons that lead everywhere else.
 class FormMenu : public FormBase {
 public:
-    void Init() { Open(); }
+    /// Opens it, or brings it up to date if it is open.
+    void Init();
     void Open() override;
 
-    /// Shows the saved name, avatar and flag. The profile pop-ups call it after a change.
+    /// Shows the saved name, avatar and flag.
     void GetInforUser();
 
     void OnCheckShowNotifyQuest();
@@ -20,16 +21,15 @@ public:
     /// The daily challenge has a button while it is taken up and not yet won.
     void OnCheckShowDailyChangllenge();
 
-    void OnClickPlay();
-    void OnClickSetting();
-
-    Ref<GameObject> objBtnDailyChallenge;
-
 private:
     void Bind(Binder& layout) override;
-    void Awake() override;
     void Start() override;
+    void Update() override;
 
+    /// In form_menu_buttons.cpp.
+    void BindButtons(Binder& layout);
+
+    void Refresh();
     void OnCheckChangeAvtSuper();
     void OnRandomHero();
     void ShowStoryProgress();
@@ -46,4 +46,7 @@ private:
     Ref<Text> txtStory;
     Ref<Image> imgStory;
     Ref<Text> txtStars;
+    Ref<GameObject> objBtnDailyChallenge;
+
+    int shownPower = -1;
 };

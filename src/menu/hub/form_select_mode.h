@@ -2,7 +2,8 @@
 
 #include "core/form_base.h"
 
-/// The mode hub: a tile for each way to play.
+/// The mode hub: a tile for each way to play. Each decides whether the hub stays open beneath the
+/// screen that it leads to.
 class FormSelectMode : public FormBase {
 public:
     void Open() override;
@@ -13,10 +14,13 @@ private:
 
     void OnClickStoryMode();
     void OnClickTrainingMode();
+    void OnClickTournamentMode();
+    void OnClickPvp();
     void OnClickMiniMode();
     void ShowNote(const Ref<GameObject>& note);
 
-    Ref<Text> txtStory;
+    Ref<Text> txtChapter;
+    Ref<Text> txtLevel;
     Ref<GameObject> objRaidLock;
     Ref<GameObject> imgNeedUnlockFirst;
     Ref<GameObject> imgCommingSoon;

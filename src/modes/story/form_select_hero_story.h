@@ -6,6 +6,7 @@
 
 class Figure;
 class HeroGrid;
+struct CharacterData;
 
 /// The hero picker of the story, training, the daily challenge, the tower and the raid. Whoever
 /// opens it has set the mode and the opponent; it sets the hero and starts the fight.
@@ -17,6 +18,8 @@ private:
     void Bind(Binder& layout) override;
 
     void OnClickSelectedHero(int id);
+    void ShowStats(const CharacterData& hero);
+    void GetTagListChar(const CharacterData& hero);
     void OnClickPlay();
     void OnClickClose();
 

@@ -1,0 +1,106 @@
+#include "menu/hub/form_select_mode.h"
+
+#include "core/text/tr.h"
+#include "core/util/text_utils.h"
+#include "data/modes/story.h"
+#include "data/variable_system.h"
+#include "engine/ui/text.h"
+#include "menu/menu_manager.h"
+#include "menu/profile/form_update.h"
+#include "modes/league/form_pvp.h"
+#include "modes/story/form_select_hero_story.h"
+#include "modes/story/form_story.h"
+#include "online/qx_interface.h"
+#include "platform/application.h"
+
+REGISTER_COMPONENT(FormSelectMode);
+
+using VariableSystem::gameMode;
+
+namespace {
+
+constexpr int kRaidOpensAtLevel = 10;
+constexpr float kNoteSeconds = 1.5f;
+
+bool IsRaidLocked() {
+    return VariableSystem::levelCurrent < kRaidOpensAtLevel;
+}
+
+/// Leagues are for the newest version only; an older one is offered the update.
+bool CheckUpdateVersion() {
+    if (QX_Interface::current->version <= Utils::GetFloat(Application::kVersion)) return true;
+    Menu().formUpdate->Open();
+    return false;
+}
+
+}  // namespace
+
+void FormSelectMode::Bind(Binder& layout) {
+    FormBase::Bind(layout);
+    layout.Field("txtChapter", txtChapter);
+    layout.Field("txtLevel", txtLevel);
+    layout.Field("objRaidLock", objRaidLock);
+    layout.Field("imgNeedUnlockFirst", imgNeedUnlockFirst);
+    layout.Field("imgCommingSoon", imgCommingSoon);
+    layout.Handler("OnClickStoryMode", &FormSelectMode::OnClickStoryMode);
+    layout.Handler("OnClickTrainingMode", &FormSelectMode::OnClickTrainingMode);
+    layout.Handler("OnClickTournamentMode", &FormSelectMode::OnClickTournamentMode);
+    layout.Handler("OnClickPvp", &FormSelectMode::OnClickPvp);
+    layout.Handler("OnClickMiniMode", &FormSelectMode::OnClickMiniMode);
+}
+
+void FormSelectMode::Open() {
+    const int level = std::min(VariableSystem::LevelMax.Get(), VariableSystem::levelStoryLimit);
+    txtChapter->SetText(TrName(SagaChoose::All()[SagaChoose::IndexOfLevel(level)].name));
+    txtLevel->SetText(TrNumbered(Key::Level, level));
+    objRaidLock->SetActive(IsRaidLocked());
+    imgNeedUnlockFirst->SetActive(false);
+    imgCommingSoon->SetActive(false);
+    FormBase::Open();
+}
+
+void FormSelectMode::Close() {
+    PlaySoundClick();
+    FormBase::Close();
+}
+
+void FormSelectMode::OnClickStoryMode() {
+    Log::Debug("OnClickStoryMode");
+    gameMode = GameMode::Story;
+    Menu().formStory->Open();
+    Close();
+}
+
+void FormSelectMode::OnClickTrainingMode() {
+    PlaySoundClick();
+    gameMode = GameMode::Trainning;
+    Menu().formSelectHeroStory->Open();
+}
+
+void FormSelectMode::OnClickTournamentMode() {
+    PlaySoundClick();
+    if (IsRaidLocked()) {
+        ShowNote(imgNeedUnlockFirst);
+        return;
+    }
+    gameMode = GameMode::ApePlanet;
+}
+
+void FormSelectMode::OnClickPvp() {
+    PlaySoundClick();
+    if (!CheckUpdateVersion()) return;
+    gameMode = GameMode::Pvp;
+    Menu().formPvp->Open();
+    Close();
+}
+
+void FormSelectMode::OnClickMiniMode() {
+    PlaySoundClick();
+    ShowNote(imgCommingSoon);
+    Log::Debug("On Click Minigame Mode");
+}
+
+void FormSelectMode::ShowNote(const Ref<GameObject>& note) {
+    note->SetActive(true);
+    After(kNoteSeconds, [note] { note->SetActive(false); });
+}

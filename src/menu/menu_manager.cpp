@@ -1,0 +1,131 @@
+#include "menu/menu_manager.h"
+
+#include "core/random_by_weight.h"
+#include "core/sound_controller.h"
+#include "core/time/timer_online_reward.h"
+#include "data/data_cache.h"
+#include "data/game_data.h"
+#include "data/modes/leagues.h"
+#include "data/player.h"
+#include "engine/base/random.h"
+#include "menu/deep_link.h"
+#include "menu/hub/form_menu.h"
+#include "menu/hub/form_vs.h"
+#include "menu/hub/popup_gift_end_rank.h"
+#include "menu/hub/popup_no_coin.h"
+#include "menu/new_day.h"
+#include "modes/league/form_invite_pvp.h"
+#include "modes/league/form_pvp.h"
+#include "modes/story/form_select_hero_story.h"
+#include "online/qx_interface.h"
+#include "screens/popup_get_coin.h"
+
+REGISTER_COMPONENT(MenuManager);
+
+using namespace VariableSystem;
+
+namespace {
+
+constexpr float kCoverSeconds = 1.8f;
+
+bool AnyOpen(const auto&... screens) {
+    return (screens->isOpened || ...);
+}
+
+std::optional<int> HighestLeaguePlayed() {
+    for (int league = static_cast<int>(League::All().size()) - 1; league >= 0; --league) {
+        if (ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + league) > 0) return league;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MenuManager::Bind(Binder& layout) {
+    Singleton::Bind(layout);
+    layout.Value("isTurnOffTutorial", isTurnOffTutorial);
+    layout.Field("objLoadingStartGame", objLoadingStartGame);
+    layout.Field("formPopupNoCoin", formPopupNoCoin);
+    layout.Field("popupNotEnoughSoul", popupNotEnoughSoul);
+    layout.Field("popupNotEnoughGems", popupNotEnoughGems);
+    layout.Field("formPopupGetCoin", formPopupGetCoin);
+    layout.Field("formPopupGetSoul", formPopupGetSoul);
+    layout.Field("popupGetKeys", popupGetKeys);
+    layout.Field("popupGiftCampain", popupGiftCampain);
+    layout.Field("popupGiftEndRank", popupGiftEndRank);
+}
+
+void MenuManager::Awake() {
+    Singleton::Awake();
+    DeepLink::Listen();
+}
+
+void MenuManager::Start() {
+    GameData::LoadPlayer();
+    NewDay::CheckResetNewDay();
+    SoundController::Instance()->PlayMusic(true);
+    TimerOnlineReward::Instance()->Init();
+    GameData::LoadModes();
+    formMenu->Init();
+    if (isTurnOffTutorial) ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
+
+    QX_Interface::configApplied.Connect(*this, [this] { OnConfigApplied(); });
+    After(kCoverSeconds, [this] { CheckOpenNext(); });
+}
+
+// The reply may come at any moment, so it must leave alone the fight that is being set up.
+void MenuManager::OnConfigApplied() {
+    DataCache::GetDataChar();
+    Reload();
+    formMenu->Init();
+}
+
+void MenuManager::CheckOpenNext() {
+    if (ObscuredPrefs::GetInt(KeyData::keyTutorialInGame) == 0 && LevelMax == 1) {
+        StartFirstFight();
+        return;
+    }
+    objLoadingStartGame->SetActive(false);
+    formMenu->Open();
+    ReopenRequestedScreens();
+
+    formMenu->OnCheckShowNotifyQuest();
+    if (ObscuredPrefs::GetInt(KeyData::keyTutorialUpgrade) == 1) OnHandlerDeeplink();
+    Player::OnCheckAchievement();
+    formPvp->CheckOpenLeauges();
+    formMenu->OnCheckShowDailyChangllenge();
+    GetStrongestHeroBP();
+    CheckShowInvitePvp();
+}
+
+void MenuManager::StartFirstFight() const {
+    IsTutorialIngame = true;
+    levelStoryCurrent = DataCache::arrLevelData.at(0);
+    enemySelected = DataCache::lstEnemyData.at(DataCache::kTrainingEnemyRow);
+    DataCache::enemyDataSelected = enemySelected;
+    charEnemySelected = enemySelected->charId;
+    formVS->Open();
+}
+
+void MenuManager::ReopenRequestedScreens() const {
+    if (std::exchange(isOpenPvpModeFormGame, false)) {
+        formPvp->Open();
+        gameMode = GameMode::Pvp;
+    }
+}
+
+void MenuManager::CheckShowInvitePvp() {
+    const std::optional<int> league = HighestLeaguePlayed();
+    if (!league || RandomByWeight::RandomTwoElement(50, 50) == 0) return;
+    After(static_cast<float>(Random::Range(2, 7)), [this, id = *league] {
+        if (!AnyOpen(formPvp, formVS, formSelectHeroStory)) formInvitePvp->Init(id);
+    });
+}
+
+void MenuManager::OnHandlerDeeplink() const {
+    for (const DeepLink::Gift& gift : DeepLink::TakeGifts()) {
+        AddCoins(gift.coins);
+        AddGems(gift.gems);
+        popupGiftCampain->Init(gift.coins, gift.gems, gift.campaign);
+    }
+}

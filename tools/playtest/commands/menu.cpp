@@ -1,0 +1,21 @@
+#include "data/variable_system.h"
+#include "playtest/driver.h"
+#include "playtest/registry.h"
+
+namespace {
+
+/// Past the menu's cover and the entrance of the hub's buttons.
+constexpr double kMenuStartSeconds = 2.4;
+
+/// Starts the game for a player who has had the first fight and today's login gift.
+void LaunchHub(Driver& driver, const Arguments& args) {
+    driver.LaunchBare(args.Has(0) ? args[0] : "");
+    ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
+    ObscuredPrefs::Set(KeyData::keyPrevDay, VariableSystem::DayOfYear());
+    driver.LoadScene("Menu");
+    driver.Wait(kMenuStartSeconds);
+}
+
+const Register<Command> commands{{"launch-hub [LINK]", LaunchHub}};
+
+}  // namespace
