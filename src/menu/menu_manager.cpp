@@ -5,10 +5,14 @@
 #include "core/time/timer_online_reward.h"
 #include "data/data_cache.h"
 #include "data/game_data.h"
+#include "data/heroes/heroes.h"
 #include "data/modes/leagues.h"
 #include "data/player.h"
 #include "engine/base/random.h"
+#include "menu/cards/inventory.h"
+#include "menu/cards/tutorial_use_card.h"
 #include "menu/deep_link.h"
+#include "menu/heroes/form_hero.h"
 #include "menu/hub/form_menu.h"
 #include "menu/hub/form_vs.h"
 #include "menu/hub/popup_gift_end_rank.h"
@@ -27,6 +31,7 @@ using namespace VariableSystem;
 namespace {
 
 constexpr float kCoverSeconds = 1.8f;
+constexpr int kCardTutorialLevel = 7;
 
 bool AnyOpen(const auto&... screens) {
     return (screens->isOpened || ...);
@@ -66,6 +71,9 @@ void MenuManager::Start() {
     SoundController::Instance()->PlayMusic(true);
     TimerOnlineReward::Instance()->Init();
     GameData::LoadModes();
+    Heroes::UnlockStoryHeroes();
+    // Behind the cover, so that opening the bag has no cells to build.
+    formInventory->Init();
     formMenu->Init();
     if (isTurnOffTutorial) ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
 
@@ -88,14 +96,17 @@ void MenuManager::CheckOpenNext() {
     objLoadingStartGame->SetActive(false);
     formMenu->Open();
     ReopenRequestedScreens();
+    CheckCardTutorial();
 
     formMenu->OnCheckShowNotifyQuest();
-    if (ObscuredPrefs::GetInt(KeyData::keyTutorialUpgrade) == 1) OnHandlerDeeplink();
+    if (!formTutorialCards->isOpened) {
+        if (ObscuredPrefs::GetInt(KeyData::keyTutorialUpgrade) == 1) OnHandlerDeeplink();
+    }
     Player::OnCheckAchievement();
     formPvp->CheckOpenLeauges();
     formMenu->OnCheckShowDailyChangllenge();
     GetStrongestHeroBP();
-    CheckShowInvitePvp();
+    if (!formTutorialCards->isOpened) CheckShowInvitePvp();
 }
 
 void MenuManager::StartFirstFight() const {
@@ -108,10 +119,27 @@ void MenuManager::StartFirstFight() const {
 }
 
 void MenuManager::ReopenRequestedScreens() const {
+    if (std::exchange(isOpenShopHeroFromGame, false) &&
+        (ObscuredPrefs::GetInt(KeyData::keyTutorialUpgrade) == 1 ||
+         (LevelMax > kCardTutorialLevel && TutorialUseCard::IsTutorialCardPassed()))) {
+        formHero->Open();
+        formHero->CheckTutorial();
+    }
     if (std::exchange(isOpenPvpModeFormGame, false)) {
         formPvp->Open();
         gameMode = GameMode::Pvp;
     }
+}
+
+void MenuManager::CheckCardTutorial() const {
+    if (!LstItem.empty()) TutorialUseCard::SetTutorialCardPassed();
+    if (isTurnOffTutorial || LevelMax <= kCardTutorialLevel) return;
+    if (TutorialUseCard::IsTutorialCardPassed()) return;
+    // It points at the hub's buttons, so the hub must be all that is open.
+    for (const FormBase* screen : World::Root().GetComponentsInChildren<FormBase>()) {
+        if (screen->isOpened && screen != formMenu.Get()) return;
+    }
+    formTutorialCards->Open();
 }
 
 void MenuManager::CheckShowInvitePvp() {

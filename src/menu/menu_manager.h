@@ -122,6 +122,7 @@ private:
     void CheckOpenNext();
     void StartFirstFight() const;
     void ReopenRequestedScreens() const;
+    void CheckCardTutorial() const;
     void OnHandlerDeeplink() const;
     void CheckShowInvitePvp();
 

@@ -46,14 +46,13 @@ void HeroCell::Show(const CharacterData& hero, bool isLocked) {
     objLock->SetActive(isLocked);
     objStrip->SetActive(showsProgress && hero.isUnlock);
     txtLevel->SetText(TrNumbered("HeroCellLevel", hero.level));
-    SetStar(hero.indexBreakthrough);
+    ShowBreakthroughStars(arrImgStars, hero.indexBreakthrough);
 }
 
-// Once all the stars are there, further breakthroughs turn them red one by one.
-void HeroCell::SetStar(int breakthrough) {
-    const int stars = static_cast<int>(arrImgStars.size());
-    for (int i = 0; i < stars; ++i) {
-        arrImgStars[i]->SetActive(i < breakthrough);
-        arrImgStars[i]->color = i + stars < breakthrough ? Colors::kRed : Color{};
+void ShowBreakthroughStars(const std::vector<Ref<Image>>& stars, int breakthrough) {
+    const int count = static_cast<int>(stars.size());
+    for (int i = 0; i < count; ++i) {
+        stars[i]->SetActive(i < breakthrough);
+        stars[i]->SetSprite(i + count < breakthrough ? "icons/star_red" : "icons/star");
     }
 }

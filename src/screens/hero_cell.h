@@ -15,6 +15,9 @@ struct CharacterData;
 /// The colour of a rank's frame and badge.
 Color RankColor(RankID rank);
 
+/// A star for each breakthrough. Once all are there, further ones turn them red one by one.
+void ShowBreakthroughStars(const std::vector<Ref<Image>>& stars, int breakthrough);
+
 /// A hero's picture in a list: portrait, rank, level, breakthrough stars, lock and selection. It
 /// takes no touches; a `HeroGrid` lays it on a button.
 class HeroCell : public Component {
@@ -24,7 +27,6 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void SetStar(int breakthrough);
 
     Ref<Portrait> imgAvt;
     Ref<Image> imgFrame;

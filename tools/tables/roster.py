@@ -58,7 +58,7 @@ Beerus: Dragonball, Melee, striker, GodlyAura, Cloud Itaki MagicEye, Velvet Slap
 Trunks: Dragonball, Sword, striker, SuperEnergy, Leaf Sasaki Team7, Leaf Cut, Green Edge, beam:Sunlit Glade, blade:Autumn Reaping
 Frieza: Dragonball, Melee, striker, Villanious, Fog Itaki Villain, Low Note, Knell, orb:Sombre Chord, meteor:Requiem
 Toppo: Dragonball, Melee, tank, SuperStrength, Sand Jaara LegendTrio, Heavy Paw, Snarl, rain:Pack Hunt, orb:Harvest Howl
-Zeno: Dragonball, Melee, even, UniversalForce, Cloud Itaki Sage, Daybreak Touch, Sunbeam, orb:Solar Flare, meteor:High Noon
+Zeno: Dragonball, Melee, even, UniversalForce, Cloud Itaki Sage, Daybreak Touch, Sunbeam, orb:Corona Burst, meteor:High Noon
 Superman: MarvelDC, Melee, tank, SuperStrength, Sand Jaara Team7, Wax Fist, Flicker, beam:Candle Ray, fire:Vigil Blaze
 Spiderman: MarvelDC, Melee, even, SpeedPower, Leaf Orochi Team3, Cross Stitch, Thimble, web:Tangle, chain:Loose Threads
 Batman: MarvelDC, Melee, even, SuperEnergy, Cloud Orochi Sesuka, Live Wire, Static, bolt:Short Circuit, disc:Blackout

@@ -5,6 +5,7 @@
 #include "core/text/tr.h"
 #include "core/util/formats.h"
 #include "data/data_cache.h"
+#include "data/heroes/heroes.h"
 #include "data/player.h"
 #include "engine/base/random.h"
 #include "engine/ui/text.h"
@@ -139,6 +140,7 @@ void FormWin::CheckUnlockNewLevel() {
     isAddMaxLevel = true;
     VariableSystem::levelCurrent = VariableSystem::LevelMax;
     DataCache::SaveLevelData(VariableSystem::levelCurrent);
+    Heroes::UnlockStoryHeroes();
 }
 
 void FormWin::CheckCountMatchWin() {

@@ -105,7 +105,7 @@ std::string Tr(Key key) {
 
 std::string TrName(std::string_view name) {
     if (name.empty()) return {};
-    return LocalizationManager::Find("Name" + ReplaceAll(name, " ", ""))
+    return LocalizationManager::Find("Name" + ReplaceAll(ReplaceAll(name, " ", ""), "-", ""))
         .value_or(std::string(name));
 }
 

@@ -5,6 +5,7 @@
 #include "data/data_cache.h"
 #include "data/data_extenstions.h"
 #include "data/heroes/ranks.h"
+#include "data/variable_system.h"
 
 namespace Heroes {
 namespace {
@@ -57,6 +58,17 @@ std::vector<int> Sorted(std::span<const int> rows, Sort sort) {
 double ConvertBP(const CharacterData& hero) {
     using namespace DataExtenstions;
     return Ranks::BattlePower(GetHP(hero), GetDamage(hero), Ranks::Of(hero.rank).idPercentRatio);
+}
+
+void UnlockStoryHeroes() {
+    bool hasNew = false;
+    for (const HeroPtr& hero : DataCache::arrCharData) {
+        const int level = DataExtenstions::GetLevelUnlockHeroes(hero->charId);
+        if (hero->isUnlock || level == 0 || VariableSystem::LevelMax <= level) continue;
+        hero->isUnlock = true;
+        hasNew = true;
+    }
+    if (hasNew) DataCache::SaveDataChar();
 }
 
 }  // namespace Heroes

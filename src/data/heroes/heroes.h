@@ -7,7 +7,7 @@
 
 struct CharacterData;
 
-/// Which heroes the hero screen lists, and in what order.
+/// Which heroes the hero screen lists, and in what order; and which the story gives.
 namespace Heroes {
 
 enum class Filter {
@@ -34,5 +34,8 @@ std::vector<int> Sorted(std::span<const int> rows, Sort sort);
 
 /// The battle power that the list is sorted by: no cards and no breakthrough.
 double ConvertBP(const CharacterData& hero);
+
+/// Gives the player each starting hero whose story level has been passed.
+void UnlockStoryHeroes();
 
 }  // namespace Heroes

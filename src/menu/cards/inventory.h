@@ -5,9 +5,11 @@
 #include "core/form_base.h"
 #include "data/cards/item_progress.h"
 #include "engine/scene/blueprint.h"
+#include "engine/scene/world.h"
 
 class DropDown;
 class InventorySlot;
+class PopupBuyMoreSlot;
 class ScrollList;
 class Toggle;
 
@@ -45,6 +47,7 @@ private:
     Selection SelectionToggle = Selection::All;
     std::vector<CardPtr> lstItems;
     std::vector<Ref<InventorySlot>> slots;
+    SceneRef<PopupBuyMoreSlot> popupBuyMoreSlot;
     Blueprint objItemSlot;
     Ref<ScrollList> grid;
     Ref<Text> txtCountSlot;

@@ -19,7 +19,9 @@ public:
     /// `SetFade(false, false)` gets out of the way until the next `OnNextGuide`.
     void SetFade(bool value, bool isStartGame);
 
-    /// While set, the card pop-up is only to be looked at.
+    /// Lifts the card pop-up above the cover, only to be looked at, or gives it back.
+    void OnSetupSpecialCase(bool isActive);
+
     bool isBlockPopupInfoCard = false;
 
 private:

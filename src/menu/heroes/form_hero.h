@@ -4,7 +4,9 @@
 
 #include "core/form_base.h"
 #include "data/heroes/character_data.h"
+#include "engine/scene/world.h"
 
+class AudioSource;
 class EquipSlot;
 class HeroList;
 class HeroOffer;
@@ -12,6 +14,8 @@ class HeroSkillPanel;
 class HeroStage;
 class HeroStatsPanel;
 class Inventory;
+class PopupEffectStar;
+class PopupSkillUpgrade;
 
 /// The hero screen: the list on the left, the chosen hero alive in the middle, and its stats,
 /// skills and cards on the right. Here heroes are unlocked, levelled and broken through.
@@ -42,15 +46,18 @@ public:
 
 private:
     void Bind(Binder& layout) override;
+    void Update() override;
     void OnSelectHero(int id);
     void OnSetStatsHeroes();
 
     // In form_hero_purchases.cpp.
     void OnClickUnlock();
+    void Unlock();
     void OnClickUpgrade();
     void OnClickBreakThrough();
 
     int idHero = 0;
+    int soulsShown = 0;
     Ref<HeroList> list;
     Ref<HeroStage> stage;
     Ref<HeroStatsPanel> objFrameInforHero;
@@ -58,6 +65,11 @@ private:
     Ref<Inventory> formInventory;
     Ref<HeroOffer> offer;
     Ref<Text> txtCountHeroes;
-    Ref<Image> imgBtnInfor, imgBtnSkill, imgBtnInventory;
+    std::vector<Ref<Image>> pageTabs;
     std::vector<Ref<EquipSlot>> lstEquipSlots;
+    /// Lies over the screen while a new hero is shown off.
+    Ref<GameObject> objCover;
+    Ref<AudioSource> audio;
+    SceneRef<PopupSkillUpgrade> popupSkillUpgrade;
+    SceneRef<PopupEffectStar> popupEffStar;
 };

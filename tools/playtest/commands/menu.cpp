@@ -1,4 +1,5 @@
 #include "data/variable_system.h"
+#include "menu/cards/tutorial_use_card.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 
@@ -12,6 +13,7 @@ void LaunchHub(Driver& driver, const Arguments& args) {
     driver.LaunchBare(args.Has(0) ? args[0] : "");
     ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
     ObscuredPrefs::Set(KeyData::keyPrevDay, VariableSystem::DayOfYear());
+    if (!PlayerPrefs::HasKey("tutorial_cardsPassed")) TutorialUseCard::SetTutorialCardPassed();
     driver.LoadScene("Menu");
     driver.Wait(kMenuStartSeconds);
 }

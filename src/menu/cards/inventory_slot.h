@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/cards/item_progress.h"
+#include "engine/scene/blueprint.h"
+#include "engine/scene/component.h"
+
+class ItemCard;
+
+/// A cell of the bag. Its card's face is built when it first holds one, as most stay empty.
+class InventorySlot : public Component {
+public:
+    void AddItem(const CardPtr& card);
+    void ClearSlot();
+
+private:
+    void Bind(Binder& layout) override;
+    void OnClickShowItem();
+
+    CardPtr item;
+    Blueprint facePlan;
+    Ref<ItemCard> face;
+    Ref<GameObject> objEquipped;
+};

@@ -1,0 +1,95 @@
+#include "menu/cards/tutorial_use_card.h"
+
+#include "core/text/tr.h"
+#include "core/widgets/tween_image_color.h"
+#include "data/save/custom_player_prefs.h"
+#include "data/tables/resource_asset.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/text.h"
+#include "menu/cards/popup_infor_item.h"
+#include "menu/guide/spotlight.h"
+#include "menu/menu_manager.h"
+#include "online/qx_interface.h"
+
+REGISTER_COMPONENT(TutorialUseCard);
+
+struct TutorialCardData {
+    std::string keyInfo;
+    std::string objShow;  ///< as `Spotlight::Find` takes it, or empty
+    std::array<float, 2> vtPosFrameTalk{};
+    bool isShowBtnNext = false;
+    bool unlocksPopup = false;
+};
+BOOST_DESCRIBE_STRUCT(TutorialCardData, (),
+                      (keyInfo, objShow, vtPosFrameTalk, isShowBtnNext, unlocksPopup))
+
+namespace {
+
+const Table<TutorialCardData> kSteps{"card_tutorial"};
+constexpr std::string_view kPassedKey = "tutorial_cardsPassed";
+constexpr std::string_view kStepKey = "tutorial_cards";
+
+}  // namespace
+
+bool TutorialUseCard::IsTutorialCardPassed() {
+    return CustomPlayerPrefs::GetBool(kPassedKey);
+}
+
+void TutorialUseCard::SetTutorialCardPassed() {
+    CustomPlayerPrefs::SetBool(kPassedKey, true);
+}
+
+void TutorialUseCard::Bind(Binder& layout) {
+    FormBase::Bind(layout);
+    layout.Field("txtInfo", txtInfo);
+    layout.Field("btnNext", btnNext);
+    layout.Field("rectFrameText", rectFrameText);
+    layout.Field("fadeImage", fadeImage);
+    layout.Field("spotlight", spotlight);
+    layout.Handler("OnNextGuide", &TutorialUseCard::OnNextGuide);
+}
+
+void TutorialUseCard::Open() {
+    FormBase::Open();
+    ShowStep();
+}
+
+void TutorialUseCard::SetFade(bool value, bool isStartGame) {
+    if (!isOpened) return;
+    spotlight->Hide();
+    rectFrameText->SetActive(false);
+    fadeImage->SetActive(value);
+    if (!value) return;
+    fadeImage->Play([this, isStartGame] {
+        if (!isStartGame) OnChangeGuide();
+    });
+}
+
+void TutorialUseCard::OnChangeGuide() {
+    if (indexTut + 1 >= std::ssize(kSteps.Value())) {
+        SetTutorialCardPassed();
+        QX_Interface::AnalyticsLogEvent("pass_tutorial_usecards");
+        Close();
+        return;
+    }
+    PlayerPrefs::SetInt(kStepKey, ++indexTut);
+    if (kSteps->at(indexTut).unlocksPopup) OnSetupSpecialCase(false);
+    ShowStep();
+}
+
+void TutorialUseCard::OnSetupSpecialCase(bool isActive) {
+    if (!isOpened) return;
+    isBlockPopupInfoCard = isActive;
+    Widget& popup = *Menu().popupInfoCard->GetComponent<Widget>();
+    popup.sortOrder = isActive ? std::optional(Spotlight::kBelowTarget) : std::nullopt;
+    popup.interactable = !isActive;
+}
+
+void TutorialUseCard::ShowStep() {
+    const TutorialCardData& step = kSteps->at(indexTut);
+    rectFrameText->SetActive(true);
+    rectFrameText->localPosition = {step.vtPosFrameTalk[0], step.vtPosFrameTalk[1]};
+    txtInfo->SetKey(step.keyInfo);
+    btnNext->SetActive(step.isShowBtnNext);
+    if (!step.objShow.empty()) spotlight->Show(step.objShow, !step.isShowBtnNext);
+}

@@ -1,0 +1,63 @@
+#include "menu/heroes/hero_list.h"
+
+#include "core/text/key.h"
+#include "engine/ui/drop_down.h"
+#include "engine/ui/scroll_list.h"
+#include "menu/heroes/page_tab.h"
+#include "menu/menu_manager.h"
+#include "screens/hero_grid.h"
+#include "screens/popup_title_notify.h"
+
+REGISTER_COMPONENT(HeroList);
+
+using Heroes::Filter;
+using Heroes::Sort;
+
+void HeroList::Bind(Binder& layout) {
+    layout.Field("grid", grid);
+    layout.Field("objTabFilter", objTabFilter);
+    layout.Field("lstItemTabs", lstItemTabs);
+    layout.Field("dropdownList", dropdownList);
+    layout.Event("onPick", onPick);
+    layout.Handler("OnSelectTabs", &HeroList::OnSelectTabs);
+    layout.Handler("OnChangeSort", &HeroList::OnChangeSort);
+    layout.Handler("Select", &HeroList::Select);
+}
+
+void HeroList::Reset() {
+    objTabFilter->ScrollToStart();
+    ApplyFilter(Filter::All);
+}
+
+void HeroList::Refresh() {
+    grid->Refresh();
+}
+
+void HeroList::OnSelectTabs(Filter id) {
+    if (id == idTabCurrent) return;
+    FormBase::PlaySoundClick();
+    if (Heroes::Filtered(id).empty()) {
+        Menu().popupTitleNotify->Init(Key::TitleFullUnlockHero);
+        return;
+    }
+    ApplyFilter(id);
+    objTabFilter->CentreOn(*lstItemTabs.at(ToIndex(id)));
+}
+
+void HeroList::ApplyFilter(Filter filter) {
+    idTabCurrent = filter;
+    ChooseTab(lstItemTabs, ToIndex(filter));
+    // Each filter brings its own order, which the sort choice then names.
+    dropdownList->SetValueSilently(ToIndex(filter == Filter::All ? Sort::Default : Sort::ByRank));
+    grid->Show(Heroes::Filtered(filter));
+    Select(grid->Rows().front());
+}
+
+void HeroList::OnChangeSort(Sort sort) {
+    grid->Show(Heroes::Sorted(grid->Rows(), sort));
+}
+
+void HeroList::Select(int row) {
+    grid->Select(row);
+    onPick.Raise({.number = row, .text = {}});
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "data/heroes/heroes.h"
+#include "engine/scene/binder.h"
+
+class DropDown;
+class HeroGrid;
+class Image;
+class ScrollList;
+
+/// The hero screen's list, with its filter tabs and its sort choice. `onPick` is told the row of
+/// the hero that becomes selected.
+class HeroList : public Component {
+public:
+    /// Back to all heroes in table order, with the first selected.
+    void Reset();
+    /// Shows the heroes' records again; none leaves the list or changes its place.
+    void Refresh();
+
+private:
+    void Bind(Binder& layout) override;
+    void OnSelectTabs(Heroes::Filter id);
+    void ApplyFilter(Heroes::Filter filter);
+    void OnChangeSort(Heroes::Sort sort);
+    void Select(int row);
+
+    Heroes::Filter idTabCurrent = Heroes::Filter::All;
+    Ref<HeroGrid> grid;
+    Ref<ScrollList> objTabFilter;
+    std::vector<Ref<Image>> lstItemTabs;
+    Ref<DropDown> dropdownList;
+    LayoutEvent onPick;
+};
