@@ -9,6 +9,7 @@
 #include "online/analytics/analytics_starter.h"
 #include "online/net_manager.h"
 #include "online/qx_interface.h"
+#include "online/qx_push_more_games.h"
 #include "platform/settings.h"
 
 namespace {
@@ -17,6 +18,7 @@ void StartOnline(World& world) {
     AnalyticsStarter::Start();
     QX_Interface::current->Start();
     QX_Interface::current->LogSessionStart();
+    QX_PushMoreGames::current->Start();
     REVozAvev::NetManager::Instance().Start(Settings::Current().loggerUrl);
 
     static HouseVideos videos;

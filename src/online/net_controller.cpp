@@ -20,6 +20,8 @@ constexpr float kTimeOutSeconds = 5;
 constexpr int kLeagues = 7;
 /// More than any name or id needs.
 constexpr std::size_t kMaxCharacters = 64;
+/// As much as a player can type.
+constexpr std::size_t kLongestName = 16;
 
 NetController controller;
 
@@ -39,7 +41,7 @@ BoardRow ReadRow(const Wire::Json& row) {
         return std::isfinite(value) ? value : 0;
     };
     return {.Id = text("Id"),
-            .Name = text("Name"),
+            .Name = Wire::OneLine(text("Name"), kLongestName),
             .IdNational = whole("IdNational"),
             .IdAvt = text("IdAvt").size() < 3 ? whole("IdAvt") : 0,
             .PvpPoint = score("PvpPoint"),

@@ -1,5 +1,7 @@
 #include "online/wire.h"
 
+#include "engine/base/strings.h"
+
 #include <vector>
 
 namespace {
@@ -55,6 +57,13 @@ const Wire::Json& Wire::Member(const Json& object, std::string_view key) {
 std::string Wire::Text(const Json& value) {
     if (value.is_string()) return value;
     return value.is_number() ? value.dump() : "";
+}
+
+std::string Wire::OneLine(std::string_view text, size_t most) {
+    std::u32string line = Utf8::Decode(text);
+    std::erase_if(line, [](char32_t c) { return c < U' ' || (c >= 0x7F && c < 0xA0); });
+    if (line.size() > most) line.replace(most - 1, line.npos, U"…");
+    return Utf8::Encode(line);
 }
 
 std::string Wire::Dump(const Json& value) {

@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/ui/text.h"
 #include "online/qx_interface.h"
+#include "screens/form_rate.h"
 #include "screens/popup_get_coin.h"
 
 REGISTER_COMPONENT(FormWin);
@@ -145,6 +146,7 @@ void FormWin::CheckUnlockNewLevel() {
 
 void FormWin::CheckCountMatchWin() {
     const int wins = ++VariableSystem::CountMatchWin;
+    if (FormRate::IsDue(wins)) Fight().formRate->Open();
     if (TakeBonusTurn(wins)) popupGiftRandom->SetActive(true);
     OnCheckPush();
 }

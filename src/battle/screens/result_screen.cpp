@@ -6,8 +6,18 @@
 #include "data/variable_system.h"
 #include "engine/anim/figure.h"
 #include "engine/ui/text.h"
+#include "online/qx_push_more_games.h"
 #include "screens/form_loading.h"
+#include "screens/form_push.h"
+#include "screens/form_rate.h"
 #include "screens/star_mission_list.h"
+
+namespace {
+
+constexpr int kResultsBeforePush = 3;
+constexpr int kLaunchesBeforePush = 2;
+
+}  // namespace
 
 void ResultScreen::Bind(Binder& layout) {
     FormBase::Bind(layout);
@@ -58,5 +68,11 @@ void ResultScreen::Leave(std::string_view scene, float delay) {
 }
 
 void ResultScreen::OnCheckPush() {
-    ++VariableSystem::CountMatchShowPush;
+    using namespace VariableSystem;
+    const bool isDue = ++CountMatchShowPush >= kResultsBeforePush &&
+                       CountOpenGame >= kLaunchesBeforePush && !isShowPush;
+    if (!isDue || Fight().formRate->isOpened || !QX_PushMoreGames::current->HasOffer()) return;
+    Fight().formPush->Offer(Fight().popupGetGift);
+    isShowPush = true;
+    CountMatchShowPush = 0;
 }

@@ -4,11 +4,12 @@
 
 class TextInput;
 
-/// Asks a nameless player for a name, before the tower's board hears of them.
+/// Asks the player for a name, before the tower's board first hears of them.
 class PopupCreateName : public FormBase {
 public:
     /// Proposes a name.
     void Open() override;
+    /// Opens once, and only for a player who still has the name that the game made up.
     void OpenIfNameless();
 
 private:

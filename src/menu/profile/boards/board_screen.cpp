@@ -1,0 +1,74 @@
+#include "menu/profile/boards/board_screen.h"
+
+#include <utility>
+
+#include "engine/scene/binder.h"
+#include "engine/ui/scroll_list.h"
+#include "menu/menu_manager.h"
+#include "menu/profile/boards/item_leaderboard.h"
+
+namespace {
+
+/// Beyond this place, a rank reads ">1000".
+constexpr int kMostRows = 1000;
+constexpr int kRowsPerStep = 20;
+
+}  // namespace
+
+void BoardScreen::Bind(Binder& layout) {
+    FormBase::Bind(layout);
+    layout.Field("pnLoading", pnLoading);
+    layout.Field("objFailedConnect", objFailedConnect);
+    layout.Field("objEmpty", objEmpty);
+    layout.Field("rectGrid", rectGrid);
+    layout.Field("objEntryTop", objEntryTop);
+    layout.Field("objEntry", objEntry);
+    layout.Handler("OnClickReconnect", [this] {
+        PlaySoundClick();
+        OnGetLeaderboard();
+    });
+    layout.Handler("OnClickBack", [this] {
+        PlaySoundClick();
+        Close();
+    });
+}
+
+void BoardScreen::Open() {
+    FormBase::Open();
+    rectGrid->ScrollToStart();
+    OnGetLeaderboard();
+}
+
+void BoardScreen::OnGetLeaderboard() {
+    if (std::exchange(isLoaded, true)) return;
+    pnLoading->SetActive(true);
+    objFailedConnect->SetActive(false);
+    // The manager is never hidden, and it ends with the scene, as this screen does.
+    Menu().StartSequence((NetController::instance->*read)(
+        [this](const std::vector<BoardRow>& rows) { OnLoaded(rows); },
+        [this] { OnErrorLoadData(); }));
+}
+
+void BoardScreen::OnLoaded(const std::vector<BoardRow>& rows) {
+    pnLoading->SetActive(false);
+    if (!rows.empty() && rows.front().*score > 0) OnLeader(rows.front());
+    Menu().StartSequence(IEBuildRows(rows));
+}
+
+void BoardScreen::OnErrorLoadData() {
+    isLoaded = false;
+    pnLoading->SetActive(false);
+    objFailedConnect->SetActive(true);
+}
+
+Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
+    int count = 0;
+    for (size_t i = 0; i < rows.size() && count < kMostRows; ++i) {
+        if (rows[i].*score <= 0) continue;
+        const Blueprint& entry = i < objEntryTop.size() ? objEntryTop[i] : objEntry;
+        auto& item = entry.Instantiate<ItemLeaderboard>(&rectGrid->Object());
+        item.Init(++count, rows[i], rows[i].*score);
+        if (count % kRowsPerStep == 0) co_await NextFrame{};
+    }
+    objEmpty->SetActive(count == 0);
+}

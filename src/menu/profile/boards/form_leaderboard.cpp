@@ -1,0 +1,43 @@
+#include "menu/profile/boards/form_leaderboard.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/modes/leagues.h"
+#include "data/variable_system.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/text.h"
+#include "menu/menu_manager.h"
+#include "modes/league/form_pvp.h"
+
+REGISTER_COMPONENT(FormLeaderboard);
+
+void FormLeaderboard::Bind(Binder& layout) {
+    BoardScreen::Bind(layout);
+    layout.Field("txtRank", txtRank);
+    layout.Field("txtScore", txtScore);
+    layout.Field("txtMatchWin", txtMatchWin);
+    layout.Field("txtWinRate", txtWinRate);
+}
+
+void FormLeaderboard::Open() {
+    SetInforUser();
+    BoardScreen::Open();
+}
+
+void FormLeaderboard::SetInforUser() {
+    const int rank = Menu().formPvp->yourRank;
+    txtRank->SetText(rank > 0 ? std::to_string(rank) : ">1000");
+    txtScore->SetText(fmt::to_string(VariableSystem::PointPvp.Get()));
+
+    int won = 0;
+    int played = 0;
+    for (int league = 0; league < std::ssize(League::All()); ++league) {
+        won += ObscuredPrefs::GetInt(KeyData::keyCountMatchWinLeague + league);
+        played += ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + league);
+    }
+    txtMatchWin->SetText(fmt::format("{}/{}", won, played));
+    const int percent = played > 0 ? ToInt(100.0 * won / played) : 0;
+    txtWinRate->SetText(fmt::format("{}%", std::clamp(percent, 0, 100)));
+}

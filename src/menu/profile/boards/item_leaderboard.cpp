@@ -1,0 +1,34 @@
+#include "menu/profile/boards/item_leaderboard.h"
+
+#include <algorithm>
+
+#include "core/util/formats.h"
+#include "data/countries.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "online/net_controller.h"
+#include "platform/device.h"
+
+REGISTER_COMPONENT(ItemLeaderboard);
+
+namespace {
+/// The most that the column has room for, whatever a server claims.
+constexpr double kLargestScore = 999.9e9;
+}  // namespace
+
+void ItemLeaderboard::Bind(Binder& layout) {
+    layout.OptionalField("txtRank", txtRank);
+    layout.Field("txtName", txtName);
+    layout.Field("txtScore", txtScore);
+    layout.Field("imgFlagNational", imgFlagNational);
+    layout.Field("objOwn", objOwn);
+}
+
+void ItemLeaderboard::Init(int rank, const BoardRow& row, double score) {
+    if (txtRank) txtRank->SetText(std::to_string(rank));
+    txtName->SetText(row.Name);
+    imgFlagNational->SetSprite(Countries::Flag(Countries::Known(row.IdNational)));
+    txtScore->SetText(Utils::GetCompactNumber(std::min(score, kLargestScore)));
+    objOwn->SetActive(row.Id == Device::Facts().uniqueId);
+}

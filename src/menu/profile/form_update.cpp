@@ -1,0 +1,25 @@
+#include "menu/profile/form_update.h"
+
+#include "engine/base/strings.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/text.h"
+#include "online/qx_interface.h"
+
+REGISTER_COMPONENT(FormUpdate);
+
+void FormUpdate::Bind(Binder& layout) {
+    FormBase::Bind(layout);
+    layout.Field("txtVer", txtVer);
+    layout.Handler("OnClickUpdateNow", &FormUpdate::OnClickUpdateNow);
+}
+
+void FormUpdate::Open() {
+    txtVer->SetText("V" + FloatText(QX_Interface::current->version));
+    FormBase::Open();
+}
+
+void FormUpdate::OnClickUpdateNow() {
+    PlaySoundClick();
+    QX_Interface::current->OpenUpdate();
+    Close();
+}
