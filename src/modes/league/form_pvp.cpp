@@ -75,14 +75,14 @@ void FormPvP::InitLeagues() {
 
 void FormPvP::CheckOpenLeauges() {
     for (const League& league : League::All()) {
-        const int id = ToIndex(league.luagueType);
-        if (!LeagueAccess::IsOpen(league)) {
-            arrItemLeague.at(id)->Locked();
-            continue;
-        }
-        arrItemLeague.at(id)->Unlocked();
-        if (id > 0) Player::UpdateProgressAchievement(kFirstMatchAchievement + id, 1, false);
+        OnChangeStateLeague(ToIndex(league.luagueType), LeagueAccess::IsOpen(league));
     }
+}
+
+void FormPvP::OnChangeStateLeague(int id, bool isActive) {
+    if (!isActive) return arrItemLeague.at(id)->Locked();
+    arrItemLeague.at(id)->Unlocked();
+    if (id > 0) Player::UpdateProgressAchievement(kFirstMatchAchievement + id, 1, false);
 }
 
 void FormPvP::SetInforUserPvp() {
@@ -127,12 +127,14 @@ void FormPvP::OnGetYourRank() {
         yourRank = own->row_number;
         txtPvpRank->SetText(std::to_string(yourRank));
     };
-    const auto onFailure = [this] {
-        objLoadingRank->SetActive(false);
-        txtPvpRank->SetText(">1000");
-    };
+    const auto onFailure = [this] { OnErrorCallbackYourRank(); };
     objLoadingRank->SetActive(true);
     StartSequence(NetController::instance->IEGetYourRank(onRows, onFailure));
+}
+
+void FormPvP::OnErrorCallbackYourRank() {
+    objLoadingRank->SetActive(false);
+    txtPvpRank->SetText(">1000");
 }
 
 void FormPvP::OnGetLeaderboard() {

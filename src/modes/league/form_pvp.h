@@ -40,9 +40,11 @@ private:
     const League& CurrentLeague() const { return League::All().at(IdLeagueCurrent); }
 
     void InitLeagues();
+    void OnChangeStateLeague(int id, bool isActive);
     void SetInforUserPvp();
     void OnSetRewardEndPvp();
     void OnGetYourRank();
+    void OnErrorCallbackYourRank();
     void OnGetLeaderboard();
     void OnClickShop();
 
@@ -51,6 +53,7 @@ private:
     void InitFindPvp();
     void GetRandomUserFromServer();
     Sequence IEFindOpponent(int seconds);
+    Sequence IEShowFailConnect();
     Sequence IERetryConnect();
     Sequence IEAutoShowInvitePvp();
     void OnCancelFind();

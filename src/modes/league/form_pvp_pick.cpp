@@ -5,7 +5,6 @@
 #include "core/text/tr.h"
 #include "core/util/formats.h"
 #include "data/data_cache.h"
-#include "data/data_extenstions.h"
 #include "data/heroes/ranks.h"
 #include "data/variable_system.h"
 #include "engine/anim/figure.h"
@@ -143,13 +142,10 @@ void FormPvP::RandomEnemy() {
         leagueMatch.typeOppnent = isStrong ? TypeOppnent::Strong : TypeOppnent::Weak;
     }
     LeagueBot::Draw(CurrentLeague(), leagueMatch);
+    LeagueBot::SendIntoFight(leagueMatch);
     leagueMatch.WinRate = leagueMatch.GetWinRateBot(winRate);
 
     const CharacterData& hero = *DataCache::arrCharData.at(leagueMatch.IdBot);
-    VariableSystem::charEnemySelected = hero.charId;
-    VariableSystem::enemySelected = DataExtenstions::GetEnemyData(hero.charId);
-    DataCache::enemyDataSelected = VariableSystem::enemySelected;
-
     figureEnemy->SetLook(ToIndex(hero.charId));
     txtNameEnemy->SetText(hero.name);
     txtPowerEnemy->SetText(Utils::formatStringWithDot(leagueMatch.BpBot));

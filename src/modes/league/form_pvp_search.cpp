@@ -81,16 +81,20 @@ void FormPvP::GetRandomUserFromServer() {
 Sequence FormPvP::IEFindOpponent(int seconds) {
     co_await Seconds{static_cast<float>(seconds)};
     if (!Device::IsReachable()) {
-        objLoading->SetActive(true);
-        co_await Seconds{1.5f};
-        popupCheckInternet->SetActive(true);
-        objLoading->SetActive(false);
+        co_await IEShowFailConnect();
         co_return;
     }
     FindRandomBot();
     co_await Seconds{1};
     popupFindPlayer->SetActive(false);
     InitSelectChar();
+}
+
+Sequence FormPvP::IEShowFailConnect() {
+    objLoading->SetActive(true);
+    co_await Seconds{1.5f};
+    popupCheckInternet->SetActive(true);
+    objLoading->SetActive(false);
 }
 
 Sequence FormPvP::IERetryConnect() {

@@ -110,10 +110,12 @@ void FormResultPvp::Open() {
     FormBase::Open();
     objSelectTypeRate->SetActive(true);
     SetTypeRate();
-    if (!isWinMatch) return;
-    cardPick = After(kCardPickDelay, [] {
-        if (LeagueRewards::IsGemBudgetLeft()) Fight().formGiftCard->Open();
-    });
+    if (isWinMatch) cardPick = StartSequence(IEShowGiftCard());
+}
+
+Sequence FormResultPvp::IEShowGiftCard() {
+    co_await Seconds{kCardPickDelay};
+    if (LeagueRewards::IsGemBudgetLeft()) Fight().formGiftCard->Open();
 }
 
 void FormResultPvp::OnSetTextPvpCoin(int gemsFromCards) {

@@ -37,6 +37,7 @@ private:
     };
 
     void Bind(Binder& layout) override;
+    static Sequence IEShowGiftCard();
     void SetTypeRate();
     void ShowRatingCounts();
     void OnClickSelectRate(int type);

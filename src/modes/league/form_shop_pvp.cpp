@@ -70,7 +70,10 @@ void FormShopPvp::Open() {
 }
 
 void FormShopPvp::SelectTab(int id) {
-    if (id == 0) return;
+    if (id != 0) OpenComingSoon();
+}
+
+void FormShopPvp::OpenComingSoon() {
     imgComminSoon->SetActive(true);
     comingSoon.Stop();
     comingSoon = After(1.5f, [this] { imgComminSoon->SetActive(false); });

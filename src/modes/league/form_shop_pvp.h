@@ -32,6 +32,7 @@ public:
 private:
     void Bind(Binder& layout) override;
     void SelectTab(int id);
+    void OpenComingSoon();
 
     std::vector<Ref<ItemHeroShopPvp>> itemHeroShops;
     Ref<GameObject> imgComminSoon;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/util/random_tools.h"
+#include "data/data_cache.h"
 #include "data/data_extenstions.h"
 #include "data/heroes/data_ingame.h"
 #include "data/heroes/ranks.h"
 #include "data/tables/resource_asset.h"
+#include "data/variable_system.h"
 #include "engine/base/math.h"
 
 BOOST_DESCRIBE_STRUCT(BotRank, (), (rankId, bpMin, bpMax, rankRatio))
@@ -98,6 +100,13 @@ void Draw(const League& league, LeagueMatch& match) {
     match.IdBot = hero->id;
     match.LevelBot = static_cast<float>(LevelForPower(*hero, power, rank.rankRatio));
     match.BpBot = std::min(power, PowerAtLastLevel(*hero, std::min(position, kLastRatio)));
+}
+
+void SendIntoFight(const LeagueMatch& match) {
+    const CharacterID form = DataCache::arrCharData.at(match.IdBot)->charId;
+    VariableSystem::charEnemySelected = form;
+    DataCache::enemyDataSelected = VariableSystem::enemySelected =
+        DataExtenstions::GetEnemyData(form);
 }
 
 }  // namespace LeagueBot

@@ -40,5 +40,7 @@ CharacterID getCharIdEnemyBot(RankID rank);
 /// Draws the opponent's power, hero and level for the match's `BPPlayer` and `typeOppnent`. The
 /// level is whatever gives that power, and may lie below 0 or above the hero's last.
 void Draw(const League& league, LeagueMatch& match);
+/// Makes the drawn hero the opponent of the next fight.
+void SendIntoFight(const LeagueMatch& match);
 
 }  // namespace LeagueBot

@@ -1,6 +1,8 @@
 // Starting, ending and stepping the game, and its surroundings.
 
 #include "app/game.h"
+#include "engine/base/math.h"
+#include "engine/base/random.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "playtest/report.h"
@@ -48,6 +50,7 @@ const Register<Command> commands{
     {"wait SECONDS", [](Driver& driver, const Arguments& words) { driver.Wait(words.Number(0)); }},
     {"await CLASS [SECONDS]", Await},
     {"clock TIME", SetClock},
+    {"seed N", [](Driver&, const Arguments& words) { Random::Seed(ToInt(words.Number(0))); }},
     {"link LINK", OpenLink},
     {"background", [](Driver& driver, const Arguments&) { driver.SetBackground(true); }},
     {"foreground", [](Driver& driver, const Arguments&) { driver.SetBackground(false); }},
