@@ -115,6 +115,8 @@ Sequence GameManager::ClimbToNextFloor() {
     }
     objLoadingPCMode->SetActive(true);
     canvasGroup->touchable = false;
+    HideTxtHitDame(true);
+    HideTxtHitDame(false);
     isStartMatch = false;
     isRunningTime = false;
     timeDuration = 0;

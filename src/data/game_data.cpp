@@ -25,6 +25,7 @@ void GameData::LoadPlayer() {
     DataCache::GetAllEnemyData();
     DataCache::GetLevelData();
     DataAvtShowHeroes::LoadAdressable();
+    DailyChallengeData::instance->Init();
 }
 
 void GameData::LoadModes() {

@@ -18,9 +18,13 @@
 #include "menu/hub/popup_gift_end_rank.h"
 #include "menu/hub/popup_no_coin.h"
 #include "menu/new_day.h"
+#include "modes/daily/popup_dailly_challenge.h"
 #include "modes/league/form_invite_pvp.h"
 #include "modes/league/form_pvp.h"
+#include "modes/raid/form_ape_planet.h"
 #include "modes/story/form_select_hero_story.h"
+#include "modes/tower/form_tower_mode.h"
+#include "modes/versus/form_verus.h"
 #include "online/qx_interface.h"
 #include "screens/popup_get_coin.h"
 
@@ -32,6 +36,7 @@ namespace {
 
 constexpr float kCoverSeconds = 1.8f;
 constexpr int kCardTutorialLevel = 7;
+constexpr int kChallengeOpensAtLevel = 6;
 
 bool AnyOpen(const auto&... screens) {
     return (screens->isOpened || ...);
@@ -104,9 +109,10 @@ void MenuManager::CheckOpenNext() {
     }
     Player::OnCheckAchievement();
     formPvp->CheckOpenLeauges();
+    CheckDailyChallenge();
     formMenu->OnCheckShowDailyChangllenge();
     GetStrongestHeroBP();
-    if (!formTutorialCards->isOpened) CheckShowInvitePvp();
+    if (!AnyOpen(popupDaillyChallenge, formTowerMode, formTutorialCards)) CheckShowInvitePvp();
 }
 
 void MenuManager::StartFirstFight() const {
@@ -118,6 +124,12 @@ void MenuManager::StartFirstFight() const {
     formVS->Open();
 }
 
+void MenuManager::CheckDailyChallenge() const {
+    if (IsPlayedChallenge != 0 || LevelMax < kChallengeOpensAtLevel) return;
+    if (AnyOpen(formHero, formVerus, formPvp, formTutorialCards, formApePlanet)) return;
+    popupDaillyChallenge->Open();
+}
+
 void MenuManager::ReopenRequestedScreens() const {
     if (std::exchange(isOpenShopHeroFromGame, false) &&
         (ObscuredPrefs::GetInt(KeyData::keyTutorialUpgrade) == 1 ||
@@ -125,9 +137,18 @@ void MenuManager::ReopenRequestedScreens() const {
         formHero->Open();
         formHero->CheckTutorial();
     }
+    if (std::exchange(isOpenVerusMode, false)) formVerus->Open();
     if (std::exchange(isOpenPvpModeFormGame, false)) {
         formPvp->Open();
         gameMode = GameMode::Pvp;
+    }
+    if (std::exchange(isOpenPowerChallengeMode, false)) {
+        formTowerMode->Open();
+        gameMode = GameMode::PowerChallenge;
+    }
+    if (std::exchange(isOpenApeMode, false)) {
+        formApePlanet->Open();
+        gameMode = GameMode::ApePlanet;
     }
 }
 
@@ -146,7 +167,7 @@ void MenuManager::CheckShowInvitePvp() {
     const std::optional<int> league = HighestLeaguePlayed();
     if (!league || RandomByWeight::RandomTwoElement(50, 50) == 0) return;
     After(static_cast<float>(Random::Range(2, 7)), [this, id = *league] {
-        if (!AnyOpen(formPvp, formVS, formSelectHeroStory)) formInvitePvp->Init(id);
+        if (!AnyOpen(formVerus, formPvp, formVS, formSelectHeroStory)) formInvitePvp->Init(id);
     });
 }
 

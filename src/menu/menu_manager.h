@@ -123,6 +123,7 @@ private:
     void StartFirstFight() const;
     void ReopenRequestedScreens() const;
     void CheckCardTutorial() const;
+    void CheckDailyChallenge() const;
     void OnHandlerDeeplink() const;
     void CheckShowInvitePvp();
 

@@ -35,7 +35,7 @@ void ResetModes() {
     IsCanPlayPowerMode = true;
     DataApePlanetMode::CountFree = DataApePlanetMode::kFreeFights;
     DataApePlanetMode::CountVideo = DataApePlanetMode::kVideoFights;
-    ObscuredPrefs::SetString("keytimeVideoAdsTurnApe", "");
+    DataApePlanetMode::VideoWaitEnd = "";
     DataApePlanetMode::instance->ResetHpOnDay();
 }
 

@@ -86,7 +86,11 @@ void HeroGrid::Update() {
 
 void HeroGrid::Dress(int index) {
     Place& place = places[index];
-    if (!place.cell) place.cell = cellTemplate.Instantiate<HeroCell>(&place.button->Object());
+    if (!place.cell) {
+        place.cell = cellTemplate.Instantiate<HeroCell>(&place.button->Object());
+        // Under any mark that the screen has laid on the button.
+        place.cell->Object().SetSiblingIndex(0);
+    }
     const int row = rows[index];
     place.cell->Show(*DataCache::arrCharData.at(row), IsLocked(row));
     place.cell->SetSelected(row == selected);

@@ -59,6 +59,8 @@ public:
     static constexpr Saved<int> CountFree{"keyCountFreeApe", kFreeFights};
     static constexpr Saved<int> CountVideo{"keyCountVideoApe", kVideoFights};
     static constexpr Saved<int> CountFightPay{"keyCountFightPayApe"};
+    /// When the next video fight may begin, as `DateTime` text; empty if at once.
+    static constexpr Saved<std::string> VideoWaitEnd{"keytimeVideoAdsTurnApe"};
 
     std::vector<DataApeModeDay> dataApeMode;  ///< by `DayOfWeekApe`
 
@@ -96,6 +98,7 @@ public:
     /// The health left as a fraction if `isFilling`, otherwise in percent.
     float GetPercentHp(bool isFilling) const;
 
+    const DataApeModeDay& Boss() const { return dataApeMode.at(ToIndex(dayCurrent)); }
     /// The name of the look of that day's boss.
     static std::string LookOf(DayOfWeekApe day);
 

@@ -14,6 +14,7 @@
 #include "menu/rewards/videos/form_watch_ads.h"
 #include "menu/rewards/wheel/form_lucky_wheel.h"
 #include "menu/settings/form_setting.h"
+#include "modes/daily/popup_dailly_challenge.h"
 #include "screens/form_shop.h"
 
 namespace {
@@ -53,6 +54,7 @@ constexpr HubButton kButtons[] = {
     {"OnClickDailyGift", [] { Menu().formDailyGift->Open(); }},
     {"OnClickLuckyWheel", [] { Menu().formLuckyWheel->Open(); }},
     {"OnClickBattlePass", [] { Menu().formBattlePass->Open(); }},
+    {"OnClickOpenDailyChallenge", [] { Menu().popupDaillyChallenge->Open(); }},
     {"OnClickFreeCoin", [] { Menu().formFreeCoin->Open(); }},
     {"OnClickWatchAds", [] { Menu().formWatchAds->Open(); }},
     {"OnClickEditInforUser", [] { Menu().formPopupChangeInforUser->Open(); }},

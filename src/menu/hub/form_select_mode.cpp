@@ -8,8 +8,11 @@
 #include "menu/menu_manager.h"
 #include "menu/profile/form_update.h"
 #include "modes/league/form_pvp.h"
+#include "modes/raid/form_ape_planet.h"
 #include "modes/story/form_select_hero_story.h"
 #include "modes/story/form_story.h"
+#include "modes/tower/form_tower_mode.h"
+#include "modes/versus/form_verus.h"
 #include "online/qx_interface.h"
 #include "platform/application.h"
 
@@ -43,6 +46,8 @@ void FormSelectMode::Bind(Binder& layout) {
     layout.Field("imgNeedUnlockFirst", imgNeedUnlockFirst);
     layout.Field("imgCommingSoon", imgCommingSoon);
     layout.Handler("OnClickStoryMode", &FormSelectMode::OnClickStoryMode);
+    layout.Handler("OnClickVerusMode", &FormSelectMode::OnClickVerusMode);
+    layout.Handler("OnClickPowerMode", &FormSelectMode::OnClickPowerMode);
     layout.Handler("OnClickTrainingMode", &FormSelectMode::OnClickTrainingMode);
     layout.Handler("OnClickTournamentMode", &FormSelectMode::OnClickTournamentMode);
     layout.Handler("OnClickPvp", &FormSelectMode::OnClickPvp);
@@ -71,6 +76,17 @@ void FormSelectMode::OnClickStoryMode() {
     Close();
 }
 
+void FormSelectMode::OnClickVerusMode() {
+    PlaySoundClick();
+    Menu().formVerus->Open();
+}
+
+void FormSelectMode::OnClickPowerMode() {
+    PlaySoundClick();
+    gameMode = GameMode::PowerChallenge;
+    Menu().formTowerMode->Open();
+}
+
 void FormSelectMode::OnClickTrainingMode() {
     PlaySoundClick();
     gameMode = GameMode::Trainning;
@@ -84,6 +100,7 @@ void FormSelectMode::OnClickTournamentMode() {
         return;
     }
     gameMode = GameMode::ApePlanet;
+    Menu().formApePlanet->Open();
 }
 
 void FormSelectMode::OnClickPvp() {

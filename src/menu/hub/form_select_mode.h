@@ -13,6 +13,8 @@ private:
     void Bind(Binder& layout) override;
 
     void OnClickStoryMode();
+    void OnClickVerusMode();
+    void OnClickPowerMode();
     void OnClickTrainingMode();
     void OnClickTournamentMode();
     void OnClickPvp();

@@ -1,0 +1,24 @@
+#include "modes/raid/popup_raid_info.h"
+
+#include "core/text/tr.h"
+#include "data/modes/data_ape_planet_mode.h"
+#include "engine/anim/portrait.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/text.h"
+
+REGISTER_COMPONENT(PopupRaidInfo);
+
+void PopupRaidInfo::Bind(Binder& layout) {
+    FormBase::Bind(layout);
+    layout.Field("imgBoss", imgBoss);
+    layout.Field("txtNameBossInPopup", txtNameBossInPopup);
+    layout.Field("txtDesBoss", txtDesBoss);
+}
+
+void PopupRaidInfo::Open() {
+    const DataApeModeDay& today = DataApePlanetMode::instance->Boss();
+    imgBoss->SetLook(DataApePlanetMode::LookOf(today.day));
+    txtNameBossInPopup->SetText(Tr(today.keyNameBoss));
+    txtDesBoss->SetText(Tr(today.keyInfoBoss));
+    FormBase::Open();
+}
