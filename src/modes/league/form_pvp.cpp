@@ -12,6 +12,8 @@
 #include "menu/menu_manager.h"
 #include "menu/profile/boards/form_leaderboard.h"
 #include "menu/profile/popup_change_infor_user.h"
+#include "menu/profile/popup_select_avatar.h"
+#include "menu/profile/popup_select_national.h"
 #include "modes/league/form_shop_pvp.h"
 #include "modes/league/item_league_pvp.h"
 #include "modes/league/league_access.h"
@@ -43,9 +45,13 @@ void FormPvP::Bind(Binder& layout) {
     layout.Field("txtBPHeroStrongest", txtBPHeroStrongest);
     layout.Handler("OnGetLeaderboard", &FormPvP::OnGetLeaderboard);
     layout.Handler("OnClickShop", &FormPvP::OnClickShop);
+    layout.Handler("OnClickEditInforUser", [] { Menu().formPopupChangeInforUser->Open(); });
     BindSearch(layout);
     BindPick(layout);
-    PopupChangeInforUser::onChangeName.Connect(*this, [this] { OnSetInforUser(); });
+    for (Signal<>* change : {&PopupChangeInforUser::onChangeName, &PopupSelectAvatar::onChangeAvt,
+                             &PopupSelectNational::onChangeNational}) {
+        change->Connect(*this, [this] { OnSetInforUser(); });
+    }
 }
 
 void FormPvP::Open() {
