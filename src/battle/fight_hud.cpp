@@ -6,7 +6,9 @@
 #include "core/text/tr.h"
 #include "data/countries.h"
 #include "data/data_cache.h"
+#include "data/heroes/forms.h"
 #include "data/modes/data_ape_planet_mode.h"
+#include "data/modes/data_tower_mode.h"
 #include "data/variable_system.h"
 #include "engine/anim/portrait.h"
 #include "engine/ui/button.h"
@@ -25,6 +27,12 @@ constexpr float kTrailHoldSeconds = 0.4f;
 void Fill(Image& bar, float share) {
     bar.SetFill(std::min(share, bar.fillAmount + kRiseSpeed * Time::Delta()));
 }
+
+std::string OpponentTitle(const EnemyData& enemy) {
+    if (IsMode(GameMode::ApePlanet)) return Tr(DataApePlanetMode::instance->nameBoss);
+    if (!IsMode(GameMode::PowerChallenge)) return enemy.name;
+    return TrNumbered(Key::Stage, DataTowerMode::instance->floorCurrent) + ": " + enemy.name;
+}
 }  // namespace
 
 void FighterPanel::Bind(Binder& layout) {
@@ -39,7 +47,8 @@ void FighterPanel::Bind(Binder& layout) {
     layout.Field("txtPercentHp", txtPercentHp);
 }
 
-void FighterPanel::Introduce(int look, const std::string& name, std::optional<int> country) {
+void FighterPanel::Introduce(std::string_view look, const std::string& name,
+                             std::optional<int> country) {
     avatar->SetLook(look);
     txtName->SetText(name);
     imgNational->SetActive(country.has_value());
@@ -98,17 +107,16 @@ void FightHud::Introduce() {
 
     const CharacterData& hero = *DataCache::charHeroSelected;
     const EnemyData& enemy = *DataCache::enemyDataSelected;
+    const std::string heroLook = std::to_string(ToIndex(hero.charId));
+    const std::string enemyLook = Forms::OpponentLook(enemy.charId, VariableSystem::gameMode);
     if (IsMode(GameMode::Pvp)) {
         const LeagueMatch& match = VariableSystem::leagueMatch;
-        heroPanel->Introduce(ToIndex(hero.charId),
-                             ObscuredPrefs::Get<std::string>(KeyData::keyNamePlayer, {}),
+        heroPanel->Introduce(heroLook, ObscuredPrefs::Get<std::string>(KeyData::keyNamePlayer, {}),
                              ObscuredPrefs::Get(KeyData::keyIDNational, 0));
-        return EnemyPanel().Introduce(ToIndex(enemy.charId), match.NameBot, match.IdNationalBot);
+        return EnemyPanel().Introduce(enemyLook, match.NameBot, match.IdNationalBot);
     }
-    heroPanel->Introduce(ToIndex(hero.charId), hero.name, {});
-    EnemyPanel().Introduce(
-        ToIndex(enemy.charId),
-        IsMode(GameMode::ApePlanet) ? Tr(DataApePlanetMode::instance->nameBoss) : enemy.name, {});
+    heroPanel->Introduce(heroLook, hero.name, {});
+    EnemyPanel().Introduce(enemyLook, OpponentTitle(enemy), {});
 }
 
 void FightHud::RevealBars() {

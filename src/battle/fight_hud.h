@@ -16,7 +16,7 @@ class Widget;
 /// until they are revealed, then rise to their values; lost health leaves a pale trail.
 class FighterPanel : public Component {
 public:
-    void Introduce(int look, const std::string& name, std::optional<int> country);
+    void Introduce(std::string_view look, const std::string& name, std::optional<int> country);
     void Reveal() { isRevealed = true; }
     void ShowHealthPercent(bool shown) const;
     void Follow(const FighterBase& fighter);

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/menu_manager.h"
+#include "menu/profile/boards/form_leaderboard_ape.h"
 #include "modes/raid/item_gamemode_ape.h"
 #include "modes/raid/item_gift_ape_planet.h"
 #include "modes/raid/popup_raid_info.h"
@@ -176,4 +177,5 @@ void FormApePlanet::OnClickShowDesBoss() {
 
 void FormApePlanet::OnClickOpenLeaderboard() {
     PlaySoundClick();
+    formLbApe->Open();
 }

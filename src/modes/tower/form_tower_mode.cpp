@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/boards/form_leaderboard_power_mode.h"
+#include "menu/profile/popup_create_name.h"
 #include "modes/story/form_select_hero_story.h"
 #include "modes/tower/popup_ready_fight_pc_mode.h"
 #include "modes/tower/tower_run.h"
@@ -54,8 +55,10 @@ void FormTowerMode::Awake() {
 void FormTowerMode::Open() {
     ReturnToStartingFloor();
     FormBase::Open();
+    formLdPowerMode->OnGetLeaderboard();
     VariableSystem::GetStrongestHeroBP();
     Init();
+    popupCreateName->OpenIfNameless();
 }
 
 void FormTowerMode::Init() {
@@ -100,4 +103,5 @@ void FormTowerMode::OnJoinPlay() {
 
 void FormTowerMode::OnClickOpenLeaderboard() {
     PlaySoundClick();
+    formLdPowerMode->Open();
 }

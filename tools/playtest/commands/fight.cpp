@@ -1,4 +1,5 @@
 #include "battle/fighter/fight.h"
+#include "platform/dev_keys.h"
 #include "playtest/driver.h"
 #include "playtest/fight_bot.h"
 #include "playtest/fight_setup.h"
@@ -32,6 +33,7 @@ void Play(Driver& driver, const Arguments& args) {
 const Register<Command> commands{
     {"launch-fight MODE HERO FOE [LEVEL]", LaunchFight},
     {"await-match", AwaitMatch},
+    {"dev-keys", [](Driver&, const Arguments&) { DevKeys::enabled = true; }},
     {"fight [SECONDS]", Play},
 };
 }  // namespace
