@@ -8,6 +8,8 @@ REGISTER_COMPONENT(CameraController);
 
 namespace {
 constexpr float kCloseUpView = 30, kNearView = 45, kFarView = 60;
+/// The entrance frames both fighters, with their weapons and flames.
+constexpr float kPairCloseUpView = 38;
 /// Fighters nearer than this are followed without limits.
 constexpr float kNear = 5;
 constexpr float kMaxYBottom = 0;
@@ -53,7 +55,7 @@ void CameraController::LateUpdate() {
     if (!target1 || !target2 || Time::Delta() == 0) return;
     centerPosition = 2 * std::abs(target1->Position().x - target2->Position().x);
     if (!isSwinging) Follow();
-    if (isZoomIn) EaseFieldOfView(kCloseUpView);
+    if (isZoomIn) EaseFieldOfView(isShowTarget1 || isShowTarget2 ? kCloseUpView : kPairCloseUpView);
     // Shakes move the view alone, so that the follow goes on undisturbed beneath them.
     cam->shakeOffset = Jitter() + swing - Vec2{0, LookDown()};
 }
