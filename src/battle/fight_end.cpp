@@ -54,7 +54,7 @@ Sequence GameManager::IEShowWin() {
         co_await ClimbToNextFloor();
     } else {
         CloseUp(*cameraController, TargetType::Player);
-        ShowTextAndPopupWin();
+        if (!OnCheckShowTalking(false)) ShowTextAndPopupWin();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "modes/story/form_talk.h"
 #include "modes/tower/popup_select_item.h"
 
 namespace {
@@ -37,9 +38,20 @@ Sequence GameManager::IEStartShow() {
     co_await Seconds{0.5f};
     if (std::exchange(VariableSystem::IsTutorialIngame, false)) {
         StartTutorial();
-    } else {
+    } else if (!OnCheckShowTalking(true)) {
         ShowTextAndStartGame();
     }
+}
+
+bool GameManager::OnCheckShowTalking(bool isFirstGame) {
+    const int level = VariableSystem::levelCurrent;
+    if (!IsMode(GameMode::Story) || !FormTalk::HasTalk(level)) return false;
+    const std::string heard =
+        (isFirstGame ? KeyData::keyShowTalkAtLevel : KeyData::keyShowTalkAfterLevel) + level;
+    if (ObscuredPrefs::GetInt(heard) != 0) return false;
+    ObscuredPrefs::Set(heard, 1);
+    formTalk->Init(isFirstGame);
+    return true;
 }
 
 void GameManager::ShowEntrance(bool shown) {

@@ -190,6 +190,9 @@ private:
     Sequence IEStartShowText();
     Sequence ShowBanner(Banner id, float shown, float pause);
     void StartTutorial();
+    /// Lets a story opponent speak, once before its fight and once after it. If it does, the
+    /// dialogue takes the fight on from there.
+    bool OnCheckShowTalking(bool isFirstGame);
     void ShowEntrance(bool shown);
 
     void Score(bool won);

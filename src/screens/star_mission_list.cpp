@@ -3,8 +3,10 @@
 #include "core/text/tr.h"
 #include "data/data_extenstions.h"
 #include "data/modes/story.h"
+#include "data/save/key_data.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
+#include "platform/prefs.h"
 
 REGISTER_COMPONENT(StarMissionList);
 
@@ -48,4 +50,10 @@ int StarMissionList::Show(int level) {
         arrTxtMission.at(i)->SetText(GetTextMission(missions[i]));
     }
     return static_cast<int>(std::ranges::count(missions, true, &MisionData::IsCompleted));
+}
+
+void StarMissionList::ShowBefore(int level) {
+    Show(level);
+    const int earned = ObscuredPrefs::GetInt(KeyData::keyStarOnLevel + (level - 1));
+    for (const auto& star : arrStarsOn) star->SetActive(earned == std::ssize(arrStarsOn));
 }

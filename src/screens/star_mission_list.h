@@ -13,6 +13,8 @@ class StarMissionList : public Component {
 public:
     /// Gives the number of lit stars.
     int Show(int level);
+    /// The save knows only how many were met, so the stars are lit once all three have been.
+    void ShowBefore(int level);
 
     static std::string GetTextMission(const MisionData& mission);
 

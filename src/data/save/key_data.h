@@ -49,6 +49,7 @@ inline constexpr PrefKey keyCountMatchPlayedSeason{"keyCountMatchPlayedSeason"};
 // Story and star pass.
 inline constexpr PrefKey keyStarOnLevel{"keyStarOnLevel"};          ///< + level number less one
 inline constexpr PrefKey keyShowTalkAtLevel{"keyShowTalkAtLevel"};  ///< + level number
+inline constexpr PrefKey keyShowTalkAfterLevel{"keyShowTalkAfterLevel"};  ///< likewise
 inline constexpr PrefKey keyPassLevelLimited{"keyPassLevelLimited"};
 inline constexpr PrefKey keyGetFreeBattlePass{"keyGetFreeBattlePass"};    ///< + step, bool
 inline constexpr PrefKey keyGetGloryBattlePass{"keyGetGloryBattlePass"};  ///< + step, bool

@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "core/form_base.h"
+#include "engine/scene/blueprint.h"
 
-class ChapterMap;
+class ChapterLand;
+class Figure;
 class ItemChapterSaga;
+class ItemLevelStory;
 class ScrollList;
 
-/// The story map: a strip of chapters under the road through the chosen one. Tapping an open level
-/// sets up its fight and opens the level's pop-up.
+/// The story map: the road through one chapter, over a strip of all chapters. Tapping an open level
+/// sets up its fight and opens the level's pop-up. One chapter's worth of stops serves them all.
 class FormStory : public FormBase {
 public:
     void Open() override;
@@ -17,15 +20,24 @@ public:
 private:
     void Bind(Binder& layout) override;
 
-    void OnClickSelectSaga(int idSaga);
-    void OnClickSelectLevel(int idSelect);
-    void OnClickClose();
+    void InitChapters();
     void ShowSaga(int idSaga);
+    void ShowLevels(int first, int last);
+    void OnClickSelectSaga(int idSaga);
+    void OnClickSelectLevel(int level);
+    void OnClickClose();
 
-    Ref<ChapterMap> map;
+    Ref<ScrollList> road;
+    Ref<ChapterLand> land;
+    Ref<GameObject> stops;
+    Ref<Figure> figureHero;
+    Ref<Figure> figureBoss;
     Ref<ScrollList> rectGridSaga;
-    Blueprint chapterCell;
-    std::vector<Ref<ItemChapterSaga>> chapters;
     Ref<Text> txtChapter;
     Ref<Text> txtStars;
+    Blueprint levelCell;
+    Blueprint chapterCell;
+
+    std::vector<Ref<ItemLevelStory>> arrItemLevel;
+    std::vector<Ref<ItemChapterSaga>> arrItemSaga;
 };
