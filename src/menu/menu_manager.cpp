@@ -18,6 +18,8 @@
 #include "menu/hub/popup_gift_end_rank.h"
 #include "menu/hub/popup_no_coin.h"
 #include "menu/new_day.h"
+#include "menu/rewards/login/form_daily_gift.h"
+#include "menu/rewards/popup_gift_super_edition.h"
 #include "modes/daily/popup_dailly_challenge.h"
 #include "modes/league/form_invite_pvp.h"
 #include "modes/league/form_pvp.h"
@@ -26,6 +28,7 @@
 #include "modes/tower/form_tower_mode.h"
 #include "modes/versus/form_verus.h"
 #include "online/qx_interface.h"
+#include "screens/form_shop.h"
 #include "screens/popup_get_coin.h"
 
 REGISTER_COMPONENT(MenuManager);
@@ -35,6 +38,7 @@ using namespace VariableSystem;
 namespace {
 
 constexpr float kCoverSeconds = 1.8f;
+constexpr float kLoginGiftSeconds = 0.6f;
 constexpr int kCardTutorialLevel = 7;
 constexpr int kChallengeOpensAtLevel = 6;
 
@@ -83,6 +87,7 @@ void MenuManager::Start() {
     if (isTurnOffTutorial) ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
 
     QX_Interface::configApplied.Connect(*this, [this] { OnConfigApplied(); });
+    FormShop::onClose.Connect(*this, [this] { formTutorialCards->OnNextGuide(); });
     After(kCoverSeconds, [this] { CheckOpenNext(); });
 }
 
@@ -105,14 +110,17 @@ void MenuManager::CheckOpenNext() {
 
     formMenu->OnCheckShowNotifyQuest();
     if (!formTutorialCards->isOpened) {
+        CheckDailyGift();
         if (ObscuredPrefs::GetInt(KeyData::keyTutorialUpgrade) == 1) OnHandlerDeeplink();
     }
+    OnCheckGiftSuperEdition();
     Player::OnCheckAchievement();
     formPvp->CheckOpenLeauges();
     CheckDailyChallenge();
     formMenu->OnCheckShowDailyChangllenge();
     GetStrongestHeroBP();
-    if (!AnyOpen(popupDaillyChallenge, formTowerMode, formTutorialCards)) CheckShowInvitePvp();
+    if (!AnyOpen(popupDaillyChallenge, formTowerMode, formShop, formTutorialCards))
+        CheckShowInvitePvp();
 }
 
 void MenuManager::StartFirstFight() const {
@@ -126,7 +134,9 @@ void MenuManager::StartFirstFight() const {
 
 void MenuManager::CheckDailyChallenge() const {
     if (IsPlayedChallenge != 0 || LevelMax < kChallengeOpensAtLevel) return;
-    if (AnyOpen(formHero, formVerus, formPvp, formTutorialCards, formApePlanet)) return;
+    if (AnyOpen(formDailyGift, formShop, formHero, formVerus, formPvp, formTutorialCards,
+                formApePlanet))
+        return;
     popupDaillyChallenge->Open();
 }
 
@@ -161,6 +171,23 @@ void MenuManager::CheckCardTutorial() const {
         if (screen->isOpened && screen != formMenu.Get()) return;
     }
     formTutorialCards->Open();
+}
+
+void MenuManager::CheckDailyGift() {
+    if (FormDailyGift::IsClaimedToday() || ObscuredPrefs::GetInt(KeyData::keyAutoOpenDaily) != 0)
+        return;
+    ObscuredPrefs::Set(KeyData::keyAutoOpenDaily, 1);
+    FormBase::PlaySoundClick();
+    formDailyGift->Open();
+    After(kLoginGiftSeconds, [this] { formDailyGift->GetGift(); });
+}
+
+void MenuManager::OnCheckGiftSuperEdition() const {
+    if (QX_Interface::current->IsSuperEdition && !PopupGiftSuperEdition::isGiftedSuperEdition &&
+        ObscuredPrefs::GetInt(KeyData::keyTutorialUpgrade) == 1 &&
+        FormDailyGift::IsClaimedToday()) {
+        popupGiftSuperEdition->Open();
+    }
 }
 
 void MenuManager::CheckShowInvitePvp() {

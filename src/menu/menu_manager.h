@@ -124,6 +124,8 @@ private:
     void ReopenRequestedScreens() const;
     void CheckCardTutorial() const;
     void CheckDailyChallenge() const;
+    void CheckDailyGift();
+    void OnCheckGiftSuperEdition() const;
     void OnHandlerDeeplink() const;
     void CheckShowInvitePvp();
 

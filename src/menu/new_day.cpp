@@ -3,6 +3,7 @@
 #include "data/modes/daily_challenge_data.h"
 #include "data/modes/data_ape_planet_mode.h"
 #include "data/player.h"
+#include "menu/rewards/quests/form_mission.h"
 
 using namespace VariableSystem;
 
@@ -50,4 +51,5 @@ void NewDay::CheckResetNewDay() {
     ResetGifts();
     ResetModes();
     Player::ResetMissions();
+    FormMission::ResetTrack();
 }

@@ -2,8 +2,6 @@
 
 #include "core/form_base.h"
 
-class Image;
-
 /// The shop. In the menu its one tab holds the chests; in a fight it shows only the balances.
 class FormShop : public FormBase {
 public:
@@ -15,7 +13,6 @@ public:
     int GetTabCurrent() const { return IdTab; }
     /// Makes every chest read its keys, its wait and its lock again.
     void InitChests() { onInitChests.Emit(); }
-    void OnSetText();
     void Close() override;
 
     Signal<> onInitChests;
@@ -24,10 +21,7 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void Awake() override;
 
     int IdTab = kChestTab;
-    Ref<Text> txtCoins;
-    Ref<Text> txtGems;
     Ref<GameObject> objListChest;
 };

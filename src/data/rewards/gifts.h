@@ -1,12 +1,13 @@
-// The rows of the login gift and of the star pass.
+// The rows of the login gift, the star pass and the wheel.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "data/enums.h"
 #include "data/fighter_ids.h"
-
-enum class Key;
 
 /// What a calendar day pays in the first cycle, and in the following ones.
 struct GiftDaily {
@@ -24,6 +25,8 @@ BOOST_DESCRIBE_STRUCT(GiftDaily, (),
 struct GiftDailyData {
     int day = 0;
     GiftDaily giftDaily;
+
+    static const std::vector<GiftDailyData>& All();
 };
 BOOST_DESCRIBE_STRUCT(GiftDailyData, (), (day, giftDaily))
 
@@ -31,7 +34,9 @@ BOOST_DESCRIBE_STRUCT(GiftDailyData, (), (day, giftDaily))
 struct HeroGiftDaily {
     CharacterID heroId = CharacterID::GokuNormal;
     int idData = 0;  ///< its row in the hero table
-    Key keyDesHero{};
+    std::string keyDesHero;
+
+    static const std::vector<HeroGiftDaily>& All();  ///< of the first day, then of the last
 };
 BOOST_DESCRIBE_STRUCT(HeroGiftDaily, (), (heroId, idData, keyDesHero))
 
@@ -48,5 +53,17 @@ struct BattlePassData {
     int valueCondition = 0;  ///< stars
     GiftDataPass giftFree;
     GiftDataPass giftGlory;
+
+    static const std::vector<BattlePassData>& All();
 };
 BOOST_DESCRIBE_STRUCT(BattlePassData, (), (level, valueCondition, giftFree, giftGlory))
+
+/// A slice of the lucky wheel.
+struct WheelSlice {
+    ResourceGame type = ResourceGame::Coin;
+    int value = 0;  ///< coins, gems or a row of the hero table
+    float Probability = 0;
+
+    static const std::vector<WheelSlice>& All();
+};
+BOOST_DESCRIBE_STRUCT(WheelSlice, (), (type, value, Probability))

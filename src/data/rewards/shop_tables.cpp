@@ -6,11 +6,14 @@ BOOST_DESCRIBE_STRUCT(DataChests, (),
                       (ID, chestType, timeCd, levelCanOpen, priceByKeyOne, priceByKeyTen,
                        sprKeyOpen, sprChest, arrPercentRd, cardStarsRd))
 BOOST_DESCRIBE_STRUCT(SoulData, (), (soulId, priceCoin, pricePvp, limitBuy))
+BOOST_DESCRIBE_STRUCT(FreeSoulData, (), (ID, timeWait))
 
 namespace {
 
 const Table<DataChests> kChests{"chests"};
 const Table<SoulData> kSouls{"souls"};
+const Table<FreeSoulData> kFreeSouls{"free_souls"};
+const Table<float> kMergeChances{"soul_merge"};
 
 }  // namespace
 
@@ -20,6 +23,14 @@ const std::vector<DataChests>& DataChests::All() {
 
 const std::vector<SoulData>& SoulData::All() {
     return kSouls.Value();
+}
+
+const std::vector<FreeSoulData>& FreeSoulData::All() {
+    return kFreeSouls.Value();
+}
+
+const std::vector<float>& SoulMergeChances() {
+    return kMergeChances.Value();
 }
 
 std::string SoulIcon(SoulsID kind) {

@@ -31,5 +31,16 @@ struct SoulData {
     static const std::vector<SoulData>& All();  ///< in `SoulsID` order
 };
 
+/// A kind of soul that a video gives.
+struct FreeSoulData {
+    SoulsID ID = SoulsID::Soul1;
+    float timeWait = 0;  ///< hours until the next
+
+    static const std::vector<FreeSoulData>& All();
+};
+
+/// For each kind but the last, the chance that two of it merge into one of the next, from 0 to 1.
+const std::vector<float>& SoulMergeChances();
+
 /// The name of the picture of a kind of soul.
 std::string SoulIcon(SoulsID kind);

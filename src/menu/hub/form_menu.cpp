@@ -14,6 +14,7 @@
 #include "menu/profile/popup_change_infor_user.h"
 #include "menu/profile/popup_select_avatar.h"
 #include "menu/profile/popup_select_national.h"
+#include "menu/rewards/quests/form_quest.h"
 #include "online/qx_interface.h"
 
 REGISTER_COMPONENT(FormMenu);
@@ -112,7 +113,7 @@ void FormMenu::OnRandomHero() {
 }
 
 void FormMenu::OnCheckShowNotifyQuest() {
-    OnStatusNotifyQuest(false);
+    OnStatusNotifyQuest(FormQuest::IsShowAlertMission() || FormQuest::IsShowAlertAchie());
 }
 
 void FormMenu::OnCheckShowDailyChangllenge() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "core/form_base.h"
 #include "data/save/saved.h"
+
+class GiftCell;
 
 /// The special edition's gift box, which pays a fixed bundle once.
 class PopupGiftSuperEdition : public FormBase {
@@ -16,4 +20,5 @@ private:
     Ref<GameObject> objPopupGift;
     Ref<GameObject> objBoxGift;
     Ref<GameObject> objBtnOpen;
+    std::vector<Ref<GiftCell>> cells;
 };

@@ -55,7 +55,7 @@ void CheckQuests() {
     EachRow(
         "quest_track", Mission::Track(), steps.size(), [&](const MissionAllData& step, int row) {
             Require(step.valCondition == steps.at(row), "it must need {} quests", steps.at(row));
-            Require(step.valGift > 0 && step.typeReward != TypeReward::Souls, "it pays nothing");
+            Require(step.valGift > 0 && step.typeReward == TypeReward::Key, "it must pay keys");
         });
 }
 

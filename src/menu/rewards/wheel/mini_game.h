@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+namespace Q3::MiniGames {
+
+class MiniGame_Controller;
+
+/// One outcome of a game of chance.
+class MiniGame_Reward : public Component {
+public:
+    Signal<> OnRewarded;
+    /// The round after the one that it was won in has begun.
+    Signal<> OnRespin;
+};
+
+/// A game of chance. Its controller says when a round may be played.
+class MiniGame : public Component {
+public:
+    virtual void SetupGame() = 0;
+    virtual void StartRound() = 0;
+
+    Ref<MiniGame_Controller> Controller;
+};
+
+}  // namespace Q3::MiniGames

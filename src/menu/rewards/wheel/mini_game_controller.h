@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "menu/rewards/stored_wait.h"
+
+class Button;
+class Text;
+
+namespace Q3::MiniGames {
+
+class MiniGame;
+
+/// Decides which spins are allowed: a free one and one for a video, each after its own wait, and
+/// one for coins at any time. A round lasts from the start until the wheel is ready again.
+class MiniGame_Controller : public Component {
+public:
+    void AllowRound();
+    void AllowVideoRound();
+    void AllowPayRound();
+
+    /// The prize is being paid. The wait begins in the same step, so that no exit can part them.
+    void OnPrize();
+    void OnReadyForNextRound();
+    bool IsSpinning() const { return spin != Spin::None; }
+
+private:
+    enum class Spin { None, Free, Video, Pay };
+
+    void Bind(Binder& layout) override;
+    void OnEnable() override;
+    void Update() override { InitTimer(); }
+    void Begin(Spin kind);
+    /// Shows both waits, and which buttons can be pressed.
+    void InitTimer();
+
+    Spin spin = Spin::None;
+    /// The free spin's wait, in seconds.
+    int TimeToReset = 0;
+    const StoredWait freeWait{"nextspinFreeTIme"};
+    const StoredWait videoWait{"nextspin"};
+
+    Ref<MiniGame> Game;
+    Ref<Button> btnFree;
+    Ref<Button> btnVSpin;
+    Ref<Button> btnPay;
+    Ref<GameObject> objBadge;
+    Ref<Text> txtCountTimeFree;
+    Ref<Text> CountTimeText;
+    Ref<Text> txtCoinPay;
+    Ref<Text> txtFly;
+};
+
+}  // namespace Q3::MiniGames

@@ -1,0 +1,152 @@
+#include "menu/rewards/wheel/prize_wheel.h"
+
+#include <utility>
+
+#include "core/sound_controller.h"
+#include "data/data_cache.h"
+#include "data/player.h"
+#include "data/rewards/gifts.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
+#include "engine/scene/binder.h"
+#include "menu/rewards/wheel/mini_game_controller.h"
+#include "menu/rewards/wheel/prize_wheel_reward.h"
+
+namespace Q3::MiniGames {
+
+REGISTER_COMPONENT(PrizeWheel);
+
+namespace {
+
+constexpr float kRollBackSeconds = 2;
+constexpr float kRollBackSpeedUp = 1;
+constexpr float kQuietestTick = 0.2f;
+
+}  // namespace
+
+void PrizeWheel::Bind(Binder& layout) {
+    layout.Value("Elements_EqualDistribution", Elements_EqualDistribution);
+    layout.Value("Rotation_MinCycles", Rotation_MinCycles);
+    layout.Value("Rotation_MaxCycles", Rotation_MaxCycles);
+    layout.Value("Rotation_MinTime", Rotation_MinTime);
+    layout.Value("Rotation_MaxTime", Rotation_MaxTime);
+    layout.Value("SpeedUpTime", SpeedUpTime);
+    layout.Value("Friction", Friction);
+    layout.Value("TimeCollectReward", TimeCollectReward);
+    layout.Value("TimeNewRound", TimeNewRound);
+    layout.Value("SelectorElasticDuration", SelectorElasticDuration);
+    layout.Value("SelectorElasticPeriod", SelectorElasticPeriod);
+    layout.Value("pointerRadius", pointer.pivotRadius);
+    layout.Value("pointerReach", pointer.reach);
+    layout.Value("pointerHalfWidth", pointer.halfWidth);
+    layout.Value("pegOrbit", pointer.pegOrbit);
+    layout.Value("pegRadius", pointer.pegRadius);
+    layout.Field("sliceTemplate", sliceTemplate);
+    layout.Field("knotTemplate", knotTemplate);
+    layout.Field("Wheel", Wheel);
+    layout.Field("Rewards", Rewards);
+    layout.Field("Knots", Knots);
+    layout.Field("Selector", Selector);
+    layout.Field("audioKnot", audioKnot);
+    layout.Field("audioStop", audioStop);
+}
+
+void PrizeWheel::SetupGame() {
+    Wheel->localRotation = 0;
+    Selector->localPosition = {0, -pointer.pivotRadius};
+    sliceAtTop = 0;
+    if (!mRewards.empty()) {
+        mRewards.at(id_result)->OnRespin.Emit();
+        return;
+    }
+    for (const WheelSlice& row : WheelSlice::All()) weights.push_back(row.Probability);
+    spans = LayOutSlices(weights, Elements_EqualDistribution);
+    for (int index = 0; const SliceSpan span : spans) {
+        auto& slice = sliceTemplate.Instantiate<PrizeWheel_Reward>(Rewards.Get());
+        slice.Init(WheelSlice::All()[index], span, index);
+        mRewards.emplace_back(slice);
+        knotTemplate.Instantiate(Knots.Get()).localRotation = -span.start;
+        ++index;
+    }
+}
+
+void PrizeWheel::StartRound() {
+    mRewards.at(id_result)->OnRespin.Emit();
+    const int drawn = RandomElement(weights, Random::Value());
+    StartSequence(DoPlay(std::exchange(mForceReward, std::nullopt).value_or(drawn)));
+}
+
+float PrizeWheel::StopAngle(int slice) const {
+    const SliceSpan span = spans.at(slice);
+    const float held = pointer.WheelMaxAngleForKnot();
+    return span.start + held + Random::Range(0.2f, 0.8f) * (span.size - held);
+}
+
+Sequence PrizeWheel::DoPlay(int slice) {
+    const float from = Repeat(Wheel->localRotation, 360);
+    const float cycles = std::ceil(Random::Range(Rotation_MinCycles, Rotation_MaxCycles));
+    const WheelTurn spin{from, Repeat(StopAngle(slice) - from, 360) + cycles * 360,
+                         Random::Range(Rotation_MinTime, Rotation_MaxTime), SpeedUpTime, Friction};
+    for (float elapsed = 0; !spin.IsOverAt(elapsed);) {
+        co_await NextFrame{};
+        elapsed += Time::Delta();
+        Wheel->localRotation = spin.AngleAt(elapsed);
+    }
+
+    // A peg that still holds the pointer pushes the wheel back.
+    const float strain = Clamp01(std::abs(Selector->localRotation) / pointer.SelectorMaxAngle());
+    const WheelTurn rollBack{Wheel->localRotation, -strain * pointer.WheelMaxAngleForKnot(),
+                             kRollBackSeconds, kRollBackSpeedUp, Friction};
+    for (float elapsed = 0;
+         !rollBack.IsOverAt(elapsed) && springSeconds < SelectorElasticDuration;) {
+        co_await NextFrame{};
+        elapsed += Time::Delta();
+        Wheel->localRotation = rollBack.AngleAt(elapsed);
+    }
+
+    id_result = slice;
+    mRewards.at(slice)->OnRewarded.Emit();
+    audioStop->Play();
+    co_await Seconds{TimeCollectReward};
+    LuckyReward(slice);
+    co_await Seconds{TimeNewRound};
+    Controller->OnReadyForNextRound();
+}
+
+void PrizeWheel::UpdateSelector() {
+    springSeconds += Time::Delta();
+    for (int index = 0; const SliceSpan span : spans) {
+        const float pastTop = Repeat(Wheel->localRotation - span.start, 360);
+        // At full speed a peg can pass between two steps; it must still be heard and seen.
+        const bool hasPassed = pastTop < span.size && index != sliceAtTop;
+        if (hasPassed) {
+            sliceAtTop = index;
+            audioKnot->PlayOneShot(audioKnot->Clip(), Random::Looks().Range(kQuietestTick, 1.f));
+        }
+        if (const auto lean = pointer.Lean(pastTop); lean || hasPassed) {
+            springFrom = lean.value_or(-pointer.SelectorMaxAngle());
+            springSeconds = 0;
+        }
+        ++index;
+    }
+    Selector->localRotation = GetElasticOut(springSeconds / SelectorElasticDuration, springFrom, 0,
+                                            SelectorElasticPeriod);
+}
+
+void PrizeWheel::LuckyReward(int slice) {
+    Controller->OnPrize();
+    ++VariableSystem::CountSpinLuckyWheel;
+    Player::ReportMission(MissionType::LuckyWheel);
+    SoundController::Instance()->PlaySound(MenuSound::kReward);
+
+    const Gift& gift = mRewards.at(slice)->gift;
+    if (gift.kind == Gift::Kind::Hero) {
+        CharacterData& hero = *DataCache::arrCharData.at(gift.index);
+        if (hero.isUnlock) ++hero.level;
+    }
+    if (gift.kind == Gift::Kind::Coins)
+        VariableSystem::LogResource("source", "luckywheel", gift.amount);
+    gift.Pay();
+}
+
+}  // namespace Q3::MiniGames

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/blueprint.h"
+#include "menu/rewards/wheel/mini_game.h"
+#include "menu/rewards/wheel/wheel_maths.h"
+
+class AudioSource;
+
+namespace Q3::MiniGames {
+
+class PrizeWheel_Reward;
+
+/// The wheel. A round draws its slice first and then turns so as to stop on it, with the pointer
+/// flicking over a peg at each border; the prize is paid when it has stopped.
+class PrizeWheel : public MiniGame {
+public:
+    /// Builds the slices of `tables/wheel.json`, and turns back to the first.
+    void SetupGame() override;
+    void StartRound() override;
+    /// Makes the next round land on this slice.
+    void ForceReward(int index) { mForceReward = index; }
+
+private:
+    void Bind(Binder& layout) override;
+    void Update() override { UpdateSelector(); }
+    float StopAngle(int slice) const;
+    Sequence DoPlay(int slice);
+    void UpdateSelector();
+    void LuckyReward(int slice);
+
+    // The layout may change these.
+    bool Elements_EqualDistribution = true;
+    float Rotation_MinCycles = 2;
+    float Rotation_MaxCycles = 4;
+    float Rotation_MinTime = 3;
+    float Rotation_MaxTime = 4;
+    float SpeedUpTime = 0.2f;
+    float Friction = 5;
+    float TimeCollectReward = 0;
+    float TimeNewRound = 0;
+    float SelectorElasticDuration = 1;
+    float SelectorElasticPeriod = 0.3f;
+    PointerGeometry pointer;
+
+    Blueprint sliceTemplate;
+    Blueprint knotTemplate;
+    Ref<GameObject> Wheel;
+    Ref<GameObject> Rewards;
+    Ref<GameObject> Knots;
+    Ref<GameObject> Selector;
+    Ref<AudioSource> audioKnot;
+    Ref<AudioSource> audioStop;
+
+    std::vector<Ref<PrizeWheel_Reward>> mRewards;
+    std::vector<float> weights;
+    std::vector<SliceSpan> spans;
+    int id_result = 0;
+    std::optional<int> mForceReward;
+
+    /// The slice whose first peg passed last, for the ticking.
+    int sliceAtTop = 0;
+    /// Where a peg last held the pointer, and how long ago.
+    float springFrom = 0;
+    float springSeconds = 0;
+};
+
+}  // namespace Q3::MiniGames
