@@ -40,9 +40,7 @@ void FormResultApePlanet::Bind(Binder& layout) {
 void FormResultApePlanet::Init(bool isWin) {
     DataApePlanetMode& raid = *DataApePlanetMode::instance;
     const DataApePlanetMode::Health before = raid.ScaledHealth();
-    // A shot still in the air may land after the hero has fallen, but only a win destroys the boss:
-    // it would otherwise be gone with its rewards unpaid.
-    const float left = isWin ? 0 : std::max(Fight().enemyController->Hp, 1.f);
+    const float left = isWin ? 0 : Fight().enemyController->Hp;
     const auto hpCollect = static_cast<std::uint64_t>(std::max(before.current - left, 0.f));
 
     raid.AddHpSaved(hpCollect);
