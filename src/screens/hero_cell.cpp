@@ -10,6 +10,11 @@
 
 REGISTER_COMPONENT(HeroCell);
 
+namespace {
+/// Dim, but in colour: a locked hero should still look worth having.
+constexpr float kLockedAlpha = 0.5f;
+}  // namespace
+
 Color RankColor(RankID rank) {
     switch (EnumName(rank).front()) {
     case 'E':
@@ -38,9 +43,8 @@ void HeroCell::Bind(Binder& layout) {
 
 void HeroCell::Show(const CharacterData& hero, bool isLocked) {
     imgAvt->SetLook(ToIndex(hero.charId));
-    imgAvt->SetLocked(isLocked);
+    imgAvt->alpha = imgFrame->alpha = isLocked ? kLockedAlpha : 1;
     imgFrame->SetMain(RankColor(hero.rank));
-    imgFrame->grey = isLocked;
     imgRank->SetMain(RankColor(hero.rank));
     txtRank->SetText(Ranks::Label(hero.rank));
     objLock->SetActive(isLocked);

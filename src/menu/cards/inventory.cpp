@@ -23,6 +23,8 @@ REGISTER_COMPONENT(Inventory);
 namespace {
 
 constexpr int kSortByName = 0;
+/// More than are in view. The rest of a full bag is built over the next steps.
+constexpr int kNewFacesPerStep = 24;
 
 /// Lowest key first; equals keep their order.
 template <class KeyOf>
@@ -63,14 +65,27 @@ void Inventory::Init() {
 }
 
 void Inventory::UpdateUI() {
-    auto slot = slots.begin();
-    for (const CardPtr& card : lstItems) {
-        if (slot != slots.end() && IsSelected(*card)) (*slot++)->AddItem(card);
-    }
-    for (; slot != slots.end(); ++slot) (*slot)->ClearSlot();
+    FillSlots();
     grid->ScrollToStart();
     txtCountSlot->SetText(
         fmt::format("{}/{}", VariableSystem::LstItem.size(), VariableSystem::SlotIventory.Get()));
+}
+
+void Inventory::FillSlots() {
+    int newFaces = 0;
+    auto slot = slots.begin();
+    for (const CardPtr& card : lstItems) {
+        if (slot == slots.end() || newFaces == kNewFacesPerStep) break;
+        if (!IsSelected(*card)) continue;
+        if (!(*slot)->HasFace()) ++newFaces;
+        (*slot++)->AddItem(card);
+    }
+    for (; slot != slots.end(); ++slot) (*slot)->ClearSlot();
+    isFilling = newFaces == kNewFacesPerStep;
+}
+
+void Inventory::Update() {
+    if (isFilling) FillSlots();
 }
 
 bool Inventory::IsSelected(const ItemProgress& card) const {

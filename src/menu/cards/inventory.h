@@ -39,12 +39,15 @@ public:
 
 private:
     void Bind(Binder& layout) override;
+    void Update() override;
+    void FillSlots();
     void OnSelectionToggle(Selection id);
     void OnChangeSortItem();
     void OnBuyMoreSlot();
     bool IsSelected(const ItemProgress& card) const;
 
     Selection SelectionToggle = Selection::All;
+    bool isFilling = false;
     std::vector<CardPtr> lstItems;
     std::vector<Ref<InventorySlot>> slots;
     SceneRef<PopupBuyMoreSlot> popupBuyMoreSlot;

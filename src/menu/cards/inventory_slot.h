@@ -11,6 +11,7 @@ class InventorySlot : public Component {
 public:
     void AddItem(const CardPtr& card);
     void ClearSlot();
+    bool HasFace() const { return static_cast<bool>(face); }
 
 private:
     void Bind(Binder& layout) override;

@@ -1,6 +1,7 @@
 #include "menu/heroes/form_hero.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "data/cards/cards.h"
@@ -21,6 +22,11 @@
 #include "menu/menu_manager.h"
 
 REGISTER_COMPONENT(FormHero);
+
+namespace {
+/// Where each page's tab stands in the row: the info page comes first.
+constexpr std::array kTabPlaces{1, 0, 2};
+}  // namespace
 
 void FormHero::Bind(Binder& layout) {
     FormBase::Bind(layout);
@@ -84,7 +90,7 @@ void FormHero::OnShowTab(int idTab) {
     objFrameInforHero->SetActive(idTab == kTabInfo);
     objFrameSkill->SetActive(idTab == kTabSkills);
     offer->SetActive(idTab != kTabCards);
-    ChooseTab({pageTabs.at(1), pageTabs.at(0), pageTabs.at(2)}, idTab);
+    ChooseTab(pageTabs, kTabPlaces.at(idTab));
     if (idTab == kTabCards) {
         formInventory->Open();
     } else {

@@ -84,6 +84,8 @@ void FormSelectHeroFirstGame::OnClickConfirm() {
     DataCache::charHeroSelected = DataCache::arrCharData.at(row);
     DataCache::enemyDataSelected = DataCache::lstEnemyData.at(DataCache::kTrainingEnemyRow);
     VariableSystem::charEnemySelected = DataCache::enemyDataSelected->charId;
+    VariableSystem::enemySelected = DataCache::enemyDataSelected;
+    VariableSystem::levelStoryCurrent = DataCache::arrLevelData.at(0);
     VariableSystem::gameMode = GameMode::Story;
     ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
     StartSequence(IEConfirm());
