@@ -21,6 +21,8 @@ constexpr float kPresetAmount = 6, kPresetDuration = 1.5f, kSwingRest = 0.01f;
 constexpr float kFarLookDown = 1.7f, kCloseUpLookDown = 1.1f;
 /// The room that a flying fighter needs between its hip and the top of the view.
 constexpr float kHeadroom = 3;
+/// How much higher a close-up with headroom looks.
+constexpr float kCloseUpLift = 0.7f;
 
 Vec2 RandomOffset() {
     return {Random::Looks().Range(-1.f, 1.f), Random::Looks().Range(-1.f, 1.f)};
@@ -48,14 +50,15 @@ void CameraController::ShowCamera(TypeTarget type) {
 
 void CameraController::ShowBoth() {
     ShowCamera(TypeTarget::Dual);
-    isZoomIn = false;
+    isZoomIn = hasHeadroom = false;
 }
 
 void CameraController::LateUpdate() {
     if (!target1 || !target2 || Time::Delta() == 0) return;
     centerPosition = 2 * std::abs(target1->Position().x - target2->Position().x);
     if (!isSwinging) Follow();
-    if (isZoomIn) EaseFieldOfView(isShowTarget1 || isShowTarget2 ? kCloseUpView : kPairCloseUpView);
+    const float closeUp = isShowTarget1 || isShowTarget2 ? kCloseUpView : kPairCloseUpView;
+    if (isZoomIn) EaseFieldOfView(hasHeadroom ? kNearView : closeUp);
     // Shakes move the view alone, so that the follow goes on undisturbed beneath them.
     cam->shakeOffset = Jitter() + swing - Vec2{0, LookDown()};
 }
@@ -78,6 +81,7 @@ Vec2 CameraController::FollowedPoint() const {
 void CameraController::Follow() {
     centerPoint = FollowedPoint();
     Vec2 goal = centerPoint + offset;
+    if (isZoomIn && hasHeadroom) goal.y += kCloseUpLift;
     if (!isZoomIn && isCheckLimit) {
         const bool isNear = glm::distance(target1->Position(), target2->Position()) < kNear;
         EaseFieldOfView(isNear ? kNearView : kFarView);

@@ -28,6 +28,8 @@ public:
     Ref<GameObject> target1, target2;
     bool isDualTarget = true, isShowTarget1 = false, isShowTarget2 = false;
     bool isZoomIn = false;
+    /// The close-up leaves room above the fighter, for what it holds up or what falls on it.
+    bool hasHeadroom = false;
     bool isCheckLimit = true;
     float smoothTime = 0.5f;
     float zoomTime = 1;

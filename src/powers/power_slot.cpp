@@ -3,7 +3,6 @@
 #include "battle/camera_controller.h"
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
-#include "data/enums.h"
 #include "engine/scene/pool.h"
 
 namespace {
@@ -43,7 +42,10 @@ void PowerSlot::OnSkill(bool isCharge) {
     WarnOpponent();
     Fight().bgBlack->SetActive(true);
     caster.FocusCamera();
-    if (strategy) strategy->OnChargeSkill(*this);
+    if (!strategy) return;
+    strategy->OnChargeSkill(*this);
+    // Only a beam's pose holds things in front of the fighter; the others hold them up.
+    if (!held.empty() && strategy->Pose() != PowerPose::Beam) Headroom()(*this);
 }
 
 void PowerSlot::OnAction() {

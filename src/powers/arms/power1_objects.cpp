@@ -22,13 +22,25 @@ Vec2 AtAnyPortal(Caster caster) {
     return portals[static_cast<size_t>(drawn)]->Position();
 }
 
-Step Salvo(int count, int prefab, std::function<void(GameObject&)> prepare = {}) {
+/// A quick row of shots.
+Step IEActiveSkillToppo(int count, int prefab, std::function<void(GameObject&)> prepare = {}) {
     return Volley(count, 0.1f,
                   {HandsOff(), Fire({.prefab = P1(prefab),
                                      .at = At({Skill1, Power1}),
                                      .hit = Blow(1, 4, 3),
                                      .tie = Tie::None,
                                      .prepare = std::move(prepare)})});
+}
+
+/// A ram through the foe.
+Step WaitCaptain() {
+    return Together(
+        {Carry(Carried::Dash, Blow(4, 3, 3)), Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
+}
+
+/// A release that takes its time.
+Steps OnSkillSpiderman(Step attack) {
+    return {Later(0.1f, {HandsOff()}), Later(0.5f, {std::move(attack)})};
 }
 
 void WearSecondSkin(GameObject& shot) {
@@ -65,26 +77,23 @@ BasePowerSkill::Repertoire Power1Kaguya::Arms(Caster) const {
 BasePowerSkill::Repertoire Power1Yhwach::Arms(Caster) const {
     return {.first = {QuickCamera()},
             .last = {End(0.5f)},
-            .rows = {{{}, {.pose = PowerPose::Blade, .release = {WeaponRain(P1(47))}}}}};
+            .rows = {{{}, {.pose = PowerPose::Blade, .release = {DelaySuperMan(P1(47))}}}}};
 }
 
 BasePowerSkill::Repertoire Power1Objects::Arms(Caster owner) const {
-    const Step ram = Together(
-        {Carry(Carried::Dash, Blow(4, 3, 3)), Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
     const Steps stormCharge =
         owner.IsHero() ? Steps{HandsOn(), GlowOn(kWhite), Voice(2)} : Steps{HandsOn(), Voice(1)};
     const Shot lightWeapon{.prefab = P2(25), .hit = Blow(0.4f, 2), .tie = Tie::Bonus};
     return {
         .rows = {
-            {{F::Toppo}, {.charge = {HandsOn()}, .release = {Salvo(7, 17)}}},
-            {{NinjaLangMua2}, {.release = {Salvo(2, 55, WearSecondSkin)}}},
-            {{F::NinjaLangMua}, {.release = {Salvo(2, 55)}}},
+            {{F::Toppo}, {.charge = {HandsOn()}, .release = {IEActiveSkillToppo(7, 17)}}},
+            {{NinjaLangMua2}, {.release = {IEActiveSkillToppo(2, 55, WearSecondSkin)}}},
+            {{F::NinjaLangMua}, {.release = {IEActiveSkillToppo(2, 55)}}},
             {{SpidermanOrginal, VenomOriginal},
-             {.charge = {HandsOn()},
-              .release = {Later(0.1f, {HandsOff()}), Later(0.5f, {Seam(4)})}}},
+             {.charge = {HandsOn()}, .release = OnSkillSpiderman(Seam(4))}},
             {{SpidermanCosmic},
-             {.charge = {HandsOn()}, .release = {Later(0.1f, {HandsOff()}), Later(0.5f, {ram})}}},
-            {{F::Hulk}, {.charge = {HandsOn()}, .release = {HandsOff(), ram}}},
+             {.charge = {HandsOn()}, .release = OnSkillSpiderman(WaitCaptain())}},
+            {{F::Hulk}, {.charge = {HandsOn()}, .release = {HandsOff(), WaitCaptain()}}},
             {{F::Batman},
              {.charge = {AimAtFoe(), Sound({1, kSilent}), HandsOn(),
                          Hold({.prefab = P1(21), .hit = Light(Blow(1, 4, 0.5f))})},
@@ -99,7 +108,7 @@ BasePowerSkill::Repertoire Power1Objects::Arms(Caster owner) const {
               .release = {Volley(10, 0.1f, {Fire(lightWeapon)})}}},
             {{ThanosEndgame},
              {.pose = PowerPose::Throw, .charge = {GlowOn()}, .release = {GlowOff(), CallArsenal}}},
-            {{F::Deidara}, {.pose = PowerPose::Throw, .release = {WeaponRain(P2(25))}}},
+            {{F::Deidara}, {.pose = PowerPose::Throw, .release = {DelaySuperMan(P2(25))}}},
             {{Jiraiya},
              {.charge = {HandsOn(),
                          Hold({.prefab = P1(54), .at = At(Skill1), .hit = Blow(3, 4, 3)})},

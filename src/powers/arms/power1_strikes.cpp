@@ -19,7 +19,7 @@ Arm DashThrough(Step charge, DashPath path) {
 
 Arm Ambush(Step camera) {
     return {.pose = PowerPose::Blade,
-            .release = {CloseUpOnFoe(), std::move(camera),
+            .release = {CloseUpOnFoe(), Headroom(), std::move(camera),
                         SkillTypeDashAttack(TypeAttackMelee::OnBehind, 2),
                         Carry(Carried::Burst, Smash(7)), End(1.5f)}};
 }

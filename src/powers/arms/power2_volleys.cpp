@@ -40,6 +40,11 @@ Steps Missile(Caster owner, int number) {
                   .prepare = launch})};
 }
 
+/// A swarm of missiles, some launched upwards and the rest downwards.
+Step IEActiveSkillBatMan(Caster owner) {
+    return Volley(15, 0.05f, [owner](int number) { return Missile(owner, number); });
+}
+
 /// The creature drifts away from its caster and then sets off by itself.
 void Drift(GameObject& creature) {
     const Vec2 offset{Random::Range(-1, 1), Random::Range(-3, 3)};
@@ -47,8 +52,9 @@ void Drift(GameObject& creature) {
         .OnComplete(creature, [&creature] { SkillExtenstions::ActionSkill(creature); });
 }
 
-/// The hero stops short of the opponent; the opponent runs past the hero.
-void RunUpWithBoulder(PowerSlot& slot) {
+/// A run up to the foe, to lift a boulder. The hero stops short of the opponent; the opponent runs
+/// past the hero.
+void UltimateHulk_OnSkill(PowerSlot& slot) {
     const Caster hero{TargetType::Player};
     const Vec2 gap{hero.FoePosition().x < hero.Position().x ? kBoulderGap : -kBoulderGap, 0};
     const float length = glm::distance(hero.FoePosition(), hero.Position() + gap / 4.f);
@@ -60,6 +66,10 @@ void LiftBoulder(PowerSlot& slot) {
     for (const auto& boulder : slot.held) {
         if (boulder) boulder->SetPosition(slot.caster.At(Power2));
     }
+}
+
+Step HulkUntimate_OnAction() {
+    return Later(kBoulderWindUp, {LiftBoulder, Release()});
 }
 
 void Flare(PowerSlot& slot) {
@@ -124,23 +134,22 @@ Step Breaker(int prefab, float beside, Tie tie) {
 BasePowerSkill::Repertoire Power2Sequences::Arms(Caster owner) const {
     const Shot creature{
         .prefab = P2(9), .hit = Spent(Blow(2, 4)), .tie = Tie::None, .adjust = Drift};
-    const Round missiles = [owner](int number) { return Missile(owner, number); };
     return {
         .rows = {
-            {{F::Gotenk}, Raised({ChargeCry(), HandsOn(), Volley(4, 0, {Put(creature)})}, {})},
-            {{F::Batman}, Raised({GlowOn(kWhite)}, {GlowOff(kWhite), Volley(15, 0.05f, missiles)})},
-            {{F::Hulk},
-             Raised({RunUpWithBoulder}, {Later(kBoulderWindUp, {LiftBoulder, Release()})})},
-            {{Madara, NineTails, Kurama}, Raised({}, {WeaponRain(P2(54))})},
-            {{KisuleUrahara}, Raised({}, {WeaponRain(P2(52))})},
-            {{}, Raised({}, {WeaponRain(P2(25))})},
+            {{F::Gotenk},
+             Raised({ChargeCry(), HandsOn(), Headroom(), Volley(4, 0, {Put(creature)})}, {})},
+            {{F::Batman}, Raised({GlowOn(kWhite)}, {GlowOff(kWhite), IEActiveSkillBatMan(owner)})},
+            {{F::Hulk}, Raised({UltimateHulk_OnSkill, Headroom()}, {HulkUntimate_OnAction()})},
+            {{Madara, NineTails, Kurama}, Raised({}, {DelaySuperMan(P2(54))})},
+            {{KisuleUrahara}, Raised({}, {DelaySuperMan(P2(52))})},
+            {{}, Raised({}, {DelaySuperMan(P2(25))})},
         }};
 }
 
 BasePowerSkill::Repertoire Power2Thanos::Arms(Caster) const {
     const Shot ring{.prefab = P2(35), .hit = Steady(Blow(1, 8, 3))};
     return {.rows = {
-                {{Thanos, OtsutsukiKaguya}, Raised({Flare}, {Start(UltimateThanos67)})},
+                {{Thanos, OtsutsukiKaguya}, Raised({Flare, Headroom()}, {Start(UltimateThanos67)})},
                 {{ThanosEndgame},
                  Raised({Flare, SoundOf(TargetType::Player, 1), Hold(ring)}, {Throw()})},
                 {{ItachiAtkasuki}, Swallowing(65)},

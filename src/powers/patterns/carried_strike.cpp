@@ -86,5 +86,5 @@ Step Dive(float past) {
         Appear(caster, landing + Vec2{0, kDiveHeight});
         slot.Move(landing, kDiveSeconds, kDiveHangSeconds, {End(0.5f, kKeepTilt)});
     };
-    return Together({CloseUpOnFoe(), fall, Carry(Carried::Dive, Smash(6))});
+    return Together({CloseUpOnFoe(), Headroom(), fall, Carry(Carried::Dive, Smash(6))});
 }

@@ -39,9 +39,12 @@ Step OnCopyChar(Prefab prefab, int number) {
         copy.StartSequence(IEOnChangeAnim(copy, slot.caster));
     };
 }
+
+Step IEOnCopyChar(Prefab copy) {
+    return Volley(kCopies, kInterval, [=](int number) { return Steps{OnCopyChar(copy, number)}; });
+}
 }  // namespace
 
 Step SkillTypeCopyChar(Prefab copy) {
-    const Round round = [=](int number) { return Steps{OnCopyChar(copy, number)}; };
-    return Together({CloseUpOnFoe(), Volley(kCopies, kInterval, round), End(kRushSeconds)});
+    return Together({CloseUpOnFoe(), Headroom(), IEOnCopyChar(copy), End(kRushSeconds)});
 }

@@ -36,7 +36,7 @@ Step GlowingVolley(int count, Round round) {
     };
 }
 
-Step WeaponRain(Prefab weapon) {
+Step DelaySuperMan(Prefab weapon) {
     return GlowingVolley(10, [=](int) {
         return Steps{Fire({.prefab = weapon, .hit = Blow(1.2f, 2), .tie = Tie::Bonus})};
     });

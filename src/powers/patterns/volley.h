@@ -15,4 +15,4 @@ Sequence Rounds(Ref<PowerSlot> slot, int count, float interval, Round round);
 /// A quick volley, through which the white glow burns until all of it has landed.
 Step GlowingVolley(int count, Round round);
 /// Ten weapons that come down on the foe.
-Step WeaponRain(Prefab weapon);
+Step DelaySuperMan(Prefab weapon);

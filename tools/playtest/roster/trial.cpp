@@ -47,16 +47,16 @@ bool HasControls() {
            controls.canvasUIbtn->touchable && controls.canvasUIbtn->alpha == 1;
 }
 
-/// An opponent that is hit while it gets up finishes doing so with its next choice, and the
-/// stopped AI makes none.
-void HelpUp(EnemyController& ai) {
-    if (ai.State() == AIState::CloseState) ai.isStandUp = false;
-}
-
 bool CanChoose(const EnemyController& ai) {
     using enum AIState;
     const AIState state = ai.State();
     return !ai.isFeeze && (state == ResetAI || state == NormalState || state == CloseState);
+}
+
+/// An opponent that is hit while it gets up finishes doing so with its next choice, and the
+/// stopped AI makes none.
+void HelpUp(EnemyController& ai) {
+    if (CanChoose(ai) && ai.isStandUp) ai.isFalling = ai.isStandUp = false;
 }
 }  // namespace
 

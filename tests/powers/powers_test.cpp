@@ -1,0 +1,189 @@
+#include "battle/controls/button_skill_canvas.h"
+#include "battle/fighter/caster.h"
+#include "engine/ui/widget.h"
+#include "skills/base_skill.h"
+#include "support/duel_test.h"
+
+namespace {
+using enum CharacterID;
+constexpr TargetType kHero = TargetType::Player, kOpponent = TargetType::Enemy;
+enum Slot { kQuick, kFirst, kSecond };
+
+class Powers : public Duel {
+protected:
+    static constexpr float kHealth = 100000, kAttack = 100;
+
+    /// A fight in which that side has the form, and its foe has the wall behind it: no knock-down
+    /// carries it away from the later hits.
+    void Meet(CharacterID form, TargetType side, float gap = 6) {
+        caster = side;
+        auto record = std::make_shared<CharacterData>(*DataCache::arrCharData.at(0));
+        record->charId = side == kHero ? form : VegetaNormal;
+        DataCache::charHeroSelected = record;
+        VariableSystem::charEnemySelected = side == kHero ? VegetaNormal : form;
+        DataCache::enemyDataSelected = VariableSystem::enemySelected =
+            DataExtenstions::GetEnemyData(VariableSystem::charEnemySelected);
+        Begin(GameMode::Versus);
+        caster.Self().SetPosition({Field::kEdge - gap, Field::kStandingY});
+        caster.Foe().SetPosition({Field::kEdge, Field::kStandingY});
+        caster.Self().Damage = kAttack;
+        caster.Foe().Hp = caster.Foe().MaxHp = kHealth;
+        Steps(2);
+    }
+
+    void Use(Slot slot) {
+        FighterBase& self = caster.Self();
+        self.Ki = std::array{self.kiUsingSkill1, self.kiUsingPower1, self.kiUsingPower2}[slot];
+        if (!caster.IsHero()) {
+            using enum AIState;
+            return foe().SetState(
+                std::array{Skill1State, SkillPower1State, SkillPower2State}[slot]);
+        }
+        if (slot == kQuick) hero().OnSkillSpam();
+        if (slot == kFirst) hero().OnSkillPower1();
+        if (slot == kSecond) hero().OnSkillPower2(false);
+    }
+
+    struct Blow {
+        float time, multiple;
+        bool isDown;
+    };
+    /// The steps in which the foe loses health, over that much game time.
+    std::vector<Blow> Watch(float seconds) {
+        std::vector<Blow> blows;
+        for (float time = 0; time < seconds; time += Time::Delta()) {
+            const float before = caster.Foe().Hp;
+            Steps(1);
+            const float lost = before - caster.Foe().Hp;
+            if (lost > 0) blows.push_back({time, lost / kAttack, caster.Foe().IsDown()});
+        }
+        return blows;
+    }
+
+    static size_t SkillObjects() {
+        return World::Root().GetComponentsInChildren<BaseSkill>().size();
+    }
+
+    Caster caster;
+};
+
+TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
+    const struct {
+        CharacterID form;
+        TargetType side;
+        Slot slot;
+        float total;
+        bool knocksDown;
+        /// The first hit lands within half a second from then.
+        float from;
+    } cases[] = {
+        {GokuNormal, kHero, kQuick, 0.5f, false, 0},
+        {IchigoShinigami, kHero, kQuick, 0.5f, false, 0.3f},
+        {Madara, kOpponent, kQuick, 2, false, 0},
+        {GokuNormal, kHero, kFirst, 4, true, 1},
+        {GokuNormal, kOpponent, kSecond, 7, true, 2},
+        {SasukeShippuden, kOpponent, kFirst, 4, true, 1},
+        {SasukeShippuden, kHero, kSecond, 7, true, 2},
+        {ItachiNormal, kHero, kFirst, 7, true, 2},
+        {SpeedSoundSonic, kHero, kFirst, 7, true, 0.5f},
+        {ZoroOriginal, kHero, kSecond, 6, true, 1.5f},
+        {IchigoShinigami, kHero, kFirst, 4, true, 0},
+        {BankaiIchigo, kHero, kFirst, 6, true, 1.5f},
+        {SpidermanOrginal, kHero, kFirst, 4, true, 1.5f},
+        {SpidermanCosmic, kHero, kSecond, 8, true, 2},
+        {LuffyFourthGearBOUNDMAN, kHero, kFirst, 8, true, 1},
+        {LuffyFourthGearBOUNDMAN, kOpponent, kFirst, 6, true, 1},
+        {IronmanMark85, kHero, kSecond, 21, true, 2.5f},
+        {IronmanMark85, kOpponent, kSecond, 12, true, 2.5f},
+        {Kefla, kHero, kSecond, 7, true, 2},
+        {Toppo, kHero, kFirst, 7, true, 1},
+        {SupermanOrginal, kHero, kSecond, 12, true, 2.5f},
+        {ThanosSercetWar, kHero, kFirst, 4, true, 1.5f},
+        {BatmanOrginal, kHero, kFirst, 4, false, 1.4f},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", EnumName(one.form), EnumName(one.side), +one.slot));
+        Meet(one.form, one.side);
+        Use(one.slot);
+        const std::vector<Blow> blows = Watch(one.from + 2.5f);
+        ASSERT_FALSE(blows.empty());
+        float total = 0;
+        for (const Blow& blow : blows) total += blow.multiple;
+        EXPECT_NEAR(total, one.total, 0.01f);
+        EXPECT_EQ(std::ranges::any_of(blows, &Blow::isDown), one.knocksDown);
+        EXPECT_NEAR(blows.front().time, one.from + 0.25f, 0.25f);
+    }
+}
+
+TEST_F(Powers, OnlyTheLastOfSixCopiesKnocksDown) {
+    Meet(VastoLordeIchigo, kHero);
+    Use(kFirst);
+    const std::vector<Blow> blows = Watch(5);
+    ASSERT_EQ(blows.size(), 6u);
+    for (const Blow& blow : blows) {
+        EXPECT_FLOAT_EQ(blow.multiple, 3);
+        EXPECT_EQ(blow.isDown, &blow == &blows.back());
+    }
+}
+
+TEST_F(Powers, AHitInTheChargeTakesAwayWhatWasCharged) {
+    for (auto [form, slot] : {std::pair{GokuNormal, kSecond},
+                              {SasukeShippuden, kFirst},
+                              {NarutoSixPathsSaga, kFirst},
+                              {FGTIchigo, kSecond},
+                              {ThorOldKing, kSecond}}) {
+        SCOPED_TRACE(EnumName(form));
+        Meet(form, kHero);
+        Use(slot);
+        Wait(0.25f);
+        ASSERT_GT(SkillObjects(), 0u);
+        Hit(hero(), 1);
+        Wait(0.5f);
+        EXPECT_EQ(SkillObjects(), 0u);
+        EXPECT_TRUE(Watch(3).empty());
+    }
+}
+
+TEST_F(Powers, ARainThatHasBegunFallsInFull) {
+    Meet(SupermanOrginal, kHero);
+    Use(kSecond);
+    Wait(2.2f);
+    Hit(hero(), 1);
+    // The hit takes only the weapon that was called last.
+    EXPECT_EQ(Watch(3).size(), 9u);
+}
+
+TEST_F(Powers, ADashAtAFoeStraightAboveEndsOnIt) {
+    for (const float x : {0.f, 0.001f}) {
+        Meet(CharacterID::Hit, kHero);
+        hero().SetPosition({0, Field::kStandingY});
+        foe().SetPosition({x, 1});
+        Use(kFirst);
+        EXPECT_EQ(Watch(1.3f).size(), 1u);
+        EXPECT_NEAR(hero().Position().y, 1, 0.01f);
+    }
+}
+
+TEST_F(Powers, TheOpponentsSprayHidesTheButtonsUntilItIsBrokenOff) {
+    Meet(IchigoShinigami, kOpponent, 14);
+    Use(kSecond);
+    const Widget& buttons = *Fight().btnSkillCanvas->canvasUIbtn;
+    ASSERT_TRUE(Eventually([&] { return !buttons.touchable; }, 3));
+    Hit(foe(), 1);
+    EXPECT_TRUE(Eventually([&] { return buttons.touchable && buttons.alpha == 1; }, 1));
+}
+
+TEST_F(Powers, TheOpponentShootsOnOnlyWhileItCanPay) {
+    Meet(GokuNormal, kOpponent);
+    int mostShots = 0;
+    for (int volley = 0; volley < 5; ++volley) {
+        Use(kQuick);
+        foe().Ki = 3 * foe().kiUsingSkill1;
+        const int shots = static_cast<int>(Watch(2.5f).size());
+        mostShots = std::max(mostShots, shots);
+        EXPECT_FLOAT_EQ(foe().Ki, (3 - shots) * foe().kiUsingSkill1);
+        EXPECT_NE(foe().State(), AIState::Skill1State);
+    }
+    EXPECT_EQ(mostShots, 3);
+}
+}  // namespace
