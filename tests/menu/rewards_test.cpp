@@ -1,0 +1,56 @@
+#include <array>
+
+#include "data/player.h"
+#include "data/rewards/shop_tables.h"
+#include "engine/base/random.h"
+#include "menu/rewards/souls/soul_merge.h"
+#include "menu/rewards/wheel/wheel_maths.h"
+#include "support/data_test.h"
+
+using namespace Q3::MiniGames;
+
+using SoulMerging = DataTest;
+
+TEST_F(SoulMerging, ASuccessCostsTwoSoulsAndAFailureOneAtTheTablesOdds) {
+    constexpr int kAttempts = 2000;
+    Random::Seed(1);
+    VariableSystem::Souls(SoulsID::Soul7) = 2 * kAttempts + 1;
+
+    const auto [successes, failures] = MergeSouls(SoulsID::Soul7, kAttempts);
+
+    EXPECT_EQ(successes + failures, kAttempts);
+    EXPECT_NEAR(successes, SoulMergeChances().at(6) * kAttempts, 70);
+    EXPECT_EQ(VariableSystem::GetCountSouls(SoulsID::Soul7), failures + 1);
+    EXPECT_EQ(VariableSystem::GetCountSouls(SoulsID::Soul8), successes);
+    EXPECT_TRUE(Player::IsAchievementReached(Archievement::kFirstSouls + 6));
+}
+
+TEST(WheelMaths, ADrawFallsInTheSliceOfItsWeight) {
+    const std::array weights{1.f, 6.f, 1.f};
+    for (const auto [draw, slice] :
+         {std::pair{0.f, 0}, {0.12f, 0}, {0.125f, 1}, {0.87f, 1}, {0.875f, 2}, {1.f, 0}}) {
+        EXPECT_EQ(RandomElement(weights, draw), slice) << draw;
+    }
+}
+
+TEST(WheelMaths, ATurnNeverRunsBackAndEndsExactlyOnItsGoal) {
+    const WheelTurn turn{
+        .from = 40, .by = 1234.5f, .seconds = 4, .speedUpSeconds = 0.2f, .friction = 3};
+    float before = turn.from;
+    for (int step = 0; step <= 240; ++step) {
+        const float angle = turn.AngleAt(static_cast<float>(step) / 60);
+        ASSERT_GE(angle, before) << step;
+        before = angle;
+    }
+    EXPECT_EQ(before, 1274.5f);
+    EXPECT_FALSE(turn.IsOverAt(3));
+}
+
+TEST(WheelMaths, APegPushesThePointerAsideAndLetsGoBeforeTheWheelMayStop) {
+    const PointerGeometry pointer{296, 60, 5, 241, 7};
+    EXPECT_FALSE(pointer.Lean(-5));
+    EXPECT_LT(pointer.Lean(0).value(), 0);
+    EXPECT_LT(pointer.Lean(5).value(), pointer.Lean(0).value());
+    EXPECT_FALSE(pointer.Lean(pointer.WheelMaxAngleForKnot() + 1));
+    EXPECT_FALSE(pointer.Lean(180));
+}
