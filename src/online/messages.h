@@ -26,6 +26,8 @@ struct CSLog : CSMessage {
 };
 
 struct CSLevelLog : CSLog {
+    static const char* GetEvent() { return "cs_level_log"; }
+
     int level;
     std::string difficulty;
     int duration;
@@ -36,6 +38,8 @@ BOOST_DESCRIBE_STRUCT(CSLevelLog, (CSMessage),
                       (level, difficulty, duration, status, where, country, version, platform))
 
 struct CSResourceLog : CSLog {
+    static const char* GetEvent() { return "cs_resource_log"; }
+
     std::string flowType;
     std::string itemType;
     std::string itemId;
@@ -48,6 +52,8 @@ BOOST_DESCRIBE_STRUCT(CSResourceLog, (CSMessage),
                        platform))
 
 struct CSAdLog : CSLog {
+    static const char* GetEvent() { return "cs_ad_log"; }
+
     std::string sessionId;
     std::string type;
     std::string adId;
@@ -59,6 +65,22 @@ struct CSAdLog : CSLog {
 BOOST_DESCRIBE_STRUCT(CSAdLog, (CSMessage),
                       (sessionId, type, adId, adSource, adName, adWhere, level, country, version,
                        platform))
+
+struct CSUpdateAdLog : CSMessage {
+    static const char* GetEvent() { return "cs_update_ad_log"; }
+
+    std::string sessionId;
+    std::string status;
+};
+BOOST_DESCRIBE_STRUCT(CSUpdateAdLog, (CSMessage), (sessionId, status))
+
+struct CSLoadGameLog : CSMessage {
+    static const char* GetEvent() { return "cs_load_game_log"; }
+
+    std::int64_t timeLoadGame;
+    int level;
+};
+BOOST_DESCRIBE_STRUCT(CSLoadGameLog, (CSMessage), (timeLoadGame, level))
 
 struct CSNotifyUser : CSLog {
     std::string request_id;

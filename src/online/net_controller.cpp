@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/time/sheduler.h"
 #include "data/modes/data_ape_planet_mode.h"
 #include "data/variable_system.h"
 #include "engine/base/parse.h"
@@ -126,6 +127,10 @@ void NetController::SendDataToServer() {
     });
     Log::Debug("<color=#779933>{}</color>", record);
     NetRunner::Send(Address("index.php"), record, false);
+}
+
+void NetController::OnGetLeaderboard() {
+    Core::Sheduler::PlayCoroutine(IEGetYourRank({}));
 }
 
 Sequence NetController::IEGetLeaderboard(WebCallback success, FailCallback failure) {

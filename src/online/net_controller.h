@@ -35,6 +35,9 @@ public:
     /// Uploads the player's public record; fire and forget.
     void SendDataToServer();
 
+    /// Asks for the ranks and keeps nothing of the answer.
+    void OnGetLeaderboard();
+
     Sequence IEGetLeaderboard(WebCallback success, FailCallback failure = {});
     Sequence IEGetLeaderboardStage(WebCallback success, FailCallback failure = {});
     Sequence IEGetLeaderboardApeMode(WebCallback success, FailCallback failure = {});

@@ -11,6 +11,8 @@ namespace REVozAvev {
 class NetManager {
 public:
     static NetManager& Instance();
+    /// Forgets the identity and the logger's address.
+    static void Destroy() { Instance() = {}; }
 
     /// Raised after a new remote configuration was stored.
     static inline Signal<> OnCallback;

@@ -4,10 +4,13 @@
 
 #include "engine/base/log.h"
 #include "platform/device.h"
+#include "platform/prefs.h"
 #include "platform/settings.h"
 
 namespace NetRunner {
 namespace {
+
+constexpr const char* kPushLogKey = "keyIsOpenPushLog";
 
 void Run(HttpRequest request, bool withKey, WebCallback success, WebCallback failure) {
     if (withKey) request.headers.emplace_back("access-key", Settings::Current().accessKey);
@@ -23,6 +26,14 @@ void Run(HttpRequest request, bool withKey, WebCallback success, WebCallback fai
 }
 
 }  // namespace
+
+bool IsOpenPushLog() {
+    return PlayerPrefs::GetInt(kPushLogKey, 1) == 1;
+}
+
+void SetOpenPushLog(bool isOpen) {
+    PlayerPrefs::SetInt(kPushLogKey, isOpen ? 1 : 0);
+}
 
 void Get(std::string url, WebCallback success, WebCallback failure) {
     Run({.url = std::move(url)}, true, std::move(success), std::move(failure));

@@ -17,6 +17,10 @@ inline constexpr const char* urlGetSyncStt = "api/get_sync_status.jsp";
 inline constexpr const char* urlGetUser = "api/get_user_data.jsp";
 inline constexpr const char* urlSaveUser = "api/save_user_data.jsp";
 
+/// A stored switch for the logs of push messages.
+bool IsOpenPushLog();
+void SetOpenPushLog(bool isOpen);
+
 /// A GET, always with the access key.
 void Get(std::string url, WebCallback success, WebCallback failure = {});
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// With the default of one second, the free-coins video would pay without end.
+constexpr int kFreeCoinWaitSeconds = 600;
+
 using Json = nlohmann::ordered_json;
 
 const ServerReply kNoRecord{200, R"({"code":404,"msg":"no record"})"};
@@ -69,7 +72,8 @@ std::vector<Route> BackendRoutes(Database& database, std::string accessKey,
                                  std::string syncSeparator) {
     database.Run("CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, hash TEXT, record TEXT)");
     const Users users{database, std::move(accessKey), std::move(syncSeparator)};
-    const ServerReply configuration{200, RemoteConfigData{.code = "200", .msg = "ok"}.ToJson()};
+    const RemoteConfigData tuned{"200", "ok", {.timeWatchAdsFreeCoin = kFreeCoinWaitSeconds}};
+    const ServerReply configuration{200, tuned.ToJson()};
     return {
         {"POST", "/api/user.jsp", true, [](const ServerRequest&) { return ServerReply{}; }},
         {"GET", "/api/remote_config.jsp", true,

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "playtest/report.h"
@@ -39,7 +40,10 @@ void SetVideo(Driver& driver, const Arguments& words) {
 }
 
 void SetReply(Driver& driver, const Arguments& words) {
-    driver.phone.SetReply(words[0], {static_cast<int>(words.Number(1)), words[2]},
+    constexpr size_t kMoreThanAnyClientTakes = 3'000'000;
+    const std::string body =
+        ReplaceAll(words[2], "$HUGE", std::string(kMoreThanAnyClientTakes, 'x'));
+    driver.phone.SetReply(words[0], {static_cast<int>(words.Number(1)), body},
                           words.Has(3) ? std::optional(words.Number(3)) : std::nullopt);
 }
 

@@ -1,5 +1,7 @@
 #include "data/variable_system.h"
+#include "engine/scene/world.h"
 #include "menu/cards/tutorial_use_card.h"
+#include "menu/profile/form_account.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 
@@ -18,6 +20,11 @@ void LaunchHub(Driver& driver, const Arguments& args) {
     driver.Wait(kMenuStartSeconds);
 }
 
-const Register<Command> commands{{"launch-hub [LINK]", LaunchHub}};
+/// No button leads to this screen.
+void OpenAccount(Driver&, const Arguments&) {
+    SceneRef<FormAccount>()->Open();
+}
+
+const Register<Command> commands{{"launch-hub [LINK]", LaunchHub}, {"open-account", OpenAccount}};
 
 }  // namespace
