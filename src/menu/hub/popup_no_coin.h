@@ -6,4 +6,9 @@
 class PopupNoCoin : public FormBase {
 private:
     void Bind(Binder& layout) override;
+
+    void OnClickPlayMode();
+    void OnClickSoulManager();
+    void OnClickGoFree();
+    void LeadTo(FormBase& screen);
 };
