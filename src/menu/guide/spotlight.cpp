@@ -11,7 +11,7 @@ REGISTER_COMPONENT(Spotlight);
 
 namespace {
 
-constexpr float kRingMargin = 10;
+constexpr float kRingMargin = 14;
 /// With less room than this under the target, the hand comes from above.
 constexpr float kHandRoom = 90;
 
