@@ -112,7 +112,7 @@ BasePowerSkill::Repertoire Power2Kefla::Arms(Caster) const {
 
 BasePowerSkill::Repertoire Power2Aizen::Arms(Caster) const {
     const Steps release{Sound(kHeroBeamSound), AimAtFoe(), Tendril(At(Power1), Tie::Main),
-                        Tendril(At(More), Tie::Bonus), Tendril(At({Center, Charge}), Tie::None)};
+                        Tendril(At(More), Tie::Bonus), Tendril(At({Center, Skill1}), Tie::None)};
     return {.rows = {{{}, {.release = release}}}};
 }
 
