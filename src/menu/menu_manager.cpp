@@ -18,6 +18,7 @@
 #include "menu/hub/popup_gift_end_rank.h"
 #include "menu/hub/popup_no_coin.h"
 #include "menu/new_day.h"
+#include "menu/profile/form_update.h"
 #include "menu/rewards/login/form_daily_gift.h"
 #include "menu/rewards/popup_gift_super_edition.h"
 #include "modes/daily/popup_dailly_challenge.h"
@@ -92,6 +93,12 @@ void MenuManager::Start() {
 }
 
 // The reply may come at any moment, so it must leave alone the fight that is being set up.
+void MenuManager::CheckUpdateVersion() {
+    if (FormUpdate::IsDue() && !std::exchange(VariableSystem::IsCheckShowUpdate, true)) {
+        formUpdate->Open();
+    }
+}
+
 void MenuManager::OnConfigApplied() {
     DataCache::GetDataChar();
     Reload();

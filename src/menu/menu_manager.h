@@ -52,6 +52,9 @@ class TutorialUseCard;
 /// is how one screen finds another: there is no screen stack.
 class MenuManager : public Core::Singleton<MenuManager> {
 public:
+    /// Offers a newer version, once in a run of the game.
+    void CheckUpdateVersion();
+
     // The main road.
     SceneRef<FormMenu> formMenu;
     SceneRef<FormSelectMode> formSelectMode;

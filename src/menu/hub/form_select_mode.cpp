@@ -1,7 +1,6 @@
 #include "menu/hub/form_select_mode.h"
 
 #include "core/text/tr.h"
-#include "core/util/text_utils.h"
 #include "data/modes/story.h"
 #include "data/variable_system.h"
 #include "engine/ui/text.h"
@@ -13,8 +12,6 @@
 #include "modes/story/form_story.h"
 #include "modes/tower/form_tower_mode.h"
 #include "modes/versus/form_verus.h"
-#include "online/qx_interface.h"
-#include "platform/application.h"
 
 REGISTER_COMPONENT(FormSelectMode);
 
@@ -31,7 +28,7 @@ bool IsRaidLocked() {
 
 /// Leagues are for the newest version only; an older one is offered the update.
 bool CheckUpdateVersion() {
-    if (QX_Interface::current->version <= Utils::GetFloat(Application::kVersion)) return true;
+    if (!FormUpdate::IsDue()) return true;
     Menu().formUpdate->Open();
     return false;
 }

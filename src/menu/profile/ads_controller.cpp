@@ -4,8 +4,6 @@
 #include "engine/ui/text.h"
 #include "platform/prefs.h"
 
-namespace {
-
 /// On a like-page button in the menu: says whether its reward was taken, and then disables it.
 class AdsController : public Component {
     void OnEnable() override {
@@ -16,7 +14,5 @@ class AdsController : public Component {
         button.interactable = !isLiked;
     }
 };
-
-}  // namespace
 
 REGISTER_COMPONENT(AdsController);

@@ -5,6 +5,9 @@
 /// Tells of a newer version, and leads to its store page.
 class FormUpdate : public FormBase {
 public:
+    /// Whether the remote configuration names a version above this one.
+    static bool IsDue();
+
     void Open() override;
 
 private:
