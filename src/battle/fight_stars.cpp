@@ -27,7 +27,7 @@ void GameManager::OnResultMission() {
         stars += mission.IsCompleted;
     }
     const std::string key = KeyData::keyStarOnLevel + (VariableSystem::levelCurrent - 1);
-    const int best = std::max(0, ObscuredPrefs::Get(key, 0));
+    const int best = SavedCount(key);
     if (stars <= best) return;
     ObscuredPrefs::Set(key, stars);
     VariableSystem::StarCollect += stars - best;

@@ -164,7 +164,7 @@ void OnCheckAchievement() {
     SetAchievements(UnlockNumberHeroes, VariableSystem::GetCountHeroesUnlocked());
     SetAchievements(PassLevel, VariableSystem::LevelMax - 1);
     SetAchievements(PassStagePowerMode, std::max(0, VariableSystem::IndexFloorSaved - 1));
-    if (ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + ToIndex(LuagueType::Beginner)) > 0) {
+    if (SavedCount(KeyData::keyCountMatchLeague + ToIndex(LuagueType::Beginner)) > 0) {
         UpdateProgressAchievement(Archievement::kFirstLeagueFight, 1, false);
     }
 }

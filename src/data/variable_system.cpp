@@ -34,6 +34,8 @@ constexpr std::array kChestKeys{Count{"KeyChestCommon"}, Count{"KeyChestUnrare"}
 bool isCountOpengame = false;
 
 void ChangeBalance(const Count& balance, double change, const Signal<>& changed) {
+    if (balance + change < 0)
+        Log::Error("{} was taken from a balance of {}", -change, balance.Get());
     balance = std::max(0, ToInt(balance + change));
     changed.Emit();
 }
@@ -62,6 +64,10 @@ void CountLaunch() {
 }
 
 }  // namespace
+
+int CountHeroRows() {
+    return static_cast<int>(DataCache::HeroTable().size());
+}
 
 const Saved<int>& Souls(SoulsID kind) {
     return kSouls.at(ToIndex(kind));

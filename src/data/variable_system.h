@@ -35,43 +35,51 @@ struct ArchieProgress {
 /// ends.
 namespace VariableSystem {
 
+inline constexpr int levelStoryLimit = 221;
+
+int CountHeroRows();
+inline constexpr SavedRange kHeroRow{.rows = CountHeroRows};
+
 // Settings.
 inline constexpr SavedFlag IsSound{"isSound", true};
 inline constexpr SavedFlag IsMusic{"isMusic", true};
-inline constexpr Saved<int> Quality{"QualityGame", -1};  ///< 1 low, 0 medium, 2 high, -1 unchosen
+/// 1 low, 0 medium, 2 high, -1 unchosen.
+inline constexpr Saved<int> Quality{"QualityGame", -1, {-1, 2}};
 
 // Goods. Change coins, gems and souls through the functions below, which tell whoever shows them.
-inline constexpr Saved<int> Coins{"Coins", 600};
-inline constexpr Saved<int> Gems{"keyGems"};
-inline constexpr Saved<int> SlotIventory{"keySlotInventory", 128};
+inline constexpr Saved<int> Coins{"Coins", 600, kAnyAmount};
+inline constexpr Saved<int> Gems{"keyGems", 0, kAnyAmount};
+inline constexpr Saved<int> SlotIventory{"keySlotInventory", 128, {.least = 1, .most = 10'000}};
 
 // Heroes, by their row in the hero table.
-inline constexpr Saved<int> IDSelected{"idHeroSelected_"};
-inline constexpr Saved<int> IDHeroPvpSelected{"keyIdHeroSelectedPvp"};
-inline constexpr Saved<int> IdHeroSelectFirstGame{"IdHeroSelectFirstGame"};
-inline constexpr Saved<int> IdHeroStrongest{"keyIDHeroStrongest"};  ///< that a league admits
-inline constexpr Saved<int> IdHeroStrongestAll{"keyIDHeroStrongestAll"};
-inline constexpr Saved<int> StrongestHeroBP{"StrongestHeroBP"};
+inline constexpr Saved<int> IDSelected{"idHeroSelected_", 0, kHeroRow};
+inline constexpr Saved<int> IDHeroPvpSelected{"keyIdHeroSelectedPvp", 0, kHeroRow};
+inline constexpr Saved<int> IdHeroSelectFirstGame{"IdHeroSelectFirstGame", 0, kHeroRow};
+/// The strongest that a league admits.
+inline constexpr Saved<int> IdHeroStrongest{"keyIDHeroStrongest", 0, kHeroRow};
+inline constexpr Saved<int> IdHeroStrongestAll{"keyIDHeroStrongestAll", 0, kHeroRow};
+inline constexpr Saved<int> StrongestHeroBP{"StrongestHeroBP", 0, kAnyAmount};
 inline constexpr Saved<std::string> NameHeroStrongest{"keyNameHeroStrongest", "Yoku Normal"};
 
 // Story and the win screen.
-inline constexpr Saved<int> LevelMax{"levelStoryMax_", 1};  ///< highest open level, from 1
+/// The highest open level, from 1.
+inline constexpr Saved<int> LevelMax{"levelStoryMax_", 1, {1, levelStoryLimit}};
 inline constexpr Saved<int> StarCollect{"keyStarCollect"};
 inline constexpr Saved<int> CountMatchWin{"keyCountMatchWin"};
 inline constexpr SavedFlag IsRdShowX2{"keyRdShowX2"};            ///< the random gift was offered
 inline constexpr Saved<int> IndexShowx2{"keyCountIndexShowX2"};  ///< the win of its next offer
 
 // Leagues.
-inline constexpr Saved<double> PointPvp{"keyPvpPointNewSeason"};
+inline constexpr Saved<double> PointPvp{"keyPvpPointNewSeason", 0, kAnyAmount};
 inline constexpr Saved<int> CoinNormalGiftInPvp{"keyCoinGiftInPvpDay"};  ///< coins won today
 inline constexpr Saved<int> CoinPvpGiftInDay{"keyPvpCoinGiftInDay"};     ///< gems won today
-inline constexpr Saved<int> TotalCoinInPvp{"keyTotalCoinInPvp"};
+inline constexpr Saved<int> TotalCoinInPvp{"keyTotalCoinInPvp", 0, {.most = 1e9}};
 inline constexpr Saved<int> TypeRateLike{"keyTypeRateLike"};
 inline constexpr Saved<int> TypeRateDislike{"keyTypeRateDislike"};
 inline constexpr Saved<int> TypeRateReport{"keyTypeRateReport"};
 
 /// Today's challenge: 0 not taken up, 1 its pop-up was answered, 2 won.
-inline constexpr Saved<int> IsPlayedChallenge{KeyData::keyIsPlayedChallenge};
+inline constexpr Saved<int> IsPlayedChallenge{KeyData::keyIsPlayedChallenge, 0, {0, 2}};
 
 // Tower.
 inline constexpr Saved<int> IndexFloorPowerChallenge{"keyFloorCurrent"};
@@ -141,8 +149,6 @@ inline bool isShowPush = false;
 
 inline RankID RankHeroStrongest = RankID::E;  ///< as of the last `GetStrongestHeroBP`
 inline int CountHeroUnlocked = 0;             ///< as of the last `GetCountHeroesUnlocked`
-
-inline constexpr int levelStoryLimit = 221;
 
 inline Signal<> onChangedCoin;
 inline Signal<> onChangedGems;

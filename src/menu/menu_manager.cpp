@@ -49,7 +49,7 @@ bool AnyOpen(const auto&... screens) {
 
 std::optional<int> HighestLeaguePlayed() {
     for (int league = static_cast<int>(League::All().size()) - 1; league >= 0; --league) {
-        if (ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + league) > 0) return league;
+        if (SavedCount(KeyData::keyCountMatchLeague + league) > 0) return league;
     }
     return std::nullopt;
 }

@@ -22,8 +22,7 @@ void ResetGifts() {
     ObscuredPrefs::Set(KeyData::keyTimerOnlineReward, 0.f);
     ObscuredPrefs::Set(KeyData::keyOnlineRewardDone, 0);
     ObscuredPrefs::Set(KeyData::keyAutoOpenDaily, 0);
-    ObscuredPrefs::Set(KeyData::keyDayGiftOnline,
-                       ObscuredPrefs::GetInt(KeyData::keyDayGiftOnline) + 1);
+    ObscuredPrefs::Set(KeyData::keyDayGiftOnline, SavedCount(KeyData::keyDayGiftOnline) + 1);
     if (CountWatchAdsAll >= kVideosInAWeek) {
         ++CountWeekAds;
         CountWatchAdsAll = 0;

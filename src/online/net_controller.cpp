@@ -94,8 +94,8 @@ NetController* const NetController::instance = &controller;
 void NetController::SendDataToServer() {
     std::vector<int> won, played, rate;
     for (int league = 0; league < kLeagues; ++league) {
-        won.push_back(ObscuredPrefs::GetInt(KeyData::keyCountMatchWinLeague + league));
-        played.push_back(ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + league));
+        won.push_back(SavedCount(KeyData::keyCountMatchWinLeague + league));
+        played.push_back(SavedCount(KeyData::keyCountMatchLeague + league));
         const float share = static_cast<float>(won.back()) / static_cast<float>(played.back());
         rate.push_back(played.back() > 0 ? ToInt(share * 100) : 0);
     }

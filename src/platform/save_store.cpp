@@ -45,6 +45,12 @@ const PrefValue* SaveStore::Find(PrefStore store, std::string_view key) {
     return found == Table(store).end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> SaveStore::Keys(PrefStore store) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Table(store)) keys.push_back(key);
+    return keys;
+}
+
 void SaveStore::Set(PrefStore store, std::string_view key, PrefValue value) {
     if (const PrefValue* old = Find(store, key); old && *old == value) return;
     Table(store).insert_or_assign(std::string(key), std::move(value));

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/pref_value.h"
 
@@ -11,6 +12,8 @@
 namespace SaveStore {
 
 const PrefValue* Find(PrefStore store, std::string_view key);
+/// Every key of the store, in order.
+std::vector<std::string> Keys(PrefStore store);
 void Set(PrefStore store, std::string_view key, PrefValue value);
 void Erase(PrefStore store, std::string_view key);
 void Clear(PrefStore store);

@@ -4,6 +4,7 @@
 #include "data/data_extenstions.h"
 #include "data/modes/story.h"
 #include "data/save/key_data.h"
+#include "data/save/saved.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 #include "platform/prefs.h"
@@ -54,6 +55,6 @@ int StarMissionList::Show(int level) {
 
 void StarMissionList::ShowBefore(int level) {
     Show(level);
-    const int earned = ObscuredPrefs::GetInt(KeyData::keyStarOnLevel + (level - 1));
+    const int earned = SavedCount(KeyData::keyStarOnLevel + (level - 1));
     for (const auto& star : arrStarsOn) star->SetActive(earned == std::ssize(arrStarsOn));
 }

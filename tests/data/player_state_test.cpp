@@ -42,6 +42,7 @@ TEST_F(PlayerState, BalancesNeitherOverflowNorGoNegative) {
     EXPECT_EQ(Coins.Get(), kMost);
     AddGems(kLeast);
     EXPECT_EQ(Gems.Get(), 0);
+    EXPECT_EQ(TakeErrors().size(), 2u) << "whoever overdraws has skipped a check";
 }
 
 TEST_F(PlayerState, OnlyTheMenuStartResetsTheChosenFight) {

@@ -29,6 +29,7 @@ void OnLogLine(Log::Level level, std::string_view line) {
     // An error in a per-step call comes sixty times a second.
     static std::set<std::string, std::less<>> reported;
     if (level != Log::Level::Error) {
+        if (!Driver::printsWarnings) return;
         Report::Print(
             fmt::format("{}: {}", level == Log::Level::Debug ? "debug" : "warning", line));
     } else if (reported.emplace(line).second) {

@@ -22,6 +22,8 @@ class Driver {
 public:
     /// Sets the clock, the seed and the log from `runOptions`. Any logged error is then a failure.
     static void PrepareProcess();
+    /// A sweep that provokes warnings by the thousand turns this off.
+    static inline bool printsWarnings = true;
 
     Driver();
     /// Quits the game if it still runs.

@@ -16,7 +16,7 @@
 REGISTER_COMPONENT(FormWin);
 
 namespace {
-constexpr Saved<int> kHighestDps{"highestDPS"};
+constexpr Saved<int> kHighestDps{"highestDPS", 0, kAnyAmount};
 constexpr int kLastLoggedLevel = 100;
 constexpr int kLevelsPerPraise = 20;
 constexpr Key kPraise[] = {Key::Notbad,  Key::Good,      Key::ThatsGreat,
@@ -106,7 +106,7 @@ int FormWin::WinStory() {
     Player::ReportMission(MissionType::WinStory);
 
     const std::string winsKey = "countMatchInLevel_" + std::to_string(level);
-    const int earlierWins = ObscuredPrefs::Get(winsKey, 0);
+    const int earlierWins = SavedCount(winsKey);
     ObscuredPrefs::Set(winsKey, ToInt(earlierWins + 1.0));
     return ToInt(static_cast<float>(VariableSystem::levelStoryCurrent->coinAdd) *
                  ShareOfCoins(earlierWins));

@@ -4,6 +4,7 @@
 
 #include "core/util/formats.h"
 #include "data/save/key_data.h"
+#include "data/save/saved.h"
 #include "data/tables/resource_asset.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
@@ -21,7 +22,7 @@ const Table<float> kTargets{"online_reward_times"};
 TimerOnlineReward::TimerOnlineReward() : timerTarget(kTargets.Value()) {}
 
 void TimerOnlineReward::Init() {
-    indexOnlineReward = std::max(0, ObscuredPrefs::GetInt(KeyData::keyOnlineRewardIndex));
+    indexOnlineReward = SavedCount(KeyData::keyOnlineRewardIndex);
     isDoneRunTime = ObscuredPrefs::GetInt(KeyData::keyOnlineRewardDone) != 0;
     countdowntime = ObscuredPrefs::GetFloat(KeyData::keyTimerOnlineReward);
     isRunning = !isDoneRunTime && indexOnlineReward < std::ssize(timerTarget);

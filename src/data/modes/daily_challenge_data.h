@@ -29,7 +29,8 @@ public:
 
     static constexpr int kNoBot = -1;
     static constexpr Saved<bool> IsFree{"keyPlayMatchFree", true};
-    static constexpr Saved<int> IdBot{"keyIdBotInDayChallenge", kNoBot};  ///< in `lstRdBot`
+    /// In `lstRdBot`.
+    static constexpr Saved<int> IdBot{"keyIdBotInDayChallenge", kNoBot, {.least = kNoBot}};
 
     std::vector<DataGiftChallenge> dataChallenge;  ///< ascending
     std::vector<CharacterID> lstRdBot;

@@ -51,7 +51,7 @@ void DataApePlanetMode::Init() {
     modeApe = static_cast<ModeApe>(std::clamp(selected, 0, ToIndex(ModeApe::Hell)));
 
     for (DataApeModeDay& day : dataApeMode) {
-        day.modeLimitOpened = ObscuredPrefs::GetInt(OpenedKey(day.day));
+        day.modeLimitOpened = SavedCount(OpenedKey(day.day));
         for (LevelApe& level : day.arrLevelApe) {
             const int mode = ToIndex(level.modeApe);
             level.statusMode = mode <= day.modeLimitOpened ? StatusMode::Open : StatusMode::Lock;

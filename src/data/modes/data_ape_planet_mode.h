@@ -56,8 +56,8 @@ public:
     // Fights left today.
     static constexpr int kFreeFights = 3;
     static constexpr int kVideoFights = 6;
-    static constexpr Saved<int> CountFree{"keyCountFreeApe", kFreeFights};
-    static constexpr Saved<int> CountVideo{"keyCountVideoApe", kVideoFights};
+    static constexpr Saved<int> CountFree{"keyCountFreeApe", kFreeFights, {0, kFreeFights}};
+    static constexpr Saved<int> CountVideo{"keyCountVideoApe", kVideoFights, {0, kVideoFights}};
     static constexpr Saved<int> CountFightPay{"keyCountFightPayApe"};
     /// When the next video fight may begin, as `DateTime` text; empty if at once.
     static constexpr Saved<std::string> VideoWaitEnd{"keytimeVideoAdsTurnApe"};

@@ -4,6 +4,7 @@
 
 #include "core/text/tr.h"
 #include "data/save/key_data.h"
+#include "data/save/saved.h"
 #include "data/tables/resource_asset.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
@@ -56,7 +57,7 @@ LeagueData LeagueData::Of(const League& league) {
     const int index = ToIndex(league.luagueType);
     const auto [fewest, most] = league.minMaxFakeUserOnline;
     return {.luagueType = league.luagueType,
-            .matchPlayed = ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + index),
-            .matchWin = ObscuredPrefs::GetInt(KeyData::keyCountMatchWinLeague + index),
+            .matchPlayed = SavedCount(KeyData::keyCountMatchLeague + index),
+            .matchWin = SavedCount(KeyData::keyCountMatchWinLeague + index),
             .playerOnline = Random::Range(fewest, most)};
 }

@@ -22,7 +22,7 @@ constexpr int kMultiplier = 2;
 
 int CoinsIn(int step) {
     const std::vector<int>& lstCoinAddOnline = kCoinsByDay.Value();
-    const int day = std::clamp(ObscuredPrefs::GetInt(KeyData::keyDayGiftOnline), 1,
+    const int day = std::clamp(SavedCount(KeyData::keyDayGiftOnline), 1,
                                static_cast<int>(lstCoinAddOnline.size()));
     return (lstCoinAddOnline[day - 1] + step * kCoinsPerStep) * kMultiplier;
 }

@@ -26,8 +26,7 @@ bool Holds(const ConditionLeague& condition, LuagueType league) {
     case ConditionType::HaveHeroByRank: return CheckHaveHeroesRank(condition.value);
     case ConditionType::PassLevel: return VariableSystem::LevelMax > number;
     case ConditionType::PassPointNextLeague:
-        return below >= 0 &&
-               ObscuredPrefs::GetInt(KeyData::keyCountMatchWinLeague + below) >= number;
+        return below >= 0 && SavedCount(KeyData::keyCountMatchWinLeague + below) >= number;
     case ConditionType::StrongestHeroBP: return VariableSystem::StrongestHeroBP >= number;
     case ConditionType::HaveHeroByRankOrRank:
         return CheckHaveHeroesRank(condition.value, condition.value2);

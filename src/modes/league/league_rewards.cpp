@@ -22,7 +22,7 @@ void LogGain(std::string_view item, std::string_view currency, int amount) {
 
 void CountInSeason(PrefKey counter, int league) {
     const std::string key = counter + fmt::format("{}_{}", kSeason, league);
-    ObscuredPrefs::SetInt(key, ObscuredPrefs::GetInt(key) + 1);
+    ObscuredPrefs::SetInt(key, SavedCount(key) + 1);
 }
 
 GiftMatch PayWin(const GiftMatch& gift) {

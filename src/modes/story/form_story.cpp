@@ -27,7 +27,7 @@ constexpr float kHeroLead = 0.55f;
 constexpr float kBossLead = 1.05f;
 
 int StarsOnLevel(int level) {
-    return ObscuredPrefs::GetInt(KeyData::keyStarOnLevel + (level - 1));
+    return SavedCount(KeyData::keyStarOnLevel + (level - 1));
 }
 
 std::string StarsOfChapter(SagaInfor levels) {

@@ -34,8 +34,8 @@ void FormLeaderboard::SetInforUser() {
     int won = 0;
     int played = 0;
     for (int league = 0; league < std::ssize(League::All()); ++league) {
-        won += ObscuredPrefs::GetInt(KeyData::keyCountMatchWinLeague + league);
-        played += ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + league);
+        won += SavedCount(KeyData::keyCountMatchWinLeague + league);
+        played += SavedCount(KeyData::keyCountMatchLeague + league);
     }
     txtMatchWin->SetText(fmt::format("{}/{}", won, played));
     const int percent = played > 0 ? ToInt(100.0 * won / played) : 0;
