@@ -6,6 +6,7 @@
 #include "core/text/tr.h"
 #include "data/cards/cards.h"
 #include "data/save/custom_player_prefs.h"
+#include "engine/base/math.h"
 
 BOOST_DESCRIBE_STRUCT(MissionProgress, (), (Id, ValProgress, IsClaimed))
 BOOST_DESCRIBE_STRUCT(ArchieProgress, (), (ID, ValProgress, IsClaimed))
@@ -35,7 +36,9 @@ struct ProgressList {
 
     void Load() const {
         using List = std::vector<Record>;
-        Assign(CustomPlayerPrefs::GetObjectValue<List>(key).value_or(List{}));
+        List stored = CustomPlayerPrefs::GetObjectValue<List>(key).value_or(List{});
+        for (Record& record : stored) record.ValProgress = std::max(0, record.ValProgress);
+        Assign(std::move(stored));
     }
 
     bool IsReached(int row) const {
@@ -49,7 +52,7 @@ struct ProgressList {
 
     void Update(int row, int value, bool isSet) const {
         Record& record = records.at(row);
-        const int progress = isSet ? value : record.ValProgress + value;
+        const int progress = isSet ? value : ToInt(static_cast<double>(record.ValProgress) + value);
         if (record.IsClaimed || IsReached(row) || progress == record.ValProgress) return;
         record.ValProgress = progress;
         Save();

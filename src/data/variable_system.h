@@ -49,7 +49,7 @@ inline constexpr Saved<int> Quality{"QualityGame", -1, {-1, 2}};
 // Goods. Change coins, gems and souls through the functions below, which tell whoever shows them.
 inline constexpr Saved<int> Coins{"Coins", 600, kAnyAmount};
 inline constexpr Saved<int> Gems{"keyGems", 0, kAnyAmount};
-inline constexpr Saved<int> SlotIventory{"keySlotInventory", 128, {.least = 1, .most = 10'000}};
+inline constexpr Saved<int> SlotIventory{"keySlotInventory", 128, {1, 256}};
 
 // Heroes, by their row in the hero table.
 inline constexpr Saved<int> IDSelected{"idHeroSelected_", 0, kHeroRow};
@@ -82,15 +82,17 @@ inline constexpr Saved<int> TypeRateReport{"keyTypeRateReport"};
 inline constexpr Saved<int> IsPlayedChallenge{KeyData::keyIsPlayedChallenge, 0, {0, 2}};
 
 // Tower.
-inline constexpr Saved<int> IndexFloorPowerChallenge{"keyFloorCurrent"};
-inline constexpr Saved<int> IndexFloorSaved{"keyFloorSaved"};  ///< highest floor reached
+inline constexpr SavedRange kFloor{0, 9999};
+inline constexpr Saved<int> IndexFloorPowerChallenge{"keyFloorCurrent", 0, kFloor};
+inline constexpr Saved<int> IndexFloorSaved{"keyFloorSaved", 0, kFloor};  ///< highest reached
 inline constexpr Saved<bool> IsCanPlayPowerMode{"keyIsCanPlayPCMode", true};
 inline constexpr Saved<int> IndexJoinPowerMode{"keyIndexJoinPowerMode"};  ///< runs started today
 
 // Videos, launches and promotion.
 inline constexpr Saved<int> CountWatchAds{"countwatchads"};        ///< today
 inline constexpr Saved<int> CountWatchAdsAll{"countwatchadsall"};  ///< toward the mark of 100
-inline constexpr Saved<int> CountWeekAds{"countweekadsAll"};       ///< times that mark was reached
+/// How often that mark was reached. It multiplies the gifts.
+inline constexpr Saved<int> CountWeekAds{"countweekadsAll", 0, {0, 9999}};
 inline constexpr Saved<int> CountOpenGame{"keyCountOpenGame"};
 inline constexpr Saved<int> CountMatchShowPush{"keyCountMatchPush"};
 inline constexpr Saved<int> CountDayEvent3Day{"keyCountdayEvent3Day"};

@@ -23,12 +23,27 @@ bool IsUnknownKind(const CardPtr& card) {
     return card->ID < 0 || card->ID >= std::ssize(ListItem::All());
 }
 
+/// Whatever the save says, a card's lines and set bonus are no better than the table allows.
+void Mend(ItemProgress& card) {
+    card.dictAttBySet = DataExtenstions::GetAttBySet(card.SetType, card.StarType);
+    for (ItemAttributes& line : card.lstAttributes) {
+        float best = 0;
+        for (const auto& offers : ListItem::GetItemConfig(card.ID).lstAttStars) {
+            for (const ItemAttributes& offer : offers) {
+                if (offer.attType == line.attType) best = std::max(best, offer.maxValRandom);
+            }
+        }
+        line.valIncrease = std::clamp(line.valIncrease, 0.f, best);
+    }
+}
+
 }  // namespace
 
 void Load() {
     using List = std::vector<CardPtr>;
     LstItem = CustomPlayerPrefs::GetObjectValue<List>(kKey).value_or(List{});
     if (std::erase_if(LstItem, IsUnknownKind) > 0) Log::Warning("A saved card is of no known kind");
+    for (const CardPtr& card : LstItem) Mend(*card);
     if (CustomPlayerPrefs::GetString(kKey).empty()) Save();
 }
 

@@ -3,6 +3,8 @@
 // A field that the text leaves out keeps its initial value.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +45,9 @@ void Read(const JsonNode& node, T& value, Dialect dialect) {
     } else if constexpr (std::is_same_v<T, int>) {
         value = node.AsInt();
     } else if constexpr (std::is_floating_point_v<T>) {
-        value = static_cast<T>(node.AsNumber());
+        // Infinity could not be written back.
+        constexpr double kMost = std::numeric_limits<T>::max();
+        value = static_cast<T>(std::clamp(node.AsNumber(), -kMost, kMost));
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = node.AsText();
     } else if constexpr (NamedEnum<T>) {

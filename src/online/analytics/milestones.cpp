@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/base/math.h"
 #include "online/analytics/analytics_starter.h"
 #include "online/analytics/attribution_events.h"
 #include "online/qx_interface.h"
@@ -16,7 +17,7 @@ bool IsOneOf(int number, std::initializer_list<int> milestones) {
 }
 
 int CountOneMore(std::string_view key) {
-    const int count = PlayerPrefs::GetInt(key) + 1;
+    const int count = ToInt(PlayerPrefs::GetInt(key) + 1.0);
     PlayerPrefs::SetInt(key, count);
     return count;
 }
