@@ -45,6 +45,20 @@ TEST_F(CardRules, ARollHasItsStarsNumberOfDifferentLinesWithinTheirRanges) {
     }
 }
 
+TEST_F(CardRules, ARollOfAnyStarsReachesEveryNumberWithItsLines) {
+    std::set<StarType> stars;
+    for (int roll = 0; roll < 200; ++roll) {
+        ItemProgress card = *ItemProgress::Random();
+        stars.insert(card.StarType);
+        const int lines = card.LimitLine;
+        card.LimitLine = 0;
+        card.GetLimitLine();
+        EXPECT_EQ(card.LimitLine, lines);
+        EXPECT_EQ(std::ssize(card.lstAttributes), lines);
+    }
+    EXPECT_EQ(stars.size(), 5u);
+}
+
 TEST_F(CardRules, TheTutorialsCardFitsTheFirstHeroAndSurvivesARestart) {
     const CardPtr card = Roll(FourStars, true);
     EXPECT_TRUE(DataExtenstions::CheckTagsUseCard(*card, Hero(0)));

@@ -1,6 +1,7 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighter/caster.h"
 #include "engine/ui/widget.h"
+#include "powers/active_skill1_spam.h"
 #include "skills/base_skill.h"
 #include "support/duel_test.h"
 
@@ -186,4 +187,46 @@ TEST_F(Powers, TheOpponentShootsOnOnlyWhileItCanPay) {
     }
     EXPECT_EQ(mostShots, 3);
 }
+
+TEST_F(Powers, ASpareSlotFiresItsOwnFamilysPower) {
+    const struct {
+        CharacterID form;
+        const char* spare;
+        Slot slot;
+        float total, from;
+    } cases[] = {
+        {ItachiNormal, "ActivePower1Goku", kFirst, 4, 1},
+        {IronmanMark85, "ActiveUltiGoku", kSecond, 7, 2},
+        {Tsunade, "ActiveUltiGoku", kSecond, 7, 2},
+        {SupermanOrginal, "ActiveUltiSuperman", kSecond, 12, 2.5f},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.spare);
+        Meet(one.form, kHero);
+        FighterBase& self = caster.Self();
+        auto& spare = dynamic_cast<BaseActiveSkill&>(
+            self.Object().AddComponent(ComponentRegistry::Make(one.spare)));
+        (one.slot == kFirst ? self.activeSkillPower1 : self.activeSkillPower2) = spare;
+        spare.Init(self, one.slot == kFirst ? TypeActiveSkill::Skill_Kame
+                                            : TypeActiveSkill::Skill_SpiritBomb);
+        Use(one.slot);
+        const std::vector<Blow> blows = Watch(one.from + 2.5f);
+        ASSERT_FALSE(blows.empty());
+        float total = 0;
+        for (const Blow& blow : blows) total += blow.multiple;
+        EXPECT_NEAR(total, one.total, 0.01f);
+        EXPECT_NEAR(blows.front().time, one.from + 0.25f, 0.25f);
+    }
+}
+
+TEST_F(Powers, TheSecondQuickShotLeavesFromTheLeadingHand) {
+    Meet(NarutoNormal, kHero);
+    dynamic_cast<ActiveSkill1_Spam&>(*caster.Self().activeSkillSpam).ActionSkill2(0, 4, true);
+    const std::vector<Blow> blows = Watch(2);
+    ASSERT_EQ(blows.size(), 1u);
+    EXPECT_FLOAT_EQ(blows.front().multiple, 0.5f);
+    Steps(5);
+    EXPECT_EQ(SkillObjects(), 0u);
+}
+
 }  // namespace
