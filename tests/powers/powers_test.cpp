@@ -45,6 +45,16 @@ protected:
         if (slot == kSecond) hero().OnSkillPower2(false);
     }
 
+    /// Gives the fighter a slot of that class in place of its power slot.
+    void Replace(Slot slot, const char* className) {
+        FighterBase& self = caster.Self();
+        auto& spare = dynamic_cast<BaseActiveSkill&>(
+            self.Object().AddComponent(ComponentRegistry::Make(className)));
+        (slot == kFirst ? self.activeSkillPower1 : self.activeSkillPower2) = spare;
+        spare.Init(
+            self, slot == kFirst ? TypeActiveSkill::Skill_Kame : TypeActiveSkill::Skill_SpiritBomb);
+    }
+
     struct Blow {
         float time, multiple;
         bool isDown;
@@ -77,6 +87,8 @@ TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
         bool knocksDown;
         /// The first hit lands within half a second from then.
         float from;
+        /// A slot class that stands in for the fighter's own.
+        const char* spare = nullptr;
     } cases[] = {
         {GokuNormal, kHero, kQuick, 0.5f, false, 0},
         {IchigoShinigami, kHero, kQuick, 0.5f, false, 0.3f},
@@ -101,10 +113,16 @@ TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
         {SupermanOrginal, kHero, kSecond, 12, true, 2.5f},
         {ThanosSercetWar, kHero, kFirst, 4, true, 1.5f},
         {BatmanOrginal, kHero, kFirst, 4, false, 1.4f},
+        {ItachiNormal, kHero, kFirst, 4, true, 1, "ActivePower1Goku"},
+        {IronmanMark85, kHero, kSecond, 7, true, 2, "ActiveUltiGoku"},
+        {Tsunade, kHero, kSecond, 7, true, 2, "ActiveUltiGoku"},
+        {SupermanOrginal, kHero, kSecond, 12, true, 2.5f, "ActiveUltiSuperman"},
     };
     for (const auto& one : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", EnumName(one.form), EnumName(one.side), +one.slot));
+        SCOPED_TRACE(fmt::format("{} {} {} {}", EnumName(one.form), EnumName(one.side), +one.slot,
+                                 one.spare ? one.spare : ""));
         Meet(one.form, one.side);
+        if (one.spare) Replace(one.slot, one.spare);
         Use(one.slot);
         const std::vector<Blow> blows = Watch(one.from + 2.5f);
         ASSERT_FALSE(blows.empty());
@@ -186,37 +204,6 @@ TEST_F(Powers, TheOpponentShootsOnOnlyWhileItCanPay) {
         EXPECT_NE(foe().State(), AIState::Skill1State);
     }
     EXPECT_EQ(mostShots, 3);
-}
-
-TEST_F(Powers, ASpareSlotFiresItsOwnFamilysPower) {
-    const struct {
-        CharacterID form;
-        const char* spare;
-        Slot slot;
-        float total, from;
-    } cases[] = {
-        {ItachiNormal, "ActivePower1Goku", kFirst, 4, 1},
-        {IronmanMark85, "ActiveUltiGoku", kSecond, 7, 2},
-        {Tsunade, "ActiveUltiGoku", kSecond, 7, 2},
-        {SupermanOrginal, "ActiveUltiSuperman", kSecond, 12, 2.5f},
-    };
-    for (const auto& one : cases) {
-        SCOPED_TRACE(one.spare);
-        Meet(one.form, kHero);
-        FighterBase& self = caster.Self();
-        auto& spare = dynamic_cast<BaseActiveSkill&>(
-            self.Object().AddComponent(ComponentRegistry::Make(one.spare)));
-        (one.slot == kFirst ? self.activeSkillPower1 : self.activeSkillPower2) = spare;
-        spare.Init(self, one.slot == kFirst ? TypeActiveSkill::Skill_Kame
-                                            : TypeActiveSkill::Skill_SpiritBomb);
-        Use(one.slot);
-        const std::vector<Blow> blows = Watch(one.from + 2.5f);
-        ASSERT_FALSE(blows.empty());
-        float total = 0;
-        for (const Blow& blow : blows) total += blow.multiple;
-        EXPECT_NEAR(total, one.total, 0.01f);
-        EXPECT_NEAR(blows.front().time, one.from + 0.25f, 0.25f);
-    }
 }
 
 TEST_F(Powers, TheSecondQuickShotLeavesFromTheLeadingHand) {
