@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 
 int Core::Util::RandomByWeight::Choose(std::span<const float> weights) {
@@ -15,4 +16,10 @@ int Core::Util::RandomByWeight::Choose(std::span<const float> weights) {
     }
     // The draw reached the full sum. That must not pick an outcome which its weight rules out.
     return lastPossible;
+}
+
+int Core::Util::RandomByWeight::ExampleRandom() {
+    const int randomObjectIndex = Choose({10, 20, 30, 40});
+    Log::Debug("{}", randomObjectIndex);
+    return randomObjectIndex;
 }

@@ -25,6 +25,9 @@ inline int RandomFourElement(float first, float second, float third, float fourt
     return Choose({first, second, third, fourth});
 }
 
+/// Draws over the weights 10, 20, 30 and 40, and logs the index drawn.
+int ExampleRandom();
+
 }  // namespace Core::Util::RandomByWeight
 
 namespace RandomByWeight = Core::Util::RandomByWeight;

@@ -7,6 +7,8 @@
 #include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
 #include "data/data_cache.h"
+#include "data/save/key_data.h"
+#include "data/save/saved.h"
 #include "data/variable_system.h"
 #include "engine/base/math.h"
 #include "platform/device.h"
@@ -193,6 +195,38 @@ int GetLevelUnlockHeroes(CharacterID form) {
     const auto column = std::ranges::find(kStarterForms, form);
     if (row == std::end(kStarters) || column == kStarterForms.end()) return 0;
     return row->levels[column - kStarterForms.begin()];
+}
+
+bool IsWithin(int value, int minimum, int maximum) {
+    return minimum <= value && value <= maximum;
+}
+
+namespace {
+struct LeagueTotals {
+    int won = 0;
+    int played = 0;
+};
+
+LeagueTotals CountLeagueMatches() {
+    LeagueTotals totals;
+    for (int league = 0; league < kLeagueCount; ++league) {
+        totals.won += SavedCount(KeyData::keyCountMatchWinLeague + league);
+        totals.played += SavedCount(KeyData::keyCountMatchLeague + league);
+    }
+    return totals;
+}
+}  // namespace
+
+std::string GetMatchWinPvp() {
+    const LeagueTotals totals = CountLeagueMatches();
+    return fmt::format("{}/{}", totals.won, totals.played);
+}
+
+float GetWinRate() {
+    const LeagueTotals totals = CountLeagueMatches();
+    if (totals.played <= 0) return 0;
+    return std::clamp(100.f * static_cast<float>(totals.won) / static_cast<float>(totals.played),
+                      0.f, 100.f);
 }
 
 void OnCheckQuality() {

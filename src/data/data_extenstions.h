@@ -65,6 +65,13 @@ std::string GetSpecialDesSkill(SkillSpecialID id);
 /// The story level that wins one of the four starting heroes; 0 for any other hero.
 int GetLevelUnlockHeroes(CharacterID form);
 
+bool IsWithin(int value, int minimum, int maximum);
+
+/// League matches won and played, over every league, as "won/played".
+std::string GetMatchWinPvp();
+/// The share of league matches won, in percent; 0 before the first.
+float GetWinRate();
+
 /// Chooses the graphics quality by the device's memory unless it was chosen before, and applies it.
 void OnCheckQuality();
 

@@ -54,7 +54,8 @@ void LoadEvent(const std::string& key, WebCallback success, WebCallback failure)
         settings.backendUrl + urlRemoteAllKey + Http::Escape(Device::Facts().uniqueId);
     Log::Debug("URL: {}", Http::WithoutQuery(url));
     if (!key.empty()) url += "&key=" + Http::Escape(key);
-    Get(url + "&environment=" + settings.environment, std::move(success), std::move(failure));
+    Get(url + "&environment=" + Http::Escape(settings.environment), std::move(success),
+        std::move(failure));
 }
 
 }  // namespace NetRunner

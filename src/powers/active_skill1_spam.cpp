@@ -51,6 +51,15 @@ void ActiveSkill1_Spam::ActionSkill() {
     }
 }
 
+void ActiveSkill1_Spam::ActionSkill2(int indexSkill, int idEffHit, bool isDestroyWhenHit) {
+    HitSpec hit{.idEffHit = idEffHit, .timeDesEffHit = 0.5f, .isHitFalling = false};
+    hit.damage = kShotMultiple;
+    hit.isDestroyWhenHit = isDestroyWhenHit;
+    GameObject& object = SkillSpawner::Spawn(caster, GameManager::arrPrefabSkill1, indexSkill,
+                                             caster.At(AnchorRole::HandL));
+    SkillExtenstions::InitSkill(object, caster, hit);
+}
+
 void ActiveSkill1_Spam::OnEnded() {
     Pool::Recycle(objSkill);
     if (!caster.Self().IsCasting()) {

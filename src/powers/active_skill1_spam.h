@@ -7,6 +7,10 @@
 /// The quick-shot slot. Each start fires the fighter's one shot at the foe; the opponent's slot
 /// also decides whether another follows.
 class ActiveSkill1_Spam : public BaseActiveSkill {
+public:
+    /// Fires one quick-shot template from the leading hand, whatever the fighter's own shot.
+    void ActionSkill2(int indexSkill, int idEffHit, bool isDestroyWhenHit);
+
 protected:
     void SetupSkill() override;
     void OnStarted() override;

@@ -4,6 +4,7 @@
 #include "data/modes/daily_challenge_data.h"
 #include "data/player.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/stick.h"
 #include "powers/base_active_skill.h"
 #include "support/duel_test.h"
@@ -262,6 +263,23 @@ TEST_F(HeroInAFight, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) 
     ASSERT_TRUE(Eventually([] { return hero().HasSpecialLeft(); }, 15));
     EXPECT_EQ(hero().AttackValue(), 100);
     EXPECT_NEAR(hero().Object().localScale.y, 1, 1e-5);
+}
+
+TEST_F(HeroInAFight, TheButtonsTakeOtherMeleeIconsAndRestartChosenCoolDowns) {
+    using enum BattleButton;
+    Begin();
+    ButtonSkillCanvas& buttons = *Fight().btnSkillCanvas;
+    buttons.SetTimer(true, false, true);
+    EXPECT_TRUE(buttons[Power1].IsCoolingDown());
+    EXPECT_FALSE(buttons[Power2].IsCoolingDown());
+    EXPECT_TRUE(buttons[Teleport].IsCoolingDown());
+
+    Image& icon = *buttons[Melee].imgIcon;
+    buttons.SetSkinbtnMelee(2);
+    EXPECT_EQ(icon.Sprite().Name(), "icons/skill_blade");
+    buttons.SetSkinbtnMelee(3);
+    buttons.SetSkinbtnMelee(-1);
+    EXPECT_EQ(icon.Sprite().Name(), "icons/skill_blade");
 }
 
 }  // namespace

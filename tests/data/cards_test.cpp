@@ -5,6 +5,7 @@
 #include "data/cards/card_tables.h"
 #include "data/player.h"
 #include "data/rewards/shop_tables.h"
+#include "menu/hub/form_menu.h"
 #include "support/data_test.h"
 
 namespace {
@@ -43,6 +44,20 @@ TEST_F(CardRules, ARollHasItsStarsNumberOfDifferentLinesWithinTheirRanges) {
             EXPECT_EQ(kinds.size(), lines);
         }
     }
+}
+
+TEST_F(CardRules, ARollOfAnyStarsReachesEveryNumberWithItsLines) {
+    std::set<StarType> stars;
+    for (int roll = 0; roll < 200; ++roll) {
+        ItemProgress card = *ItemProgress::Random();
+        stars.insert(card.StarType);
+        const int lines = card.LimitLine;
+        card.LimitLine = 0;
+        card.GetLimitLine();
+        EXPECT_EQ(card.LimitLine, lines);
+        EXPECT_EQ(std::ssize(card.lstAttributes), lines);
+    }
+    EXPECT_EQ(stars.size(), 5u);
 }
 
 TEST_F(CardRules, TheTutorialsCardFitsTheFirstHeroAndSurvivesARestart) {
@@ -88,6 +103,15 @@ TEST_F(CardRules, AFullHeroTakesNoMore) {
     EXPECT_FALSE(Cards::Equip(*Roll(OneStar), Hero(0)));
     Cards::Unequip(*LstItem.front());
     EXPECT_TRUE(Cards::Equip(*LstItem.back(), Hero(0)));
+}
+
+TEST_F(CardRules, TheDevelopersResetLeavesNoCardBehind) {
+    Roll(OneStar);
+    EXPECT_TRUE(Cards::Equip(*Roll(FiveStars), Hero(0)));
+    FormMenu::ResetItem();
+    VariableSystem::Reload();
+    EXPECT_TRUE(LstItem.empty());
+    EXPECT_FALSE(DataExtenstions::OnCheckActiveAttBySet(Hero(0)));
 }
 
 TEST_F(CardRules, ACardHeldThroughALateConfigurationSellsExactlyOnce) {

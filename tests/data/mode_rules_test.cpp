@@ -1,6 +1,7 @@
 #include <limits>
 #include <set>
 
+#include "data/data_extenstions.h"
 #include "data/modes/daily_challenge_data.h"
 #include "data/modes/data_ape_planet_mode.h"
 #include "data/modes/data_tower_mode.h"
@@ -55,6 +56,29 @@ TEST_F(TowerRules, NumbersSaturateOnAbsurdFloors) {
     EXPECT_GT(At(300).hpCurrent, std::numeric_limits<int>::max());
     EXPECT_EQ(At(4000).hpCurrent, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(tower.atkCurrent, std::numeric_limits<int>::max());
+}
+
+TEST_F(TowerRules, ARunsItemsComeBackFromTheSaveAsKindsOfTheTable) {
+    const auto kinds = [this] {
+        std::vector<ItemPCMode> held;
+        for (const ItemPCModeData& item : tower.lstItemsCurrent) held.push_back(item.item);
+        return held;
+    };
+    tower.AddItem(ItemPCMode::Bloodthirst);
+    tower.GetItems();  // nothing saved yet
+    EXPECT_EQ(kinds(), std::vector{ItemPCMode::Bloodthirst});
+
+    tower.AddItem(ItemPCMode::Destruction);
+    tower.SaveItem();
+    tower.lstItemsCurrent.clear();
+    tower.SaveItem();  // an empty run keeps the last one saved
+    ObscuredPrefs::SetInt("keyListItem1", 999);
+    tower.GetItems();
+    EXPECT_EQ(kinds(), (std::vector{ItemPCMode::Bloodthirst, ItemPCMode::RegenHPLv1}));
+
+    ObscuredPrefs::SetInt("keySavedLstItem", -5);
+    tower.GetItems();
+    EXPECT_EQ(kinds().size(), 2u);
 }
 
 TEST_F(TowerRules, TheMenuStartsFromTheLastCheckpoint) {
@@ -166,6 +190,18 @@ TEST_F(DailyRules, TheOpponentComesFromTheTiersRangeAndStaysForTheDay) {
     daily.IdBot = 0;
     daily.Init();
     EXPECT_EQ(daily.IdBot.Get(), 0);
+}
+
+using LeagueTotals = DataTest;
+
+TEST_F(LeagueTotals, EveryLeaguesMatchesCount) {
+    EXPECT_EQ(DataExtenstions::GetMatchWinPvp(), "0/0");
+    EXPECT_EQ(DataExtenstions::GetWinRate(), 0);
+    ObscuredPrefs::SetInt("keyCountMatchLeague0", 1);
+    ObscuredPrefs::SetInt("keyCountMatchLeague6", 3);
+    ObscuredPrefs::SetInt("keyCountMatchWinLeague6", 3);
+    EXPECT_EQ(DataExtenstions::GetMatchWinPvp(), "3/4");
+    EXPECT_EQ(DataExtenstions::GetWinRate(), 75);
 }
 
 TEST(LeagueRules, AnOpponentsWinRateStaysAPercentage) {

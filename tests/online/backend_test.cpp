@@ -44,6 +44,10 @@ TEST_F(Backend, StartUpAnnouncesThePlayerAndFetchesTheConfiguration) {
     EXPECT_EQ(Sent(kConfigPath).target,
               "/api/remote_config.jsp?player_id=" + deviceId + "&environment=RELEASED");
     EXPECT_EQ(configurations, 1);
+    NetManager::Instance().LoadRemoteConfig("a b&c=d");
+    Settle();
+    EXPECT_EQ(Sent(kConfigPath).target, "/api/remote_config.jsp?player_id=" + deviceId +
+                                            "&key=a%20b%26c%3Dd&environment=RELEASED");
     EXPECT_EQ(Json::parse(PlayerPrefs::GetString("sc_remote_config"))["data"].size(), 27U);
 }
 

@@ -49,6 +49,10 @@ TEST_F(Sync, ARecordIsSignedSavedAndLoaded) {
     EXPECT_EQ(Sent("/api/get_sync_status.jsp").target,
               "/api/get_sync_status.jsp?player_id=&fb_id=&sync_hash=a%26b%3Dc%20d");
 
+    UserDataManager::SetUser({.fb_id = "f b"});
+    EXPECT_EQ(Run(EventManager::GetDataGame), "failed");
+    EXPECT_EQ(Sent("/api/get_user_data.jsp").target,
+              "/api/get_user_data.jsp?player_id=f%20b&fb_id=f%20b");
     UserDataManager::SetUser({});
     EXPECT_EQ(Run(EventManager::GetDataGame), "loaded");
     EXPECT_EQ(UserDataManager::user().attrs,

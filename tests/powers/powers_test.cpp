@@ -1,6 +1,7 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighter/caster.h"
 #include "engine/ui/widget.h"
+#include "powers/active_skill1_spam.h"
 #include "skills/base_skill.h"
 #include "support/duel_test.h"
 
@@ -44,6 +45,16 @@ protected:
         if (slot == kSecond) hero().OnSkillPower2(false);
     }
 
+    /// Gives the fighter a slot of that class in place of its power slot.
+    void Replace(Slot slot, const char* className) {
+        FighterBase& self = caster.Self();
+        auto& spare = dynamic_cast<BaseActiveSkill&>(
+            self.Object().AddComponent(ComponentRegistry::Make(className)));
+        (slot == kFirst ? self.activeSkillPower1 : self.activeSkillPower2) = spare;
+        spare.Init(
+            self, slot == kFirst ? TypeActiveSkill::Skill_Kame : TypeActiveSkill::Skill_SpiritBomb);
+    }
+
     struct Blow {
         float time, multiple;
         bool isDown;
@@ -76,6 +87,8 @@ TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
         bool knocksDown;
         /// The first hit lands within half a second from then.
         float from;
+        /// A slot class that stands in for the fighter's own.
+        const char* spare = nullptr;
     } cases[] = {
         {GokuNormal, kHero, kQuick, 0.5f, false, 0},
         {IchigoShinigami, kHero, kQuick, 0.5f, false, 0.3f},
@@ -100,10 +113,16 @@ TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
         {SupermanOrginal, kHero, kSecond, 12, true, 2.5f},
         {ThanosSercetWar, kHero, kFirst, 4, true, 1.5f},
         {BatmanOrginal, kHero, kFirst, 4, false, 1.4f},
+        {ItachiNormal, kHero, kFirst, 4, true, 1, "ActivePower1Goku"},
+        {IronmanMark85, kHero, kSecond, 7, true, 2, "ActiveUltiGoku"},
+        {Tsunade, kHero, kSecond, 7, true, 2, "ActiveUltiGoku"},
+        {SupermanOrginal, kHero, kSecond, 12, true, 2.5f, "ActiveUltiSuperman"},
     };
     for (const auto& one : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", EnumName(one.form), EnumName(one.side), +one.slot));
+        SCOPED_TRACE(fmt::format("{} {} {} {}", EnumName(one.form), EnumName(one.side), +one.slot,
+                                 one.spare ? one.spare : ""));
         Meet(one.form, one.side);
+        if (one.spare) Replace(one.slot, one.spare);
         Use(one.slot);
         const std::vector<Blow> blows = Watch(one.from + 2.5f);
         ASSERT_FALSE(blows.empty());
@@ -186,4 +205,15 @@ TEST_F(Powers, TheOpponentShootsOnOnlyWhileItCanPay) {
     }
     EXPECT_EQ(mostShots, 3);
 }
+
+TEST_F(Powers, TheSecondQuickShotLeavesFromTheLeadingHand) {
+    Meet(NarutoNormal, kHero);
+    dynamic_cast<ActiveSkill1_Spam&>(*caster.Self().activeSkillSpam).ActionSkill2(0, 4, true);
+    const std::vector<Blow> blows = Watch(2);
+    ASSERT_EQ(blows.size(), 1u);
+    EXPECT_FLOAT_EQ(blows.front().multiple, 0.5f);
+    Steps(5);
+    EXPECT_EQ(SkillObjects(), 0u);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ void ButtonSkillCanvas::Bind(Binder& layout) {
     layout.Value("arrSprTele", arrSprTele);
     layout.Value("arrSprBlock", arrSprBlock);
     layout.Value("arrSprChargeKI", arrSprChargeKI);
+    layout.Value("arrSprMelee", arrSprMelee);
     layout.Field("joystick", joystick);
     layout.Field("canvasUIbtn", canvasUIbtn);
     layout.Field("arrInput", arrInput);
@@ -58,6 +59,19 @@ void ButtonSkillCanvas::SetSkinBtn(const CharacterData& hero) {
     (*this)[BattleButton::ChargeKi].imgIcon->SetSprite(arrSprChargeKI.at(set));
     (*this)[BattleButton::Special].imgIcon->SetSprite(
         fmt::format("icons/special_{}", ToIndex(hero.skillId)));
+}
+
+void ButtonSkillCanvas::SetSkinbtnMelee(int id) {
+    if (id < 0 || id >= std::ssize(arrSprMelee)) return;
+    (*this)[BattleButton::Melee].imgIcon->SetSprite(arrSprMelee[id]);
+}
+
+void ButtonSkillCanvas::SetTimer(bool power1, bool power2, bool teleport) {
+    using enum BattleButton;
+    for (const auto& [chosen, role] :
+         {std::pair{power1, Power1}, {power2, Power2}, {teleport, Teleport}}) {
+        if (chosen) (*this)[role].StartCooldown();
+    }
 }
 
 void ButtonSkillCanvas::SetRaycastBtn(std::initializer_list<BattleButton> touchable) {

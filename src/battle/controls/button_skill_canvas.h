@@ -20,6 +20,10 @@ public:
     void Init();
     /// Shows the hero's icons, on the buttons and in the controls guide.
     void SetSkinBtn(const CharacterData& hero);
+    /// Gives the melee button one of its other icons; an unknown one leaves it as it is.
+    void SetSkinbtnMelee(int id);
+    /// Starts the chosen buttons' cool-downs afresh.
+    void SetTimer(bool power1, bool power2, bool teleport);
     /// Lets exactly these buttons take touches.
     void SetRaycastBtn(std::initializer_list<BattleButton> touchable);
 
@@ -38,6 +42,7 @@ private:
     std::vector<Ref<InputButton>> arrInput;
     /// Two icons each: for the heroes of the first universe, and for all others.
     std::vector<std::string> arrSprTele, arrSprBlock, arrSprChargeKI;
+    std::vector<std::string> arrSprMelee;
     Ref<Image> imgCdUsingBreak;
     Ref<GameObject> objLimistUseBreak;
     /// The glow behind the special button, and its label.

@@ -126,3 +126,16 @@ class PlayerGoku : public CharController {
 private:
     void Update() override;
 };
+
+/// The same driver under a second name, for a template that carries it.
+class PlayerVegeta : public PlayerGoku {};
+
+/// Drives the hero every step, paused or not.
+class PlayerView : public CharController {
+public:
+    /// Sets the hero up after four seconds.
+    Sequence IEWaitStart();
+
+private:
+    void Update() override;
+};

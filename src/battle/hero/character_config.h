@@ -15,6 +15,14 @@ inline float GetMaxHP(const CharacterData& hero, float level) {
     return hero.maxHp + level * static_cast<float>(hero.factorIncHealth);
 }
 
+inline float BonusDamage(const CharacterData& hero, float level, float factor) {
+    return GetDamage(hero, level) * factor;
+}
+
+inline float BonusMaxHP(const CharacterData& hero, float level, float factor) {
+    return GetMaxHP(hero, level) * factor;
+}
+
 /// What the levels would give if `maxKi` did not cap it.
 inline float GetUncappedKI(const CharacterData& hero, float level) {
     return hero.ki + level * static_cast<float>(hero.factorIncKI);

@@ -10,12 +10,15 @@
 #include "platform/dev_keys.h"
 
 REGISTER_COMPONENT(PlayerGoku);
+REGISTER_COMPONENT(PlayerVegeta);
+REGISTER_COMPONENT(PlayerView);
 
 namespace {
 constexpr float kHitStun = 0.16f;
 constexpr float kFallSeconds = 0.7f;
 constexpr float kStandUpSeconds = 0.6f;
 constexpr float kComboOfGodSeconds = 5;
+constexpr float kViewStartDelay = 4;
 
 /// For the hero, `Foward` is to the right and `Back` to the left, whichever way it faces.
 MoveType DirectionOf(float stickAngle) {
@@ -33,6 +36,16 @@ void PlayerGoku::Update() {
     if (Fight().isPaused) return;
     UpdatePlayer();
     UpdateAnimator();
+}
+
+void PlayerView::Update() {
+    UpdatePlayer();
+    UpdateAnimator();
+}
+
+Sequence PlayerView::IEWaitStart() {
+    co_await Seconds{kViewStartDelay};
+    Init();
 }
 
 void CharController::UpdatePlayer() {

@@ -32,8 +32,9 @@ std::vector<ItemAttributes> RollLines(std::span<const ItemAttributes> candidates
 
 }  // namespace
 
-CardPtr ItemProgress::Random(const DataChests& chest, bool isTutorial) {
-    const Item& kind = DrawKind(isTutorial);
+namespace {
+
+CardPtr Roll(const Item& kind, StarType star) {
     auto card = std::make_shared<ItemProgress>();
     card->ID = ToIndex(kind.CardType);
     card->CardType = kind.CardType;
@@ -41,13 +42,29 @@ CardPtr ItemProgress::Random(const DataChests& chest, bool isTutorial) {
     card->SetType = kind.setType;
     card->tagCanUse = kind.tagCanUse;
 
-    card->StarType = chest.cardStarsRd.at(RandomByWeight::Choose(chest.arrPercentRd));
+    card->StarType = star;
     if (card->HasPassive()) {
         card->PassiveSkillType =
             ShuffleListExtensions::RandomItem(EnumValues<::PassiveSkillType>());
     }
     card->dictAttBySet = DataExtenstions::GetAttBySet(card->SetType, card->StarType);
-    card->LimitLine = kLinesByStar.at(ToIndex(card->StarType));
+    card->GetLimitLine();
     card->lstAttributes = RollLines(kind.lstAttStars.at(ToIndex(card->StarType)), card->LimitLine);
     return card;
+}
+
+}  // namespace
+
+CardPtr ItemProgress::Random(const DataChests& chest, bool isTutorial) {
+    const Item& kind = DrawKind(isTutorial);
+    return Roll(kind, chest.cardStarsRd.at(RandomByWeight::Choose(chest.arrPercentRd)));
+}
+
+CardPtr ItemProgress::Random() {
+    const Item& kind = DrawKind(false);
+    return Roll(kind, ShuffleListExtensions::RandomItem(EnumValues<::StarType>()));
+}
+
+void ItemProgress::GetLimitLine() {
+    LimitLine = kLinesByStar.at(ToIndex(StarType));
 }

@@ -56,6 +56,11 @@ struct ItemProgress {
     /// A new card out of this chest. The card tutorial always gets the same kind, which fits the
     /// first hero.
     static std::shared_ptr<ItemProgress> Random(const DataChests& chest, bool isTutorial = false);
+    /// A new card of any kind, each number of stars as likely as the others.
+    static std::shared_ptr<ItemProgress> Random();
+
+    /// Sets `LimitLine` by the stars.
+    void GetLimitLine();
 };
 
 using CardPtr = std::shared_ptr<ItemProgress>;

@@ -207,3 +207,30 @@ const ItemPCModeData& DataTowerMode::PickSingleItem() const {
 void DataTowerMode::AddItem(ItemPCMode item) {
     lstItemsCurrent.push_back(arrItemsData.at(ToIndex(item)));
 }
+
+namespace {
+/// More than a run could ever pick.
+constexpr int kMostSavedItems = 1000;
+
+int ItemKinds() {
+    return static_cast<int>(EnumValues<ItemPCMode>().size());
+}
+}  // namespace
+
+void DataTowerMode::SaveItem() const {
+    if (lstItemsCurrent.empty()) return;
+    ObscuredPrefs::SetInt(KeyData::keySavedLstItem, static_cast<int>(lstItemsCurrent.size()));
+    for (int i = 0; i < std::ssize(lstItemsCurrent); ++i) {
+        ObscuredPrefs::SetInt(KeyData::keyLstItem + i, ToIndex(lstItemsCurrent[i].item));
+    }
+}
+
+void DataTowerMode::GetItems() {
+    const int count = Saved<int>(KeyData::keySavedLstItem, 0, {.most = kMostSavedItems});
+    if (count == 0) return;
+    lstItemsCurrent.clear();
+    for (int i = 0; i < count; ++i) {
+        const int item = Saved<int>(KeyData::keyLstItem + i, 0, {.rows = ItemKinds});
+        lstItemsCurrent.push_back(arrItemsData.at(item));
+    }
+}

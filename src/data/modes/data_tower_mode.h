@@ -80,6 +80,11 @@ public:
     const ItemPCModeData& PickSingleItem() const;
     void AddItem(ItemPCMode item);
 
+    /// Keeps the run's items in the save, unless it has none.
+    void SaveItem() const;
+    /// Takes the run's items back from the save, if it holds any.
+    void GetItems();
+
 private:
     void GenStatsBoss();
     bool CountSoulStep(int floor);

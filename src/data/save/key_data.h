@@ -57,6 +57,8 @@ inline constexpr PrefKey keyGetGloryBattlePass{"keyGetGloryBattlePass"};  ///< +
 // Tower.
 inline constexpr PrefKey keyCoinTowerGifted{"CoinPCGifted_"};       ///< + floor, bool
 inline constexpr PrefKey keySoulTowerGifted{"isGiftedSoulStage_"};  ///< + floor, bool
+inline constexpr PrefKey keySavedLstItem{"keySavedLstItem"};        ///< int, run items kept
+inline constexpr PrefKey keyLstItem{"keyListItem"};                 ///< + index, int `ItemPCMode`
 
 // Raid: `DataApePlanetMode` composes the keys of a day and a difficulty.
 inline constexpr PrefKey keyHPBossApePlanet{"keyHPBossApePlanet"};

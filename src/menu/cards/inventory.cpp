@@ -64,6 +64,11 @@ void Inventory::Init() {
     UpdateUI();
 }
 
+void Inventory::AddNewItem() {
+    VariableSystem::AddItem(ItemProgress::Random());
+    Init();
+}
+
 void Inventory::UpdateUI() {
     FillSlots();
     grid->ScrollToStart();

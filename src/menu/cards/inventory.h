@@ -36,6 +36,8 @@ public:
     /// Pays only for a card that the player still owns.
     void SellItem(const CardPtr& card);
     void ExtendSlotInventory(int more);
+    /// Gives the player a card of any kind and stars, and shows it.
+    void AddNewItem();
 
 private:
     void Bind(Binder& layout) override;

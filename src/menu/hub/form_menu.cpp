@@ -78,6 +78,11 @@ void FormMenu::Refresh() {
     ShowStoryProgress();
 }
 
+void FormMenu::ResetItem() {
+    VariableSystem::LstItem.clear();
+    VariableSystem::SaveItem();
+}
+
 void FormMenu::GetInforUser() {
     if (ObscuredPrefs::GetString(KeyData::keyNamePlayer).empty())
         ObscuredPrefs::SetString(KeyData::keyNamePlayer, Utils::GetRandomNameStick());

@@ -16,6 +16,9 @@ public:
     /// Shows the saved name, avatar and flag.
     void GetInforUser();
 
+    /// For developers: throws every owned card away.
+    static void ResetItem();
+
     void OnCheckShowNotifyQuest();
     void OnStatusNotifyQuest(bool isShow) { objNotifyQuest->SetActive(isShow); }
     /// The daily challenge has a button while it is taken up and not yet won.

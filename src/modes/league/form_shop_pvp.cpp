@@ -69,6 +69,10 @@ void FormShopPvp::Open() {
     for (const Ref<ItemHeroShopPvp>& offer : itemHeroShops) offer->Init();
 }
 
+void FormShopPvp::OnHideAllItem() {
+    for (const Ref<ItemHeroShopPvp>& offer : itemHeroShops) offer->SetActive(false);
+}
+
 void FormShopPvp::SelectTab(int id) {
     if (id != 0) OpenComingSoon();
 }

@@ -28,6 +28,8 @@ private:
 class FormShopPvp : public FormBase {
 public:
     void Open() override;
+    /// Hides every offer.
+    void OnHideAllItem();
 
 private:
     void Bind(Binder& layout) override;

@@ -83,6 +83,10 @@ BasePowerSkill::Repertoire Power1Goku::Arms(Caster) const {
             }};
 }
 
+BasePowerSkill::Repertoire Power1Kame::Arms(Caster) const {
+    return {.rows = {{{GogetaUltra}, Wave(15, 19, {GlowOn(kWhite)})}, {{}, Wave(0, 4)}}};
+}
+
 BasePowerSkill::Repertoire Power1Jiren::Arms(Caster) const {
     return {.rows = {{{Kakashi}, SwellingBall(50)}, {{}, SwellingBall(4)}}};
 }

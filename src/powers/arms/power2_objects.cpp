@@ -75,6 +75,11 @@ BasePowerSkill::Repertoire Power2Goku::Arms(Caster) const {
             }};
 }
 
+BasePowerSkill::Repertoire Power2SpiritBomb::Arms(Caster) const {
+    return {.rows = {{Who::Named("Gogeta"), GreatBall(BallCry(), 20, 5)},
+                     {{}, GreatBall(BallCry(), 0, 15)}}};
+}
+
 BasePowerSkill::Repertoire Power2Trunks::Arms(Caster) const {
     return {.rows = {
                 {{SasukeUchiaCurseMarkV2, DarkSasukeMaskV2},

@@ -8,6 +8,11 @@ class Power1Goku : public BasePowerSkill {
     Repertoire Arms(Caster owner) const override;
 };
 
+/// The plain beam, whatever the family: the fused form's own, or the first one.
+class Power1Kame : public BasePowerSkill {
+    Repertoire Arms(Caster owner) const override;
+};
+
 /// A ball that swells before the face.
 class Power1Jiren : public BasePowerSkill {
     Repertoire Arms(Caster owner) const override;
@@ -65,6 +70,11 @@ class Power1Objects : public BasePowerSkill {
 
 /// A great ball.
 class Power2Goku : public BasePowerSkill {
+    Repertoire Arms(Caster owner) const override;
+};
+
+/// The plain great ball, whatever the family: the fused forms' own, or the first one.
+class Power2SpiritBomb : public BasePowerSkill {
     Repertoire Arms(Caster owner) const override;
 };
 

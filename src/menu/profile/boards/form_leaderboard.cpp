@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "data/modes/leagues.h"
+#include "data/data_extenstions.h"
 #include "data/variable_system.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
@@ -31,13 +31,6 @@ void FormLeaderboard::SetInforUser() {
     txtRank->SetText(rank > 0 ? std::to_string(rank) : ">1000");
     txtScore->SetText(fmt::to_string(VariableSystem::PointPvp.Get()));
 
-    int won = 0;
-    int played = 0;
-    for (int league = 0; league < std::ssize(League::All()); ++league) {
-        won += SavedCount(KeyData::keyCountMatchWinLeague + league);
-        played += SavedCount(KeyData::keyCountMatchLeague + league);
-    }
-    txtMatchWin->SetText(fmt::format("{}/{}", won, played));
-    const int percent = played > 0 ? ToInt(100.0 * won / played) : 0;
-    txtWinRate->SetText(fmt::format("{}%", std::clamp(percent, 0, 100)));
+    txtMatchWin->SetText(DataExtenstions::GetMatchWinPvp());
+    txtWinRate->SetText(fmt::format("{}%", ToInt(DataExtenstions::GetWinRate())));
 }
