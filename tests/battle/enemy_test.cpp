@@ -118,6 +118,15 @@ TEST_F(Opponent, ALeagueBotBecomesAGiantAndComesBackWithItsWounds) {
     EXPECT_EQ(foe().Hp, 700);
 }
 
+TEST_F(Opponent, ALeagueBotFarBelowLevelZeroStillHasHealthAndDamage) {
+    for (const float level : {-40.f, -100000.f}) {
+        VariableSystem::leagueMatch.LevelBot = level;
+        Load(GameMode::Pvp);
+        EXPECT_GE(foe().MaxHp, 1) << level;
+        EXPECT_GE(foe().Damage, 1) << level;
+    }
+}
+
 TEST_F(Opponent, AMoveThatAHitBrokeIntoIsTakenUpAgain) {
     Begin();
     Fight().isTesting = false;

@@ -1,5 +1,7 @@
 #include "battle/screens/form_win.h"
 #include "data/modes/data_tower_mode.h"
+#include "data/save/key_data.h"
+#include "modes/league/form_result_pvp.h"
 #include "support/duel_test.h"
 
 using Match = Duel;
@@ -67,6 +69,18 @@ TEST_F(Match, AWinPaysAndCountsOnceEvenWithNoTimeOnTheClock) {
     EXPECT_EQ(VariableSystem::CountMatchWin, 1);
     EXPECT_EQ(VariableSystem::LevelMax, 2);
     EXPECT_EQ(ObscuredPrefs::GetInt("highestDPS"), 0);
+}
+
+TEST_F(Match, ALeagueWinCountsOnceHoweverOftenItsResultOpens) {
+    Begin(GameMode::Pvp);
+    Fight().OnWin();
+    Fight().OnWin();
+    Wait(7);
+    ASSERT_TRUE(Fight().formResultPvp->isOpened);
+    Fight().formResultPvp->Init(true);
+    EXPECT_EQ(VariableSystem::CountMatchWinPvp, 1);
+    EXPECT_EQ(ObscuredPrefs::GetInt(KeyData::keyCountMatchWinLeague + 0), 1);
+    EXPECT_EQ(ObscuredPrefs::GetInt(KeyData::keyCountMatchLeague + 0), 1);
 }
 
 TEST_F(Match, RunItemsStackAndKeepToTheirLimits) {
