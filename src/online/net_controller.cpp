@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/time/sheduler.h"
+#include "data/countries.h"
+#include "data/data_cache.h"
 #include "data/modes/data_ape_planet_mode.h"
 #include "data/variable_system.h"
 #include "engine/base/parse.h"
@@ -104,12 +106,14 @@ void NetController::SendDataToServer() {
     };
     const float raidScore =
         DataApePlanetMode::instance ? DataApePlanetMode::instance->HpCollect : 0;
+    // A damaged save's indices outside the lists go out as the first entry, as they are shown.
+    const int avatar = ObscuredPrefs::GetInt(KeyData::keyIdAvtSelected);
 
     const std::string record = Wire::Dump({
         {"Id", Device::Facts().uniqueId},
         {"Name", ObscuredPrefs::GetString(KeyData::keyNamePlayer)},
-        {"IdNational", ObscuredPrefs::GetInt(KeyData::keyIDNational)},
-        {"IdAvt", ObscuredPrefs::GetInt(KeyData::keyIdAvtSelected)},
+        {"IdNational", Countries::Known(ObscuredPrefs::GetInt(KeyData::keyIDNational))},
+        {"IdAvt", avatar >= 0 && avatar < std::ssize(DataCache::HeroTable()) ? avatar : 0},
         {"Coin", VariableSystem::Coins.Get()},
         {"PvpPoint", VariableSystem::PointPvp.Get()},
         {"PvpCoin", VariableSystem::Gems.Get()},

@@ -62,6 +62,17 @@ TEST_F(Boards, TheUploadHoldsThePlayersRecordInOrder) {
     EXPECT_EQ(Names(&NetController::IEGetRandomUser), "") << "the player is their own opponent";
 }
 
+TEST_F(Boards, AnUploadedAvatarOrCountryOutsideTheListsIsTheFirst) {
+    for (const int index : {-4, 900}) {
+        ObscuredPrefs::SetInt(KeyData::keyIDNational, index);
+        ObscuredPrefs::SetInt(KeyData::keyIdAvtSelected, index);
+        NetController::instance->SendDataToServer();
+        Settle();
+        const Json upload = Json::parse(Sent("/api/user/index.php").body);
+        EXPECT_EQ(std::pair(upload["IdNational"], upload["IdAvt"]), std::pair(Json(0), Json(0)));
+    }
+}
+
 TEST_F(Boards, EachBoardIsSortedByItsScoreAndHidesThoseWithout) {
     Upload("a", "Old", 1, 1, 1);
     Upload("a", "Ana", 9, 0, 30);

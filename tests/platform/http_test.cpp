@@ -1,8 +1,11 @@
 #include "platform/http.h"
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -60,6 +63,58 @@ TEST(Http, OnlyHttpsMayLeaveTheMachine) {
                             "http://127.0.0.1.a.invalid/", "http://localhost@a.invalid/"}) {
         EXPECT_EQ(Fetch({url}).error, "The address must be https, or http on this machine") << url;
     }
+}
+
+/// A TLS server on this machine whose certificate nobody vouches for.
+struct SelfSignedServer {
+    SelfSignedServer() {
+        const std::string make = fmt::format(
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} >/dev/null 2>&1",
+            folder / "key.pem", folder / "cert.pem");
+        if (std::system(make.c_str()) != 0) return;
+        const std::string port = std::to_string(FreePort());
+        pid = fork();
+        if (pid == 0) {
+            const std::string key = folder / "key.pem", cert = folder / "cert.pem";
+            const std::string at = "127.0.0.1:" + port;
+            execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", at.c_str(),
+                   "-cert", cert.c_str(), "-key", key.c_str(), nullptr);
+            _exit(127);
+        }
+        url = "https://127.0.0.1:" + port + "/";
+        for (int tries = 0; tries < 500 && !Accepts(std::stoi(port)); ++tries) usleep(10'000);
+    }
+    ~SelfSignedServer() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+
+    static int FreePort() {
+        const MutePort bound(false);
+        return std::stoi(bound.url.substr(bound.url.rfind(':') + 1));
+    }
+    static bool Accepts(int port) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const bool accepted =
+            connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return accepted;
+    }
+
+    TempFolder folder;
+    pid_t pid = -1;
+    std::string url;
+};
+
+TEST(Http, ACertificateThatCannotBeVerifiedIsRefused) {
+    const SelfSignedServer server;
+    if (server.url.empty()) GTEST_SKIP() << "no openssl to make a certificate with";
+    EXPECT_EQ(Fetch({server.url}).error, curl_easy_strerror(CURLE_PEER_FAILED_VERIFICATION));
 }
 
 TEST(Http, ACallbackEndsWithItsOwner) {

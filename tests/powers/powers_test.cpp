@@ -183,6 +183,16 @@ TEST_F(Powers, ADashAtAFoeStraightAboveEndsOnIt) {
     }
 }
 
+TEST_F(Powers, APortalCasterWithoutPortalsShootsFromItsPowerAnchor) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(OtsutsukiKaguya, side);
+        std::vector<Ref<GameObject>>().swap(caster.Self().lstObjPortal);
+        Use(kFirst);
+        EXPECT_FALSE(Watch(4).empty());
+    }
+}
+
 TEST_F(Powers, TheOpponentsSprayHidesTheButtonsUntilItIsBrokenOff) {
     Meet(IchigoShinigami, kOpponent, 14);
     Use(kSecond);

@@ -199,9 +199,9 @@ TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
 }
 
 TEST_F(Skills, ADragonIsSilentWhileTheSoundIsOff) {
-    Begin();
-    for (const bool isOn : {true, false}) {
-        AudioSource::SetEffectsEnabled(isOn);
+    for (const bool isOn : {false, true}) {
+        VariableSystem::IsSound = isOn;
+        Begin();
         EXPECT_EQ(Fire(kHero, kSecond, 9)->GetComponentInChildren<AudioSource>()->IsPlaying(),
                   isOn);
     }
