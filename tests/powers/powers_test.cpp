@@ -2,6 +2,7 @@
 #include "battle/fighter/caster.h"
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
+#include "powers/base_active_skill.h"
 #include "skills/base_skill.h"
 #include "support/duel_test.h"
 
@@ -145,22 +146,48 @@ TEST_F(Powers, OnlyTheLastOfSixCopiesKnocksDown) {
     }
 }
 
-TEST_F(Powers, AHitInTheChargeTakesAwayWhatWasCharged) {
-    for (auto [form, slot] : {std::pair{GokuNormal, kSecond},
-                              {SasukeShippuden, kFirst},
-                              {NarutoSixPathsSaga, kFirst},
-                              {FGTIchigo, kSecond},
-                              {ThorOldKing, kSecond}}) {
-        SCOPED_TRACE(EnumName(form));
-        Meet(form, kHero);
-        Use(slot);
-        Wait(0.25f);
-        ASSERT_GT(SkillObjects(), 0u);
-        Hit(hero(), 1);
-        Wait(0.5f);
-        EXPECT_EQ(SkillObjects(), 0u);
-        EXPECT_TRUE(Watch(3).empty());
+// Whether a hit takes the charged object away or it is simply gone, the release fires nothing and
+// the power ends as usual.
+TEST_F(Powers, APowerWhoseChargeIsTakenAwayFiresNothing) {
+    for (const bool isHit : {true, false}) {
+        for (auto [form, slot] : {std::pair{GokuNormal, kSecond},
+                                  {SasukeShippuden, kFirst},
+                                  {NarutoSixPathsSaga, kFirst},
+                                  {FGTIchigo, kSecond},
+                                  {ThorOldKing, kSecond}}) {
+            SCOPED_TRACE(std::string(EnumName(form)) + (isHit ? ", hit" : ", gone"));
+            Meet(form, kHero);
+            Use(slot);
+            const BaseActiveSkill& power =
+                slot == kFirst ? *hero().activeSkillPower1 : *hero().activeSkillPower2;
+            Wait(isHit ? 0.25f : power.TimeSkillCharge - 0.05f);
+            ASSERT_GT(SkillObjects(), 0u);
+            if (isHit) {
+                Hit(hero(), 1);
+            } else {
+                for (BaseSkill* skill : World::Root().GetComponentsInChildren<BaseSkill>()) {
+                    skill->Object().Destroy();
+                }
+            }
+            Wait(0.5f);
+            EXPECT_EQ(SkillObjects(), 0u);
+            EXPECT_TRUE(Watch(3).empty());
+            EXPECT_TRUE(Eventually([] { return !hero().IsCasting(); }, 10));
+        }
     }
+}
+
+// A skill asks for the fighters at every use, so a giant that took the hero's place is the one
+// that the opponent's dash goes for.
+TEST_F(Powers, AfterAGiantSwapTheOpponentsDashGoesForTheGiant) {
+    DataCache::arrCharData.at(0)->skillId = SkillSpecialID::Kurama;
+    DataCache::arrCharData.at(0)->indexBreakthrough = 1;
+    Meet(CharacterID::Hit, kOpponent, 8);
+    hero().OnUsingSkillBreak();
+    ASSERT_TRUE(Eventually([] { return &hero() == Fight().charOzaru.Get(); }, 3));
+    hero().Hp = hero().MaxHp = kHealth;
+    Use(kFirst);
+    EXPECT_FALSE(Watch(2).empty());
 }
 
 TEST_F(Powers, ARainThatHasBegunFallsInFull) {
