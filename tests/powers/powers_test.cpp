@@ -146,29 +146,29 @@ TEST_F(Powers, OnlyTheLastOfSixCopiesKnocksDown) {
     }
 }
 
-// Whether a hit takes the charged object away or it is simply gone, the release fires nothing and
-// the power ends as usual.
+// However the charged objects go, the release fires nothing and the power ends as usual: taken by
+// a hit, gone by themselves just before the release, or gone before a hit has them cleared away.
 TEST_F(Powers, APowerWhoseChargeIsTakenAwayFiresNothing) {
-    for (const bool isHit : {true, false}) {
+    enum Loss { kHit, kGone, kGoneThenHit };
+    for (const Loss loss : {kHit, kGone, kGoneThenHit}) {
         for (auto [form, slot] : {std::pair{GokuNormal, kSecond},
                                   {SasukeShippuden, kFirst},
                                   {NarutoSixPathsSaga, kFirst},
                                   {FGTIchigo, kSecond},
                                   {ThorOldKing, kSecond}}) {
-            SCOPED_TRACE(std::string(EnumName(form)) + (isHit ? ", hit" : ", gone"));
+            SCOPED_TRACE(fmt::format("{}, loss {}", EnumName(form), static_cast<int>(loss)));
             Meet(form, kHero);
             Use(slot);
             const BaseActiveSkill& power =
                 slot == kFirst ? *hero().activeSkillPower1 : *hero().activeSkillPower2;
-            Wait(isHit ? 0.25f : power.TimeSkillCharge - 0.05f);
+            Wait(loss == kHit ? 0.25f : power.TimeSkillCharge - 0.05f);
             ASSERT_GT(SkillObjects(), 0u);
-            if (isHit) {
-                Hit(hero(), 1);
-            } else {
+            if (loss != kHit) {
                 for (BaseSkill* skill : World::Root().GetComponentsInChildren<BaseSkill>()) {
                     skill->Object().Destroy();
                 }
             }
+            if (loss != kGone) Hit(hero(), 1);
             Wait(0.5f);
             EXPECT_EQ(SkillObjects(), 0u);
             EXPECT_TRUE(Watch(3).empty());
@@ -185,9 +185,13 @@ TEST_F(Powers, AfterAGiantSwapTheOpponentsDashGoesForTheGiant) {
     Meet(CharacterID::Hit, kOpponent, 8);
     hero().OnUsingSkillBreak();
     ASSERT_TRUE(Eventually([] { return &hero() == Fight().charOzaru.Get(); }, 3));
+    // Away from where the hidden hero stands.
+    hero().SetPosition({0, Field::kStandingY});
     hero().Hp = hero().MaxHp = kHealth;
+    Steps(2);
     Use(kFirst);
-    EXPECT_FALSE(Watch(2).empty());
+    Wait(2);
+    EXPECT_LT(Fight().charOzaru->Hp, kHealth);
 }
 
 TEST_F(Powers, ARainThatHasBegunFallsInFull) {
