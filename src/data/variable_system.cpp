@@ -206,4 +206,20 @@ float TimeConvertToSeconds(float time, TimeType unit) {
     return time * (unit == TimeType::hours ? 3600.f : unit == TimeType::Minutes ? 60.f : 1.f);
 }
 
+int GetDaysWithTotalTime(double seconds) {
+    return ToInt(seconds / 86'400);
+}
+
+int GetHoursWithTotalTime(double seconds) {
+    return static_cast<int>(ToInt<std::int64_t>(seconds / 3'600) % 24);
+}
+
+int GetMinutesWithTotalTime(double seconds) {
+    return static_cast<int>(ToInt<std::int64_t>(seconds / 60) % 60);
+}
+
+int GetSecondsWithTotalTime(double seconds) {
+    return static_cast<int>(ToInt<std::int64_t>(seconds) % 60);
+}
+
 }  // namespace VariableSystem

@@ -198,4 +198,11 @@ int DayOfYear();
 
 float TimeConvertToSeconds(float time, TimeType unit);
 
+// A number of seconds split into whole days, the hours of the day, the minutes of the hour and
+// the seconds of the minute. A negative number gives negative parts.
+int GetDaysWithTotalTime(double seconds);
+int GetHoursWithTotalTime(double seconds);
+int GetMinutesWithTotalTime(double seconds);
+int GetSecondsWithTotalTime(double seconds);
+
 }  // namespace VariableSystem

@@ -18,12 +18,14 @@ TEST_F(HeroInAFight, AComboLandsTwoStrikesAndAFinisherThatKnocksDown) {
     foe().Ki = 0;  // it cannot block
     hero().Ki = 0;
     Place(0, 3);
+    hero().skillTypeUsing = SkillType::SkillPower1;
 
     Tap("J");
     EXPECT_EQ(hero().anim->StateName(), "punch") << "a press acts in the next step";
     EXPECT_EQ(foe().Hp, 900) << "two boxes, half the damage each";
     EXPECT_EQ(hero().Ki, 4);
     EXPECT_TRUE(hero().isUsedMelee);
+    EXPECT_EQ(hero().skillTypeUsing, SkillType::Melee) << "a finish by melee credits melee";
     Steps(5);
     Tap("J");
     EXPECT_EQ(hero().timePressed, 1) << "too soon";

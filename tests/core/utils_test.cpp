@@ -43,6 +43,7 @@ TEST_F(UtilsTest, AmountsAreGroupedOrShortened) {
         {GetCompactNumber(1e9), "1.0B"},
         {ConvertMoney(15000), "15 K"},
         {ConvertMoney(1000000), "1000000"},
+        {ConvertLongtoString(1234567), "1,234,567"},
         {ConvertLongtoString(-123456), "-123,456"},
         {StringExtensions::GetShortNumberForm("x999 1000 12345/123456 1234567!"),
          "x999 1k 12.3k/123k 1.2M!"},

@@ -23,8 +23,13 @@ TEST_F(HeroRules, SkillsRiseAtTheirThresholds) {
         hero.DeriveSkills();
         return hero;
     };
-    EXPECT_EQ(at(4).levelTele, 1);
-    EXPECT_EQ(at(5).levelTele, 2);
+    for (const auto [level, skills] : {std::pair{4, 1}, {5, 2}}) {
+        const CharacterData hero = at(level);
+        EXPECT_EQ(
+            std::vector({hero.levelSkill1, hero.levelPower1, hero.levelPower2, hero.levelTele}),
+            std::vector(4, skills))
+            << level;
+    }
 
     const CharacterData hero = at(50);
     EXPECT_EQ(hero.levelSkill1, 6);

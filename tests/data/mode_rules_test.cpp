@@ -43,12 +43,18 @@ TEST_F(TowerRules, BossesAndCoinsGrowByTheFloor) {
         EXPECT_EQ(tower.coinInFloors, floor.coins);
     }
     EXPECT_EQ(tower.coinGiftsAll, 3354);
+    EXPECT_EQ(At(0).enemyID, CharacterID::VegetaNormal);
     EXPECT_EQ(At(28).coinInFloors, 8687);
+    EXPECT_EQ(At(29).coinInFloors, 10000);
     ObscuredPrefs::SetBool("CoinPCGifted_29", true);
     EXPECT_EQ(At(29).coinInFloors, 5000);
-    EXPECT_EQ(At(49).kiCurrent, 250);
-    EXPECT_EQ(At(100).kiCurrent, 1250);
-    EXPECT_EQ(At(170).speedCurrent, 20);
+    for (const auto [floor, ki] : {std::pair{49, 250}, {50, 750}, {100, 1250}}) {
+        EXPECT_EQ(At(floor).kiCurrent, ki) << floor;
+    }
+    EXPECT_EQ(At(10).speedCurrent, 12.5f);
+    EXPECT_EQ(At(160).speedCurrent, 20);
+    tower.speedBase = 25;
+    EXPECT_EQ(At(1).speedCurrent, 25) << "the first floor is not clamped";
     EXPECT_EQ(At(126).enemyID, tower.floorsData[0]);
 }
 

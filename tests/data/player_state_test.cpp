@@ -45,6 +45,24 @@ TEST_F(PlayerState, BalancesNeitherOverflowNorGoNegative) {
     EXPECT_EQ(TakeErrors().size(), 2u) << "whoever overdraws has skipped a check";
 }
 
+TEST_F(PlayerState, SecondsSplitIntoDaysHoursMinutesAndSeconds) {
+    struct Split {
+        double seconds;
+        int days, hours, minutes, rest;
+    };
+    for (const Split split : {Split{90'000, 1, 1, 0, 0},
+                              {86'399.9, 0, 23, 59, 59},
+                              {-3'661, 0, -1, -1, -1},
+                              {1e300, std::numeric_limits<int>::max(), 7, 7, 7}}) {
+        EXPECT_EQ(
+            std::vector({GetDaysWithTotalTime(split.seconds), GetHoursWithTotalTime(split.seconds),
+                         GetMinutesWithTotalTime(split.seconds),
+                         GetSecondsWithTotalTime(split.seconds)}),
+            std::vector({split.days, split.hours, split.minutes, split.rest}))
+            << split.seconds;
+    }
+}
+
 TEST_F(PlayerState, OnlyTheMenuStartResetsTheChosenFight) {
     LevelMax = 9;
     gameMode = GameMode::Versus;

@@ -79,6 +79,7 @@ TEST_F(PlainStore, ADateIsAnInstantWhateverTheZone) {
     Calendar::Pin(noon, TimeSpan::FromSeconds(3600));
     EXPECT_EQ(CustomPlayerPrefs::GetDateTime("date"), DateTime::From(2027, 3, 10, 6));
 
+    EXPECT_EQ(CustomPlayerPrefs::GetDateTime("missing"), DateTime::From(1, 1, 1));
     for (const char* damaged : {"soon", "4611686018427387903"}) {
         PlayerPrefs::SetString("date", damaged);
         EXPECT_EQ(CustomPlayerPrefs::GetDateTime("date", noon), noon) << damaged;

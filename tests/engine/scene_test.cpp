@@ -106,6 +106,13 @@ TEST_F(Scene, ALateReturnLeavesTheNextHandOutAlone) {
     Steps(1);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->localScale.x, 2);
+
+    const Ref<GameObject> destroyed = Pool::Spawn(shot, {3, 0});
+    Pool::RecycleAfter(destroyed, 0.5f);
+    destroyed->Destroy();
+    Wait(1);
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(second);
 }
 
 TEST_F(Scene, AnIdAndAHandlerBelongToTheNearestClass) {

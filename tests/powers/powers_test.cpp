@@ -2,6 +2,7 @@
 #include "battle/fighter/caster.h"
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
+#include "powers/base_active_skill.h"
 #include "skills/base_skill.h"
 #include "support/duel_test.h"
 
@@ -145,22 +146,52 @@ TEST_F(Powers, OnlyTheLastOfSixCopiesKnocksDown) {
     }
 }
 
-TEST_F(Powers, AHitInTheChargeTakesAwayWhatWasCharged) {
-    for (auto [form, slot] : {std::pair{GokuNormal, kSecond},
-                              {SasukeShippuden, kFirst},
-                              {NarutoSixPathsSaga, kFirst},
-                              {FGTIchigo, kSecond},
-                              {ThorOldKing, kSecond}}) {
-        SCOPED_TRACE(EnumName(form));
-        Meet(form, kHero);
-        Use(slot);
-        Wait(0.25f);
-        ASSERT_GT(SkillObjects(), 0u);
-        Hit(hero(), 1);
-        Wait(0.5f);
-        EXPECT_EQ(SkillObjects(), 0u);
-        EXPECT_TRUE(Watch(3).empty());
+// However the charged objects go, the release fires nothing and the power ends as usual: taken by
+// a hit, gone by themselves just before the release, or gone before a hit has them cleared away.
+TEST_F(Powers, APowerWhoseChargeIsTakenAwayFiresNothing) {
+    enum Loss { kHit, kGone, kGoneThenHit };
+    for (const Loss loss : {kHit, kGone, kGoneThenHit}) {
+        for (auto [form, slot] : {std::pair{GokuNormal, kSecond},
+                                  {SasukeShippuden, kFirst},
+                                  {NarutoSixPathsSaga, kFirst},
+                                  {FGTIchigo, kSecond},
+                                  {ThorOldKing, kSecond}}) {
+            SCOPED_TRACE(fmt::format("{}, loss {}", EnumName(form), static_cast<int>(loss)));
+            Meet(form, kHero);
+            Use(slot);
+            const BaseActiveSkill& power =
+                slot == kFirst ? *hero().activeSkillPower1 : *hero().activeSkillPower2;
+            Wait(loss == kHit ? 0.25f : power.TimeSkillCharge - 0.05f);
+            ASSERT_GT(SkillObjects(), 0u);
+            if (loss != kHit) {
+                for (BaseSkill* skill : World::Root().GetComponentsInChildren<BaseSkill>()) {
+                    skill->Object().Destroy();
+                }
+            }
+            if (loss != kGone) Hit(hero(), 1);
+            Wait(0.5f);
+            EXPECT_EQ(SkillObjects(), 0u);
+            EXPECT_TRUE(Watch(3).empty());
+            EXPECT_TRUE(Eventually([] { return !hero().IsCasting(); }, 10));
+        }
     }
+}
+
+// A skill asks for the fighters at every use, so a giant that took the hero's place is the one
+// that the opponent's dash goes for.
+TEST_F(Powers, AfterAGiantSwapTheOpponentsDashGoesForTheGiant) {
+    DataCache::arrCharData.at(0)->skillId = SkillSpecialID::Kurama;
+    DataCache::arrCharData.at(0)->indexBreakthrough = 1;
+    Meet(CharacterID::Hit, kOpponent, 8);
+    hero().OnUsingSkillBreak();
+    ASSERT_TRUE(Eventually([] { return &hero() == Fight().charOzaru.Get(); }, 3));
+    // Away from where the hidden hero stands.
+    hero().SetPosition({0, Field::kStandingY});
+    hero().Hp = hero().MaxHp = kHealth;
+    Steps(2);
+    Use(kFirst);
+    Wait(2);
+    EXPECT_LT(Fight().charOzaru->Hp, kHealth);
 }
 
 TEST_F(Powers, ARainThatHasBegunFallsInFull) {
