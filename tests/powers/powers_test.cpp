@@ -17,7 +17,7 @@ protected:
 
     /// A fight in which that side has the form, and its foe has the wall behind it: no knock-down
     /// carries it away from the later hits.
-    void Meet(CharacterID form, TargetType side, float gap = 6) {
+    void Meet(CharacterID form, TargetType side, float gap = 6, GameMode mode = GameMode::Versus) {
         caster = side;
         auto record = std::make_shared<CharacterData>(*DataCache::arrCharData.at(0));
         record->charId = side == kHero ? form : VegetaNormal;
@@ -25,7 +25,7 @@ protected:
         VariableSystem::charEnemySelected = side == kHero ? VegetaNormal : form;
         DataCache::enemyDataSelected = VariableSystem::enemySelected =
             DataExtenstions::GetEnemyData(VariableSystem::charEnemySelected);
-        Begin(GameMode::Versus);
+        Begin(mode);
         caster.Self().SetPosition({Field::kEdge - gap, Field::kStandingY});
         caster.Foe().SetPosition({Field::kEdge, Field::kStandingY});
         caster.Self().Damage = kAttack;
@@ -47,13 +47,14 @@ protected:
     }
 
     /// Gives the fighter a slot of that class in place of its power slot.
-    void Replace(Slot slot, const char* className) {
+    BaseActiveSkill& Replace(Slot slot, const char* className) {
         FighterBase& self = caster.Self();
         auto& spare = dynamic_cast<BaseActiveSkill&>(
             self.Object().AddComponent(ComponentRegistry::Make(className)));
         (slot == kFirst ? self.activeSkillPower1 : self.activeSkillPower2) = spare;
         spare.Init(
             self, slot == kFirst ? TypeActiveSkill::Skill_Kame : TypeActiveSkill::Skill_SpiritBomb);
+        return spare;
     }
 
     struct Blow {
@@ -132,6 +133,76 @@ TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
         EXPECT_NEAR(total, one.total, 0.01f);
         EXPECT_EQ(std::ranges::any_of(blows, &Blow::isDown), one.knocksDown);
         EXPECT_NEAR(blows.front().time, one.from + 0.25f, 0.25f);
+    }
+}
+
+TEST_F(Powers, TheSpareSlotsGoByWhoIsFighting) {
+    constexpr FighterEffect kKi = FighterEffect::ChargeKi, kPlain = FighterEffect::Charge,
+                            kWhite = FighterEffect::ChargeWhite;
+    constexpr GameMode kVersus = GameMode::Versus, kStory = GameMode::Story;
+    constexpr std::nullopt_t kNone = std::nullopt;
+    const struct {
+        CharacterID form;
+        TargetType side;
+        Slot slot;
+        /// The hero the player plays, the opponent picked on the versus screen, and the opponent's
+        /// own number.
+        int played, picked, opponentId;
+        GameMode mode;
+        float charge;
+        std::optional<FighterEffect> glow;
+        /// The hit effect of the one object that is let go, if any, and whether the charge made it.
+        std::optional<int> effect;
+        bool isCharged = false;
+    } cases[] = {
+        {GokuNormal, kOpponent, kFirst, 0, 37, 0, kVersus, 1, kWhite, 4},
+        {GokuNormal, kOpponent, kFirst, 0, 37, 0, kStory, 1, kPlain, 4},
+        {GogetaUltra, kOpponent, kFirst, 0, 0, 0, kVersus, 0.5f, kPlain, 19},
+        {GokuNormal, kOpponent, kFirst, 0, 0, 63, kVersus, 0.8f, kPlain, 4},
+        {GokuNormal, kOpponent, kFirst, 0, 0, 63, kStory, 1, kPlain, 4},
+        {GogetaUltra, kHero, kFirst, 0, 37, 0, kVersus, 0.5f, kWhite, 19},
+        {GokuNormal, kHero, kSecond, 0, 0, 0, kVersus, 2, kNone, 15, false},
+        {GokuNormal, kHero, kSecond, 35, 0, 0, kVersus, 2, kKi, 15, false},
+        {GokuNormal, kOpponent, kSecond, 0, 0, 65, kVersus, 2, kKi, kNone},
+        {GokuNormal, kOpponent, kSecond, 0, 37, 0, kVersus, 2, kNone, 20, true},
+        {GokuNormal, kOpponent, kSecond, 0, 52, 0, kVersus, 2, kNone, 5, true},
+        {GokuNormal, kOpponent, kSecond, 0, 52, 0, kStory, 2, kNone, 15, true},
+        {GokuNormal, kOpponent, kSecond, 0, 0, 63, kVersus, 0.8f, kNone, 15, true},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {} {} {} {} {}", EnumName(one.form), EnumName(one.side),
+                                 +one.slot, one.played, one.picked, one.opponentId,
+                                 EnumName(one.mode)));
+        Meet(one.form, one.side, 6, one.mode);
+        VariableSystem::IDSelected = one.played;
+        VariableSystem::idEnemyVerus = one.picked;
+        foe().Id = one.opponentId;
+        const BaseActiveSkill& spare =
+            Replace(one.slot, one.slot == kFirst ? "ActivePower1Goku" : "ActiveUltiGoku");
+        Use(one.slot);
+
+        float charged = 0;
+        std::optional<std::vector<BaseSkill*>> held;
+        for (; spare.isCharging || charged == 0; charged += Time::Delta()) {
+            if (!held && charged >= 0.2f) {
+                held = World::Root().GetComponentsInChildren<BaseSkill>();
+                for (const FighterEffect glow : {kKi, kPlain, kWhite}) {
+                    EXPECT_EQ(caster.Self().Effect(glow).ActiveSelf(), glow == one.glow)
+                        << static_cast<int>(glow);
+                }
+            }
+            Steps(1);
+        }
+        EXPECT_NEAR(charged, one.charge, 2 * Time::Delta());
+
+        Steps(3);
+        const std::vector<BaseSkill*> released = World::Root().GetComponentsInChildren<BaseSkill>();
+        EXPECT_EQ(released.size(), one.effect ? 1u : 0u);
+        if (one.effect && released.size() == 1) {
+            EXPECT_EQ(released.front()->hit.idEffHit, *one.effect);
+            EXPECT_EQ(std::ranges::count(*held, released.front()), one.isCharged);
+        }
+        EXPECT_EQ(Watch(2.5f).empty(), !one.effect);
     }
 }
 

@@ -1,5 +1,7 @@
 // First powers that are one object, made at the charge or at the release.
+#include "battle/fighter/fight.h"
 #include "core/util/geometry.h"
+#include "powers/arms/shared_arms.h"
 #include "powers/arms/strategies.h"
 #include "powers/patterns/carried_strike.h"
 #include "powers/power_slot.h"
@@ -11,11 +13,15 @@ using F = Characters;
 
 namespace {
 constexpr int kBeamSound = 1;
+/// The opponent lets the plain beam go with a clip of its own.
+constexpr BySide<int> kPlainBeamSound{kBeamSound, 8};
+/// The opponent that charges the plain beam in white.
+constexpr int kWhiteCharger = 37;
 constexpr float kDiscOvershoot = 10, kDiscSecondsPerUnit = 0.04f;
 
-Arm Wave(int prefab, int effect, Steps charge = {GlowOn()}) {
+Arm Wave(int prefab, int effect, Steps charge = {GlowOn()}, BySide<int> sound = kBeamSound) {
     return {.charge = std::move(charge),
-            .release = {AimAtFoe(), Sound(kBeamSound),
+            .release = {AimAtFoe(), Sound(sound),
                         SkillTypeKame(P1(prefab), Power1, Blow(4, effect, 3))}};
 }
 
@@ -83,8 +89,17 @@ BasePowerSkill::Repertoire Power1Goku::Arms(Caster) const {
             }};
 }
 
-BasePowerSkill::Repertoire Power1Kame::Arms(Caster) const {
-    return {.rows = {{{GogetaUltra}, Wave(15, 19, {GlowOn(kWhite)})}, {{}, Wave(0, 4)}}};
+BasePowerSkill::Repertoire Power1Kame::Arms(Caster owner) const {
+    const bool isHero = owner.IsHero(), isStory = IsMode(GameMode::Story);
+    // The opponent's glow goes by whom the player picked to fight, not by the form it has.
+    const FighterEffect glow =
+        !isHero && !isStory && ChosenOpponent() == kWhiteCharger ? kWhite : FighterEffect::Charge;
+    return {.rows = {
+                {Who::If(isHero, {GogetaUltra}), Wave(15, 19, {GlowOn(kWhite)}, kPlainBeamSound)},
+                {Who::If(!isHero && !isStory, {GogetaUltra}),
+                 Wave(15, 19, {GlowOn(glow)}, kPlainBeamSound)},
+                {{}, Wave(0, 4, {GlowOn(glow)}, kPlainBeamSound)},
+            }};
 }
 
 BasePowerSkill::Repertoire Power1Jiren::Arms(Caster) const {

@@ -1,8 +1,12 @@
 // Second powers that are one great object, charged over the fighter's head.
+#include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
+#include "data/variable_system.h"
+#include "engine/scene/pool.h"
 #include "powers/arms/shared_arms.h"
 #include "powers/arms/strategies.h"
 #include "powers/patterns/carried_strike.h"
+#include "powers/power_slot.h"
 
 using enum CharacterID;
 using enum AnchorRole;
@@ -50,6 +54,46 @@ Arm GreatWave(AnchorRole from, PowerPose pose) {
             .release = {SkillTypeKame(P1(0), from, Blow(7, 2)), Level()}};
 }
 
+/// The hero who gathers ki for the plain great ball, and the opponent who does; only the hero's
+/// gathering ends in a throw.
+constexpr int kKiGatheringHero = 35, kKiGatheringOpponent = 65;
+/// The opponents picked to fight who have a great ball of their own.
+constexpr int kOtherBallOpponent = 37, kFusedBallOpponent = 52;
+constexpr FighterEffect kKi = FighterEffect::ChargeKi;
+/// What the hero's plain great ball throws, whatever was charged.
+const Shot kThrownBall{.prefab = P2(21), .at = AtSelf(kOverShoulder), .hit = Blow(7, 15)};
+
+Step GatherKi() {
+    return Together({GlowOn(kKi), ChargeCry()});
+}
+
+/// The ball of the charge is only shown: the release throws another in its place.
+Step ThrowInstead() {
+    return Together({GlowOff(kKi),
+                     [](PowerSlot& slot) {
+                         for (const auto& object : std::exchange(slot.held, {})) {
+                             Pool::Recycle(object);
+                         }
+                     },
+                     Fire(kThrownBall)});
+}
+
+Arm HeroSpiritBomb(Steps charge) {
+    return {.pose = PowerPose::Throw, .charge = std::move(charge), .release = {ThrowInstead()}};
+}
+
+/// The opponent's ball gathers higher than the hero's. One opponent gathers ki in its place.
+Arm OpponentSpiritBomb(int prefab, int effect) {
+    const Step ball =
+        Together({ChargeCry(), HandsOn(),
+                  Hold({.prefab = P2(prefab), .at = AtSelf(kOverHead), .hit = Blow(7, effect)})});
+    const Step charge = [=](PowerSlot& slot) {
+        const EnemyController* ai = slot.caster.Ai();
+        (ai && ai->Id == kKiGatheringOpponent ? GatherKi() : ball)(slot);
+    };
+    return {.pose = PowerPose::Throw, .charge = {charge}, .release = {GlowOff(kKi), Throw()}};
+}
+
 Arm Eruption(int prefab) {
     const Shot rising{
         .prefab = P2(prefab), .at = AtFoe(kUnderground), .hit = Blow(7, 16), .tie = Tie::None};
@@ -75,9 +119,28 @@ BasePowerSkill::Repertoire Power2Goku::Arms(Caster) const {
             }};
 }
 
-BasePowerSkill::Repertoire Power2SpiritBomb::Arms(Caster) const {
-    return {.rows = {{Who::Named("Gogeta"), GreatBall(BallCry(), 20, 5)},
-                     {{}, GreatBall(BallCry(), 0, 15)}}};
+BasePowerSkill::Repertoire Power2SpiritBomb::Arms(Caster owner) const {
+    if (owner.IsHero()) {
+        const auto shown = [](int prefab, int effect) {
+            return HeroSpiritBomb(
+                {ChargeCry(), HandsOn(),
+                 Hold(
+                     {.prefab = P2(prefab), .at = AtSelf(kOverShoulder), .hit = Blow(7, effect)})});
+        };
+        return {.rows = {
+                    {Who::If(VariableSystem::IDSelected == kKiGatheringHero, {}),
+                     HeroSpiritBomb({GatherKi()})},
+                    {Who::Named("Gogeta"), shown(20, 5)},
+                    {{}, shown(0, 15)},
+                }};
+    }
+    // The opponent's ball goes by whom the player picked to fight, not by the form it has.
+    const int picked = IsMode(GameMode::Story) ? -1 : ChosenOpponent();
+    return {.rows = {
+                {Who::If(picked == kOtherBallOpponent, {}), OpponentSpiritBomb(18, 20)},
+                {Who::If(picked == kFusedBallOpponent, {}), OpponentSpiritBomb(20, 5)},
+                {{}, OpponentSpiritBomb(0, 15)},
+            }};
 }
 
 BasePowerSkill::Repertoire Power2Trunks::Arms(Caster) const {

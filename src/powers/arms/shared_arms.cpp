@@ -1,5 +1,13 @@
 #include "powers/arms/shared_arms.h"
 
+#include "battle/fighter/fight.h"
+#include "data/variable_system.h"
+
+int ChosenOpponent() {
+    return IsMode(GameMode::Versus) ? VariableSystem::idEnemyVerus
+                                    : VariableSystem::leagueMatch.IdBot;
+}
+
 Arm GreatBall(Step cry, int prefab, int effect, Place at) {
     return {.pose = PowerPose::Throw,
             .charge = {std::move(cry), HandsOn(),

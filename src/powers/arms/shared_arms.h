@@ -4,6 +4,10 @@
 #include "powers/base_power_skill.h"
 #include "powers/patterns/shot.h"
 
+/// The row of the hero table that the player picked to fight: in a versus fight the one chosen on
+/// its screen, elsewhere the league's bot.
+int ChosenOpponent();
+
 /// Where a great ball gathers.
 inline constexpr Vec2 kOverShoulder{-0.5f, 1};
 
