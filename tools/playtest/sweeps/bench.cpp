@@ -175,22 +175,47 @@ double FloorMs(Driver& driver) {
     return total / kFloorFrames;
 }
 
+std::pair<double, double> MeanAndP99(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::ranges::sort(values);
+    const double total = std::accumulate(values.begin(), values.end(), 0.0);
+    return {total / static_cast<double>(values.size()), values[values.size() * 99 / 100]};
+}
+
 void MeasureFight(double seconds) {
     Report::context = fmt::format("the busiest fight, {} against {}", EnumName(kBusiestHero),
                                   EnumName(kBusiestFoe));
     Driver driver;
     driver.Launch();
+    // The player has been looking at the menu.
+    driver.Wait(1);
+    driver.Picture();
     StartBusiestFight(driver, false);
     Report::Max("sceneLoadMs", TimeLoad(driver, "GamePlay"));
     AwaitMatch(driver);
 
-    const double floorBefore = FloorMs(driver);
+    Frenzy frenzy;
+    const int count = RoundToInt(seconds * Time::kStepsPerSecond);
+    // The steps first, on their own: with the software renderer a frame runs on the same cores
+    // and leaves the next step a cold cache, which is the drawing's cost, not the logic's.
     std::vector<double> steps;
     Driver::onStepTimed = [&](double taken) { steps.push_back(taken * 1e6); };
-    Frenzy frenzy;
+    for (int step = 0; step < count; ++step) {
+        frenzy.BeforeStep();
+        driver.Step();
+    }
+    Driver::onStepTimed = {};
+    const auto [mean, p99] = MeanAndP99(steps);
+    Report::Set("steps", static_cast<double>(steps.size()));
+    Report::Set("stepMeanUs", mean);
+    Report::Set("stepP99Us", p99);
+
+    // Then the same fight drawn, every few steps, between two measures of the floor.
+    const double floorBefore = FloorMs(driver);
     double frameSeconds = 0;
     int frames = 0, mostObjects = 0;
-    const int count = RoundToInt(seconds * Time::kStepsPerSecond);
+    steps.clear();
+    Driver::onStepTimed = [&](double taken) { steps.push_back(taken * 1e6); };
     for (int step = 1; step <= count; ++step) {
         frenzy.BeforeStep();
         driver.Step();
@@ -203,16 +228,11 @@ void MeasureFight(double seconds) {
     }
     Driver::onStepTimed = {};
     if (Fight().isEndMatch) throw Failure("the match ended");
-    const double floor = (floorBefore + FloorMs(driver)) / 2;
-
-    double total = 0;
-    for (const double step : steps) total += step;
-    std::ranges::sort(steps);
-    Report::Set("steps", static_cast<double>(steps.size()));
-    Report::Set("stepMeanUs", total / static_cast<double>(steps.size()));
-    Report::Set("stepP99Us", steps[steps.size() * 99 / 100]);
+    const auto [drawnMean, drawnP99] = MeanAndP99(steps);
+    Report::Set("drawnStepMeanUs", drawnMean);
+    Report::Set("drawnStepP99Us", drawnP99);
     Report::Set("frameMs", frames ? frameSeconds * 1000 / frames : 0);
-    Report::Set("floorMs", floor);
+    Report::Set("floorMs", (floorBefore + FloorMs(driver)) / 2);
     Report::Set("fightObjects", mostObjects);
     Report::Max("sceneLoadMs", TimeLoad(driver, "Menu"));
     Report::Max("peakMiB", PeakMiB());
