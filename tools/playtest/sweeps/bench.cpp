@@ -1,6 +1,7 @@
 // `playtest bench`: how fast the busiest fight steps and draws, how fast scenes load and screens
 // open, and how much memory the game holds. A figure that misses its target is printed, but only
 // an error fails the run: the machine may be busy with other work.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,7 +72,9 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// Once what was freed has gone back to the system, which keeps a leak apart from the heap's ebb.
 double ResidentMiB() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -94,12 +97,6 @@ int ActiveObjects(const GameObject& object) {
     return count;
 }
 
-bool CanChoose(const EnemyController& ai) {
-    using enum AIState;
-    const AIState state = ai.State();
-    return !ai.isFeeze && (state == ResetAI || state == NormalState || state == CloseState);
-}
-
 /// Keeps both fighters alive and casting their powers whenever they can: the hero both in turn,
 /// the opponent its first, between the choices of its own AI.
 class Frenzy {
@@ -117,10 +114,8 @@ public:
         if (!hero.IsCasting() && !hero.isAttack && !hero.isHit) {
             ++heroCasts % 2 ? hero.OnSkillPower2(false) : hero.OnSkillPower1();
         }
-        if (CanChoose(foe)) {
-            if (foe.isStandUp) foe.isFalling = foe.isStandUp = false;
-            foe.SetState(AIState::SkillPower1State);
-        }
+        HelpUp(foe);
+        if (CanChoose(foe)) foe.SetState(AIState::SkillPower1State);
     }
 
 private:
@@ -329,10 +324,13 @@ void MeasureScreens(bool all) {
     const Shared<Opening> worst;
     Driver::onStepTimed = OpeningWatch(*worst);
     for (const std::string& path : ScreenScripts(all)) {
+        // A script may launch the game more than once, on the same save.
+        runOptions.save = NewTempFolder();
         Script(path).Run();
         InChild([] { Report::Max("peakMiB", PeakMiB()); });
     }
     Driver::onStepTimed = {};
+    runOptions.save.clear();
     Report::Set("worstOpenMs", worst->ms);
     Report::Print(fmt::format("the slowest screen to open: {}", worst->screen.data()));
 }
