@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include <array>
 
 #include <cctype>
@@ -7,6 +9,7 @@
 #include "app/wiring.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "platform/application.h"
 #include "platform/dev_keys.h"
@@ -62,6 +65,8 @@ Game::~Game() {
 void Game::Start() {
     world->onInput.Connect(*this, Canvas::Step);
     world->onInput.Connect(*this, Http::Poll);
+    // The old scene's memory goes back to the system, or the heap keeps the high-water of both.
+    Scenes::OnLoaded().Connect(*this, [] { malloc_trim(0); });
     WireRooms(*world);
 }
 

@@ -62,8 +62,10 @@ void RunFrames(Game& game, Window& window, Renderer& renderer) {
         const Clock::time_point now = Clock::now();
         const int steps = clock.StepsFor(Duration(now - std::exchange(lastFrame, now)).count());
         if (game.InBackground()) {
+            // Nothing moves meanwhile: the last frame stays, unless the system has lost it.
             std::this_thread::sleep_for(kBackgroundFrame);
             lastFrame = Clock::now();
+            if (!window.TakeStale()) continue;
         } else {
             for (int step = 0; step < steps; ++step) game.Step();
             if (brokenAsset) std::rethrow_exception(brokenAsset);

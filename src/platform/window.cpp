@@ -106,9 +106,19 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
     switch (event.type) {
     case SDL_QUIT: events.push_back({Kind::Quit}); break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({Kind::Background});
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-            events.push_back({Kind::Foreground});
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: events.push_back({Kind::Background}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (IsInFront()) events.push_back({Kind::Foreground});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: isStale = true; break;
+        default: break;
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -167,6 +177,13 @@ void Window::TranslateTouch(const SDL_Event& event, std::vector<InputEvent>& eve
     const glm::vec2 share{event.tfinger.x, event.tfinger.y};
     events.push_back({kind, finger->second, share * glm::vec2(PixelSize())});
     if (kind == Kind::FingerUp) fingers.erase(finger);
+}
+
+bool Window::IsInFront() const {
+    // A minimised window may keep the focus, and a restored one may not have it yet.
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    return (flags & SDL_WINDOW_INPUT_FOCUS) &&
+           !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 glm::vec2 Window::ToPixels(int x, int y) const {

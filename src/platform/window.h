@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input_event.h"
@@ -27,8 +28,13 @@ public:
     SDL_Renderer* Device() const { return renderer; }
     glm::ivec2 PixelSize() const;
 
-    /// All that happened since the last call. F11 is handled here.
+    /// All that happened since the last call. F11 is handled here. Losing the focus, being
+    /// minimised or hidden sends the game to the background.
     std::vector<InputEvent> Poll();
+
+    /// Whether the system has lost or resized what was shown since the last call, so that a
+    /// frame must be drawn even though nothing changed.
+    bool TakeStale() { return std::exchange(isStale, false); }
 
     /// Turns typing on or off. While it is off an input method cannot take the fight's keys.
     void SetTyping(bool typing);
@@ -45,10 +51,13 @@ private:
     void TranslateKey(const SDL_Event& event, std::vector<InputEvent>& events);
     void TranslateTouch(const SDL_Event& event, std::vector<InputEvent>& events);
     glm::vec2 ToPixels(int x, int y) const;
+    /// Shown and taking keys: the game runs only then.
+    bool IsInFront() const;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     /// The system's ids for the fingers that are down, and the small numbers we give them.
     std::map<std::int64_t, int> fingers;
     int nextFinger = 1;
+    bool isStale = false;
 };

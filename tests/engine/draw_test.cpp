@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include "engine/assets/assets.h"
 #include "engine/draw/effect.h"
 #include "engine/draw/line.h"
@@ -152,3 +154,12 @@ TEST(SvgLint, RefusesWhatTheRasteriserDrops) {
     }
 }
 }  // namespace
+
+TEST(Art, ABitmapHasTheSizeOfItsPixels) {
+    for (const std::string name : {"flags/fr.png", "flags/jp.png"}) {
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> decoded(
+            IMG_Load(Assets::Path("generated/" + name).c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(decoded) << name;
+        EXPECT_EQ(Art(name).Bounds().Size(), Vec2(decoded->w, decoded->h)) << name;
+    }
+}

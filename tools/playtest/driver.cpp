@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
 #include <stdexcept>
 
@@ -117,7 +118,12 @@ void Driver::Step(int count) {
         }
         if (Time::Frame() % Time::kStepsPerSecond == 0) alarm(kHangSeconds);
         phone.Step();
+        const auto start = std::chrono::steady_clock::now();
         game->Step();
+        if (onStepTimed) {
+            onStepTimed(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
     }
 }
 

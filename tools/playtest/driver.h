@@ -24,6 +24,8 @@ public:
     static void PrepareProcess();
     /// A sweep that provokes warnings by the thousand turns this off.
     static inline bool printsWarnings = true;
+    /// Told after every step of the game how many seconds of real time it took, for a benchmark.
+    static inline std::function<void(double seconds)> onStepTimed;
 
     Driver();
     /// Quits the game if it still runs.

@@ -22,7 +22,7 @@ HeroPtr HeroOf(CharacterID form) {
 }
 }  // namespace
 
-void StartFight(Driver& driver, const FightSetup& setup) {
+void PrepareFight(Driver& driver, const FightSetup& setup) {
     if (!driver.IsRunning()) driver.LaunchBare();
     GameData::Load();
 
@@ -55,5 +55,9 @@ void StartFight(Driver& driver, const FightSetup& setup) {
         DataTowerMode::instance->ResetItemWeights();
         DataTowerMode::instance->Init(false);
     }
+}
+
+void StartFight(Driver& driver, const FightSetup& setup) {
+    PrepareFight(driver, setup);
     driver.LoadScene("GamePlay");
 }

@@ -17,5 +17,7 @@ struct FightSetup {
     int arena = -1;
 };
 
-/// Loads the fight's scene, after launching the game if it is not running.
+/// Writes the fight where a mode's screen would, after launching the game if it is not running.
+void PrepareFight(Driver& driver, const FightSetup& setup);
+/// Prepares it and loads the fight's scene at once.
 void StartFight(Driver& driver, const FightSetup& setup);

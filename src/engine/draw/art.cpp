@@ -45,6 +45,22 @@ bool ReadBitmap(PictureFile& file) {
     return true;
 }
 
+/// Takes a PNG's size from its header: decoding a few hundred flags to learn theirs kept a screen
+/// 70 ms from opening. Only for the game's own files; bytes from elsewhere are decoded.
+bool ReadOwnBitmap(PictureFile& file) {
+    constexpr std::string_view kHeader{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    const std::string_view data = file.data;
+    if (data.size() < kHeader.size() + 8 || !data.starts_with(kHeader)) return ReadBitmap(file);
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | std::uint8_t(data[i]);
+        return static_cast<float>(value);
+    };
+    file.isBitmap = true;
+    file.bounds = {0, 0, number(kHeader.size()), number(kHeader.size() + 4)};
+    return !file.bounds.Empty();
+}
+
 bool ReadSvg(PictureFile& file) {
     const auto start = file.data.find("<svg");
     const auto end = file.data.find('>', start);
@@ -67,7 +83,7 @@ const PictureFile& Load(std::string_view name) {
     static StringMap<PictureFile> files;
     if (const auto known = files.find(name); known != files.end()) return known->second;
     PictureFile file{.name = std::string(name), .data = Assets::Read(FileOf(name))};
-    if (!(IsBitmapName(name) ? ReadBitmap(file) : ReadSvg(file))) {
+    if (!(IsBitmapName(name) ? ReadOwnBitmap(file) : ReadSvg(file))) {
         throw AssetError(FileOf(name), 0, "not a bitmap, nor an SVG with a viewBox");
     }
     return files[std::string(name)] = std::move(file);

@@ -73,6 +73,8 @@ const std::shared_ptr<TextureData>& ArtCache::Find(Art art, Vec2 pixels) {
         const Vec2 size = RoundedUp(file, needed);
         const auto surface = art.picture->Rasterise(std::max(1L, std::lround(size.x)),
                                                     std::max(1L, std::lround(size.y)));
+        // At once, or a new scene's first frame would hold the old scene's pictures as well.
+        Evict(static_cast<std::size_t>(surface->w) * surface->h * kBytesPerPixel);
         best = &sizes.emplace_back(Upload(surface->w, surface->h, surface->pixels, surface->pitch));
         bytes += BytesOf(*best->texture);
         ++rasterised;
@@ -110,12 +112,17 @@ std::shared_ptr<TextureData> ArtCache::MakeTarget(int width, int height) {
 }
 
 void ArtCache::NextFrame() {
-    while (bytes > kBudgetBytes) {
+    Evict(0);
+    ++frame;
+}
+
+void ArtCache::Evict(std::size_t room) {
+    while (bytes + room > kBudgetBytes) {
         std::uint64_t oldest = frame;
         for (const auto& [picture, sizes] : entries) {
             for (const Entry& entry : sizes) oldest = std::min(oldest, entry.lastUsed);
         }
-        // What the last frame showed stays even so: it would only be rasterised again.
+        // What this frame shows stays even so: it would only be rasterised again.
         if (oldest == frame) break;
         for (auto& [picture, sizes] : entries) {
             std::erase_if(sizes, [&](const Entry& entry) {
@@ -124,5 +131,4 @@ void ArtCache::NextFrame() {
             });
         }
     }
-    ++frame;
 }

@@ -50,6 +50,9 @@ private:
     };
 
     std::shared_ptr<TextureData> Create(int width, int height, int access);
+    /// Drops the pictures unused longest until `room` more bytes fit the budget, keeping those of
+    /// the frame being drawn.
+    void Evict(std::size_t room);
 
     SDL_Renderer* device;
     std::shared_ptr<void> lifetime = std::make_shared<char>();

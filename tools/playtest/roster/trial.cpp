@@ -47,18 +47,17 @@ bool HasControls() {
            controls.canvasUIbtn->touchable && controls.canvasUIbtn->alpha == 1;
 }
 
+}  // namespace
+
 bool CanChoose(const EnemyController& ai) {
     using enum AIState;
     const AIState state = ai.State();
     return !ai.isFeeze && (state == ResetAI || state == NormalState || state == CloseState);
 }
 
-/// An opponent that is hit while it gets up finishes doing so with its next choice, and the
-/// stopped AI makes none.
 void HelpUp(EnemyController& ai) {
     if (CanChoose(ai) && ai.isStandUp) ai.isFalling = ai.isStandUp = false;
 }
-}  // namespace
 
 Trial::Trial(Driver& playing, Caster side) : driver(playing), caster(side) {
     Fight().isTesting = true;

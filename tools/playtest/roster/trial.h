@@ -7,8 +7,15 @@
 #include "battle/fighter/caster.h"
 
 class Driver;
+class EnemyController;
 
 NAMED_ENUM(Attack, Melee, Quick, Power1, Power2);
+
+/// Whether the opponent's AI would take its next choice now.
+bool CanChoose(const EnemyController& ai);
+/// An opponent that is hit while it gets up finishes doing so with its next choice, and the
+/// stopped AI makes none.
+void HelpUp(EnemyController& ai);
 
 /// One fighter's attacks, tried on a foe who stands still, in a fight that has begun. Whatever
 /// goes wrong is reported as a failure.
