@@ -3,10 +3,14 @@
 # and the licences of the fonts, flags and sound font that it carries.
 include(GNUInstallDirs)
 
-# Each package whose files the build copies brings its terms along; Roboto's name Apache 2.0.
+# Each package whose files the build copies brings its terms along. Roboto's refer to the text of
+# the Apache licence, which comes along too.
 function(copy_licence package)
-    configure_file(/usr/share/doc/${package}/copyright ${GENERATED_DIR}/licences/${package}
-                   COPYONLY)
+    set(terms /usr/share/doc/${package}/copyright)
+    if(NOT EXISTS ${terms})
+        message(FATAL_ERROR "${terms} is missing: install ${package} with its documents")
+    endif()
+    configure_file(${terms} ${GENERATED_DIR}/licences/${package} COPYONLY)
 endfunction()
 foreach(package fonts-roboto-unhinted fonts-mplus iso-flags-png-320x240 fluidr3mono-gm-soundfont)
     copy_licence(${package})
