@@ -10,6 +10,8 @@ GAME_PACKAGES=(
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox
 )
 CHECK_PACKAGES=(libclang-rt-19-dev clang-format-19 xvfb xdotool)
+# For tools/tidy, and tools/tables, which writes the tables whose numbers follow a curve.
+MAINTAINER_PACKAGES=(python3 clang-tidy-19)
 
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 

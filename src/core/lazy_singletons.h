@@ -56,6 +56,9 @@ public:
     }
 
 private:
+    PSDK_PersistentSingleton() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };
 
@@ -79,6 +82,9 @@ public:
     double InitializationTime = 0;
 
 private:
+    PSDK_PersistentHumbleSingleton() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };
 
@@ -91,6 +97,9 @@ public:
     void Awake() override { instance = static_cast<T*>(this); }
 
 private:
+    PSDK_Singleton() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };
 

@@ -33,6 +33,9 @@ protected:
     bool IsRegistered() const { return instance.Get() == this; }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };
 

@@ -60,6 +60,7 @@ PrefValue Decode(std::string_view bytes) {
         if constexpr (std::is_same_v<T, std::string>) {
             return std::string(bytes);
         } else if (T held{}; bytes.size() == sizeof held) {
+            // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its size is checked
             std::memcpy(&held, bytes.data(), sizeof held);
             return held;
         }

@@ -10,7 +10,9 @@ namespace {
 const Table<InforPassiveSkill> kPassives{"timed_passives"};
 
 void CountDown(bool& isRunning, float& left) {
-    if (isRunning && (left -= Time::Delta()) < 0) isRunning = false;
+    if (!isRunning) return;
+    left -= Time::Delta();
+    if (left < 0) isRunning = false;
 }
 }  // namespace
 

@@ -73,7 +73,7 @@ std::vector<Route> BackendRoutes(Database& database, std::string accessKey,
     database.Run("CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, hash TEXT, record TEXT)");
     const Users users{database, std::move(accessKey), std::move(syncSeparator)};
     const RemoteConfigData tuned{"200", "ok", {.timeWatchAdsFreeCoin = kFreeCoinWaitSeconds}};
-    const ServerReply configuration{200, tuned.ToJson()};
+    ServerReply configuration{200, tuned.ToJson()};
     return {
         {"POST", "/api/user.jsp", true, [](const ServerRequest&) { return ServerReply{}; }},
         {"GET", "/api/remote_config.jsp", true,

@@ -73,7 +73,10 @@ void FighterBody::Transform() {
 
 void FighterBody::LateUpdate() {
     if (Time::Delta() == 0 || !Caster().Exists()) return;
-    if (stepsToFreeze > 0 && --stepsToFreeze == 0) fighter->skeletonRig->Freeze(freezeSeconds);
+    if (stepsToFreeze > 0) {
+        --stepsToFreeze;
+        if (stepsToFreeze == 0) fighter->skeletonRig->Freeze(freezeSeconds);
+    }
 
     if (std::exchange(isSettled, true)) {
         resting = Lerp(resting, RestingOffset(), kSettling);

@@ -21,7 +21,7 @@ constexpr float kTrailSeconds = 4.f / 60;
 constexpr float kLongestTrail = 48;
 
 constexpr auto kGridIndices = [] {
-    std::array<int, (kGrid - 1) * (kGrid - 1) * 6> indices{};
+    std::array<int, std::size_t{kGrid - 1} * (kGrid - 1) * 6> indices{};
     std::size_t next = 0;
     for (int row = 0; row + 1 < kGrid; ++row) {
         for (int column = 0; column + 1 < kGrid; ++column) {
@@ -134,7 +134,7 @@ void Puppet::DrawSwaying(Painter& painter, const Part& part, Art art, Color colo
     // phase.
     const float gale = std::max(air.wind - 1, 0.f);
 
-    std::array<Vertex, kGrid * kGrid> grid;
+    std::array<Vertex, std::size_t{kGrid} * kGrid> grid;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const Vec2 uv = Vec2(i % kGrid, i / kGrid) / (kGrid - 1.f);
         const Vec2 rest = box.Min() + box.Size() * uv;

@@ -18,6 +18,7 @@ bool ParseNumber(std::string_view text, Number& value, Base... base) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number parsed{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given
     const auto result = std::from_chars(text.data(), end, parsed, base...);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(parsed)) return false;
     value = parsed;

@@ -35,7 +35,7 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kInvisibleAlpha = 0.002f;
 
 Uint8 ToByte(float value) {
-    return value <= 0 ? 0 : value >= 1 ? 255 : Uint8(value * 255 + 0.5f);
+    return value <= 0 ? 0 : value >= 1 ? 255 : Uint8(std::lround(value * 255));
 }
 
 SDL_BlendMode PremultipliedBlend() {

@@ -52,7 +52,10 @@ void QX_Ads::Start(VideoService& videos) {
 
 void QX_Ads::Step() {
     for (const Viewer& refused : std::exchange(turnedAway, {})) refused.Tell(false);
-    if (stepsToRetry > 0 && --stepsToRetry == 0) LoadRewardedAd();
+    if (stepsToRetry > 0) {
+        --stepsToRetry;
+        if (stepsToRetry == 0) LoadRewardedAd();
+    }
     if (service) service->Step();
 }
 
