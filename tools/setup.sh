@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     fonts-roboto-unhinted fonts-mplus iso-flags-png-320x240
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox
 )
-CHECK_PACKAGES=(libclang-rt-19-dev clang-format-19 xvfb xdotool)
+CHECK_PACKAGES=(libclang-rt-19-dev clang-format-19 xvfb xdotool openssl)
 # For tools/tidy, and tools/tables, which writes the tables whose numbers follow a curve.
 MAINTAINER_PACKAGES=(python3 clang-tidy-19)
 
