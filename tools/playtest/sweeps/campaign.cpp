@@ -1,0 +1,368 @@
+// `playtest campaign`: a new player goes through the story by touch alone, over simulated days,
+// and spends only what the game has paid it.
+#include <algorithm>
+#include <map>
+
+#include "battle/enemy/enemy_controller.h"
+#include "battle/fighter/fight.h"
+#include "data/data_cache.h"
+#include "data/modes/story.h"
+#include "data/variable_system.h"
+#include "menu/heroes/hero_offer.h"
+#include "menu/heroes/hero_stats.h"
+#include "core/time/timer_online_reward.h"
+#include "playtest/driver.h"
+#include "playtest/fight_bot.h"
+#include "playtest/options.h"
+#include "playtest/process.h"
+#include "playtest/registry.h"
+#include "playtest/report.h"
+#include "playtest/targets.h"
+
+namespace {
+
+constexpr double kLongestFight = 300;
+/// A player gives up on a level after this many losses in a row, with or without upgrades.
+constexpr int kMostTries = 40;
+/// Losses on one day before a player who has nothing left to spend waits for the next.
+constexpr int kTriesPerDay = 3;
+constexpr int kMostDays = 365;
+/// Taps on screens that pay or move by themselves come this far apart.
+constexpr double kGlance = 0.4;
+
+/// The screens that may stand in the way, and the button that puts each aside.
+constexpr std::pair<std::string_view, std::string_view> kAsides[] = {
+    {"FormTalk", "FormTalk.OnClickSkips"},
+    {"FormGiftFreeHeroes", "FormGiftFreeHeroes.OnClickClose"},
+    {"FormSaveMe", "FormSaveMe.CloseButton"},
+    {"PopupGiftHero", "PopupGiftHero.Close"},
+    {"PopupSkillUpgrade", "PopupSkillUpgrade.Close"},
+    {"PopupEffectStar", "PopupEffectStar.Close"},
+    {"PopupNoCoin", "PopupNoCoin.Close"},
+    {"FormRate", "FormRate.Close"},
+    {"FormPush", "FormPush.Close"},
+    {"PopupGetCoin", "PopupGetCoin.Close"},
+    {"FormDailyGift", "FormDailyGift.Close"},
+    {"PopupDaillyChallenge", "PopupDaillyChallenge.Close"},
+    {"FormTutorialUpgrade", "FormTutorialUpgrade.OnNextGuide"},
+};
+
+/// The controls that each lesson of the first fight asks for, and how long a thumb holds each.
+struct LessonMove {
+    Lesson::Step step;
+    std::string_view target;
+    double hold;
+};
+constexpr LessonMove kLessonMoves[] = {
+    {Lesson::kStrike, "InputButton.OnMeleeAtk", 0},
+    {Lesson::kCombo, "InputButton.OnMeleeAtk", 0},
+    {Lesson::kQuickShot, "InputButton.OnAtkSkill1", 0},
+    {Lesson::kCharge, "InputButton.OnPointDown[1]", 1},
+    {Lesson::kPower1, "InputButton.OnPowerSkill_1[0]", 0},
+    {Lesson::kBlock, "InputButton.OnPointDown[0]", 1.5},
+    {Lesson::kTeleport, "InputButton.OnTeleport", 0},
+    {Lesson::kPower2, "InputButton.OnPowerSkill_1[1]", 0},
+};
+
+/// The card lesson points at these, in turn; a tap that does not take is tried again.
+constexpr std::string_view kCardLesson[] = {
+    "FormMenu.OnClickChest",          "ItemChest.OnClickOpenOne",
+    "PopupOpenChest.Close",           "FormShop.Close",
+    "FormMenu.OnClickOpenInventory",  "InventorySlot.OnClickShowItem",
+    "TutorialUseCard.OnNextGuide",    "TutorialUseCard.OnNextGuide",
+    "PopupInforItem.OnClickEquip",    "InventorySlot.OnClickShowItem",
+    "TutorialUseCard.OnNextGuide",    "TutorialUseCard.OnNextGuide",
+    "TutorialUseCard.OnNextGuide",    "PopupInforItem.Close",
+    "FormHero.Close",
+};
+
+double PowerOf(const CharacterData& hero) {
+    return HeroStats::Of(hero).battlePower;
+}
+
+/// What a player sees on the hero screen, and does with it.
+class Purse {
+public:
+    /// The owned hero that the story's picker offers first.
+    static const CharacterData& Strongest() {
+        const auto& heroes = DataCache::arrCharData;
+        return **std::ranges::max_element(heroes, {}, [](const HeroPtr& hero) {
+            return hero->isUnlock ? PowerOf(*hero) : -1;
+        });
+    }
+
+    /// A hero for sale that is stronger than the strongest owned, and affordable now.
+    static const CharacterData* BestBuy(bool coinsToo) {
+        const double bar = PowerOf(Strongest());
+        const CharacterData* best = nullptr;
+        for (const HeroPtr& hero : DataCache::arrCharData) {
+            if (hero->isUnlock || HeroOffer::IsStoryHero(*hero) || !CanPay(*hero, coinsToo))
+                continue;
+            if (PowerOf(*hero) > (best ? PowerOf(*best) : bar)) best = hero.get();
+        }
+        return best;
+    }
+
+private:
+    static bool CanPay(const CharacterData& hero, bool coinsToo) {
+        switch (hero.typeUnlock) {
+            case TypeUnlock::Coin: return coinsToo && VariableSystem::Coins >= hero.coinUnlock;
+            case TypeUnlock::CoinPvp: return VariableSystem::Gems >= HeroOffer::GemPrice(hero);
+            case TypeUnlock::Souls:
+                return VariableSystem::GetCountSouls(hero.idSoulUnlock) >= hero.coinUnlock;
+            default: return false;
+        }
+    }
+};
+
+class Player {
+public:
+    Player(Driver& game, bool upgrades) : driver(game), upgrades(upgrades) {}
+
+    /// Plays until the story is won, `last` is reached, or it gives up. Gives the tries per level.
+    std::map<int, int> Play(int last) {
+        driver.Launch();
+        FirstFight();
+        std::map<int, int> tries;
+        int lostToday = 0;
+        while (VariableSystem::LevelMax <= last && !IsStoryWon()) {
+            const int level = VariableSystem::LevelMax;
+            const bool spent = upgrades && Spend();
+            if (!spent && lostToday >= kTriesPerDay) {
+                if (!upgrades && tries[level] >= kMostTries) break;
+                NextDay();
+                lostToday = 0;
+            }
+            ++tries[level];
+            if (tries[level] > kMostTries) break;
+            const bool won = PlayLevel(level);
+            lostToday = won ? 0 : lostToday + 1;
+            if (won) Report::Print(fmt::format("level {} won at try {} on day {}", level,
+                                               tries[level], day + 1));
+        }
+        return tries;
+    }
+
+    int Days() const { return day + 1; }
+
+    static bool IsStoryWon() {
+        return VariableSystem::LevelMax == VariableSystem::levelStoryLimit &&
+               ObscuredPrefs::GetInt(KeyData::keyPassLevelLimited) != 0;
+    }
+
+private:
+    void FirstFight() {
+        driver.Await("FormTutorialInGame", 60);
+        while (IsOpen("FormTutorialInGame")) {
+            if (driver.TryTap("FormTutorialInGame.OnNextGuide")) continue;
+            Lesson::IsAt(Lesson::kMove) ? Move() : Practise();
+            driver.Wait(kGlance);
+        }
+        if (!PlayFight(driver, kLongestFight)) throw Failure("the first fight did not end");
+        AwaitResult();
+        TapPast("FormWin.OnClickHome");
+    }
+
+    void Move() {
+        driver.PushStick({1, 0});
+        driver.Wait(0.3);
+        driver.PushStick({});
+    }
+
+    void Practise() {
+        for (const LessonMove& move : kLessonMoves) {
+            if (!Lesson::IsAt(move.step)) continue;
+            if (move.hold == 0) {
+                driver.TryTap(move.target);
+            } else if (Driver::Obstacle(ShownWidget(move.target)).empty()) {
+                driver.Press(move.target);
+                driver.Wait(move.hold);
+                driver.Release(move.target);
+            }
+        }
+    }
+
+    void CardLesson() {
+        for (const std::string_view target : kCardLesson) {
+            TapPast(target);
+            driver.Wait(1);
+        }
+    }
+
+    /// Puts aside whatever covers the hub, until its play button takes a touch.
+    void ToHub() {
+        for (double waited = 0; waited < 60; waited += kGlance) {
+            if (IsOpen("FormMenu") && FindShown("FormMenu.OnClickPlay") &&
+                Driver::Obstacle(ShownWidget("FormMenu.OnClickPlay")).empty()) {
+                if (!TimerOnlineReward::Instance()->isDoneRunTime) return;
+                driver.Tap("OnlineRewardBox.OnClickGetGiftOnline");
+            }
+            if (IsOpen("TutorialUseCard")) CardLesson();
+            PutAside();
+            driver.Wait(kGlance);
+        }
+        for (const Command& command : Registered<Command>())
+            if (command.Name() == "tree") command.run(driver, {});
+        throw Failure("the hub did not come free");
+    }
+
+    /// Gives whether such a screen is open.
+    bool PutAside() {
+        bool isAnyOpen = false;
+        for (const auto& [screen, button] : kAsides) {
+            if (!IsOpen(screen)) continue;
+            if (driver.TryTap(button)) return true;
+            isAnyOpen = true;
+        }
+        return isAnyOpen;
+    }
+
+    void PutAllAside() {
+        for (double waited = 0; PutAside(); waited += kGlance) {
+            if (waited > 30) throw Failure("a screen would not close");
+            driver.Wait(kGlance);
+        }
+    }
+
+    /// Taps once whatever has come over the button has been put aside.
+    void TapPast(std::string_view target) {
+        for (double waited = 0; !driver.TryTap(target); waited += kGlance) {
+            if (waited > 30) driver.Tap(target);
+            PutAllAside();
+            driver.Wait(kGlance);
+        }
+    }
+
+    /// From the hub to the result of the level, through the map.
+    bool PlayLevel(int level) {
+        ToHub();
+        driver.Tap("FormMenu.OnClickPlay");
+        driver.Tap("FormSelectMode.OnClickStoryMode");
+        driver.Await("FormStory");
+        driver.Wait(kGlance);
+        const int first =
+            SagaChoose::All().at(SagaChoose::IndexOfLevel(level)).sagaInfors.levelMin;
+        driver.Tap(fmt::format("ItemLevelStory.OnClickSelectLevel[{}]", level - first));
+        driver.Tap("FormPopupPlay.OnClickNext");
+        driver.Await("FormSelectHeroStory");
+        driver.Tap("FormSelectHeroStory.OnClickPlay");
+        if (!driver.WaitUntil(
+                [this] {
+                    PutAside();
+                    return GameManager::Instance() && IsMatchRunning();
+                },
+                60))
+            throw Failure("level {} did not begin", level);
+        if (!PlayFight(driver, kLongestFight)) throw Failure("level {} did not end", level);
+        const bool won = AwaitResult();
+        TapPast(won ? "FormWin.OnClickHome" : "FormLose.OnClickHome");
+        return won;
+    }
+
+    bool AwaitResult() {
+        const bool shown = driver.WaitUntil(
+            [this] {
+                if (IsOpen("FormWin") || IsOpen("FormLose")) return true;
+                PutAside();
+                return false;
+            },
+            60);
+        if (!shown) throw Failure("no result after level {}", VariableSystem::levelCurrent);
+        driver.Wait(1);
+        return IsOpen("FormWin");
+    }
+
+    /// Buys, levels and breaks through on the hero screen while that makes the strongest hero
+    /// stronger. Gives whether it spent anything.
+    bool Spend() {
+        ToHub();
+        const auto wants = [] {
+            const CharacterData& strongest = Purse::Strongest();
+            return Purse::BestBuy(strongest.level >= strongest.levelMax) ||
+                   (strongest.level < strongest.levelMax &&
+                    VariableSystem::Coins >= strongest.coinUpgrade) ||
+                   (HeroOffer::CanBreakThrough(strongest) &&
+                    VariableSystem::GetCountSouls(strongest.idSoulBreak) >=
+                        strongest.valueSoulsBreak);
+        };
+        if (!wants()) return false;
+        driver.Tap("FormMenu.OnClickHero");
+        driver.Await("FormHero");
+        driver.Wait(1);
+        for (int moves = 0; wants() && moves < 1000; ++moves) {
+            if (IsOpen("FormTutorialUpgrade")) {
+                // The lesson is the hero's first level, on the button that it points at.
+                if (!driver.TryTap("FormTutorialUpgrade.OnNextGuide"))
+                    driver.TryTap("FormHero.OnClickUpgrade");
+                driver.Wait(kGlance);
+                continue;
+            }
+            PutAllAside();
+            driver.TryTap("HeroList.OnSelectTabs[0]");
+            const CharacterData& strongest = Purse::Strongest();
+            const CharacterData* buy = Purse::BestBuy(strongest.level >= strongest.levelMax);
+            const CharacterData& hero = buy ? *buy : strongest;
+            // A popup that the last move brought may still be on its way.
+            if (!driver.TryTap(fmt::format("HeroPlace.OnClickSelected[{}]", hero.id))) {
+                driver.Wait(kGlance);
+                continue;
+            }
+            const bool moved = driver.TryTap(buy                           ? "FormHero.OnClickUnlock"
+                                             : hero.level < hero.levelMax ? "FormHero.OnClickUpgrade"
+                                                                          : "FormHero.OnClickBreakThrough");
+            driver.Wait(moved && hero.level < hero.levelMax ? 0.1 : 2);
+        }
+        PutAllAside();
+        TapPast("FormHero.Close");
+        return true;
+    }
+
+    /// The next morning, back on the hub, with what the day brings.
+    void NextDay() {
+        if (++day >= kMostDays) throw Failure("the story was not won in {} days", kMostDays);
+        const DateTime start = *DateTime::Parse(runOptions.now);
+        driver.SetClock(start.Date().AddSeconds((day + 1.0 / 3) * 24 * 3600));
+        driver.LoadScene("Menu");
+        driver.Wait(3);
+        ToHub();
+    }
+
+    Driver& driver;
+    bool upgrades;
+    int day = 0;
+};
+
+void Run(const SweepOptions& options) {
+    const int last = options.Has("--to") ? options.Int("--to") : VariableSystem::levelStoryLimit;
+    const bool upgrades = !options.Has("--no-upgrades");
+    Shared<int> won, days, worst, stop;
+    InChild([&] {
+        Report::context = upgrades ? "campaign" : "campaign without upgrades";
+        Driver::printsWarnings = false;
+        Driver driver;
+        Player player(driver, upgrades);
+        const std::map<int, int> tries = player.Play(last);
+        *won = VariableSystem::LevelMax - (Player::IsStoryWon() ? 0 : 1);
+        *days = player.Days();
+        for (const auto& [level, count] : tries) *worst = std::max(*worst, count);
+        *stop = VariableSystem::LevelMax;
+        for (int level = 1; level <= std::min(5, last); ++level)
+            if (tries.contains(level) && tries.at(level) > 2)
+                Report::Fail(fmt::format("level {} took {} tries", level, tries.at(level)));
+    });
+    Report::Set("levelsWon", *won);
+    Report::Set("days", *days);
+    Report::Set("worstTries", *worst);
+    if (!upgrades) Report::Set("stoppedAt", *stop);
+}
+
+const Register<Sweep> sweep{
+    {.name = "campaign",
+     .help = "Plays the story from an empty save by touch alone, over simulated days",
+     .options = {{"--to LEVEL", "The last level to win", ""},
+                 {"--no-upgrades", "Spends nothing; being stopped is then no failure", ""}},
+     .shortRun = "--to 5",
+     .longRun = "",
+     .run = Run}};
+
+}  // namespace
