@@ -5,12 +5,12 @@
 
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
+#include "core/time/timer_online_reward.h"
 #include "data/data_cache.h"
 #include "data/modes/story.h"
 #include "data/variable_system.h"
 #include "menu/heroes/hero_offer.h"
 #include "menu/heroes/hero_stats.h"
-#include "core/time/timer_online_reward.h"
 #include "playtest/driver.h"
 #include "playtest/fight_bot.h"
 #include "playtest/options.h"
@@ -66,13 +66,20 @@ constexpr LessonMove kLessonMoves[] = {
 
 /// The card lesson points at these, in turn; a tap that does not take is tried again.
 constexpr std::string_view kCardLesson[] = {
-    "FormMenu.OnClickChest",          "ItemChest.OnClickOpenOne",
-    "PopupOpenChest.Close",           "FormShop.Close",
-    "FormMenu.OnClickOpenInventory",  "InventorySlot.OnClickShowItem",
-    "TutorialUseCard.OnNextGuide",    "TutorialUseCard.OnNextGuide",
-    "PopupInforItem.OnClickEquip",    "InventorySlot.OnClickShowItem",
-    "TutorialUseCard.OnNextGuide",    "TutorialUseCard.OnNextGuide",
-    "TutorialUseCard.OnNextGuide",    "PopupInforItem.Close",
+    "FormMenu.OnClickChest",
+    "ItemChest.OnClickOpenOne",
+    "PopupOpenChest.Close",
+    "FormShop.Close",
+    "FormMenu.OnClickOpenInventory",
+    "InventorySlot.OnClickShowItem",
+    "TutorialUseCard.OnNextGuide",
+    "TutorialUseCard.OnNextGuide",
+    "PopupInforItem.OnClickEquip",
+    "InventorySlot.OnClickShowItem",
+    "TutorialUseCard.OnNextGuide",
+    "TutorialUseCard.OnNextGuide",
+    "TutorialUseCard.OnNextGuide",
+    "PopupInforItem.Close",
     "FormHero.Close",
 };
 
@@ -86,9 +93,8 @@ public:
     /// The owned hero that the story's picker offers first.
     static const CharacterData& Strongest() {
         const auto& heroes = DataCache::arrCharData;
-        return **std::ranges::max_element(heroes, {}, [](const HeroPtr& hero) {
-            return hero->isUnlock ? PowerOf(*hero) : -1;
-        });
+        return **std::ranges::max_element(
+            heroes, {}, [](const HeroPtr& hero) { return hero->isUnlock ? PowerOf(*hero) : -1; });
     }
 
     /// A hero for sale that is stronger than the strongest owned, and affordable now.
@@ -106,11 +112,11 @@ public:
 private:
     static bool CanPay(const CharacterData& hero, bool coinsToo) {
         switch (hero.typeUnlock) {
-            case TypeUnlock::Coin: return coinsToo && VariableSystem::Coins >= hero.coinUnlock;
-            case TypeUnlock::CoinPvp: return VariableSystem::Gems >= HeroOffer::GemPrice(hero);
-            case TypeUnlock::Souls:
-                return VariableSystem::GetCountSouls(hero.idSoulUnlock) >= hero.coinUnlock;
-            default: return false;
+        case TypeUnlock::Coin: return coinsToo && VariableSystem::Coins >= hero.coinUnlock;
+        case TypeUnlock::CoinPvp: return VariableSystem::Gems >= HeroOffer::GemPrice(hero);
+        case TypeUnlock::Souls:
+            return VariableSystem::GetCountSouls(hero.idSoulUnlock) >= hero.coinUnlock;
+        default: return false;
         }
     }
 };
@@ -137,8 +143,9 @@ public:
             if (tries[level] > kMostTries) break;
             const bool won = PlayLevel(level);
             lostToday = won ? 0 : lostToday + 1;
-            if (won) Report::Print(fmt::format("level {} won at try {} on day {}", level,
-                                               tries[level], day + 1));
+            if (won)
+                Report::Print(
+                    fmt::format("level {} won at try {} on day {}", level, tries[level], day + 1));
         }
         return tries;
     }
@@ -240,8 +247,7 @@ private:
         driver.Tap("FormSelectMode.OnClickStoryMode");
         driver.Await("FormStory");
         driver.Wait(kGlance);
-        const int first =
-            SagaChoose::All().at(SagaChoose::IndexOfLevel(level)).sagaInfors.levelMin;
+        const int first = SagaChoose::All().at(SagaChoose::IndexOfLevel(level)).sagaInfors.levelMin;
         driver.Tap(fmt::format("ItemLevelStory.OnClickSelectLevel[{}]", level - first));
         driver.Tap("FormPopupPlay.OnClickNext");
         driver.Await("FormSelectHeroStory");
@@ -307,9 +313,10 @@ private:
                 driver.Wait(kGlance);
                 continue;
             }
-            const bool moved = driver.TryTap(buy                           ? "FormHero.OnClickUnlock"
-                                             : hero.level < hero.levelMax ? "FormHero.OnClickUpgrade"
-                                                                          : "FormHero.OnClickBreakThrough");
+            const bool moved =
+                driver.TryTap(buy                          ? "FormHero.OnClickUnlock"
+                              : hero.level < hero.levelMax ? "FormHero.OnClickUpgrade"
+                                                           : "FormHero.OnClickBreakThrough");
             driver.Wait(moved && hero.level < hero.levelMax ? 0.1 : 2);
         }
         PutAllAside();
