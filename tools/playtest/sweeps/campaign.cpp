@@ -22,13 +22,19 @@
 namespace {
 
 constexpr double kLongestFight = 300;
-/// A player gives up on a level after this many losses in a row, with or without upgrades.
-constexpr int kMostTries = 40;
+/// A level that is not won in this many tries stops the player.
+constexpr int kMostTries = 20;
+constexpr int kMostDaysForTheStory = 90;
+/// Each of the first levels is won at the first or second try.
+constexpr int kEasyLevels = 5, kEasyTries = 2;
+/// The levels between which a player who spends nothing is stopped.
+constexpr std::pair kStopWithoutUpgrades{10, 50};
 /// Losses on one day before a player who has nothing left to spend waits for the next.
 constexpr int kTriesPerDay = 3;
 constexpr int kMostDays = 365;
 /// Taps on screens that pay or move by themselves come this far apart.
 constexpr double kGlance = 0.4;
+constexpr int kStepsPerGlance = 20;
 
 /// The screens that may stand in the way, and the button that puts each aside.
 constexpr std::pair<std::string_view, std::string_view> kAsides[] = {
@@ -133,19 +139,19 @@ public:
         int lostToday = 0;
         while (VariableSystem::LevelMax <= last && !IsStoryWon()) {
             const int level = VariableSystem::LevelMax;
+            if (tries[level] == kMostTries) break;
             const bool spent = upgrades && Spend();
             if (!spent && lostToday >= kTriesPerDay) {
-                if (!upgrades && tries[level] >= kMostTries) break;
                 NextDay();
                 lostToday = 0;
             }
             ++tries[level];
-            if (tries[level] > kMostTries) break;
             const bool won = PlayLevel(level);
             lostToday = won ? 0 : lostToday + 1;
-            if (won)
-                Report::Print(
-                    fmt::format("level {} won at try {} on day {}", level, tries[level], day + 1));
+            if (!won) continue;
+            const CharacterData& hero = *DataCache::charHeroSelected;
+            Report::Print(fmt::format("level {} won at try {} on day {}, by {} at level {}", level,
+                                      tries[level], day + 1, EnumName(hero.charId), hero.level));
         }
         return tries;
     }
@@ -224,6 +230,11 @@ private:
         return isAnyOpen;
     }
 
+    /// Puts a screen aside now and then; looking for them all at every step would be slow.
+    void Glance() {
+        if (++steps % kStepsPerGlance == 0) PutAside();
+    }
+
     void PutAllAside() {
         for (double waited = 0; PutAside(); waited += kGlance) {
             if (waited > 30) throw Failure("a screen would not close");
@@ -254,8 +265,9 @@ private:
         driver.Tap("FormSelectHeroStory.OnClickPlay");
         if (!driver.WaitUntil(
                 [this] {
-                    PutAside();
-                    return GameManager::Instance() && IsMatchRunning();
+                    if (GameManager::Instance() && IsMatchRunning()) return true;
+                    Glance();
+                    return false;
                 },
                 60))
             throw Failure("level {} did not begin", level);
@@ -268,6 +280,7 @@ private:
     bool AwaitResult() {
         const bool shown = driver.WaitUntil(
             [this] {
+                if (++steps % kStepsPerGlance != 0) return false;
                 if (IsOpen("FormWin") || IsOpen("FormLose")) return true;
                 PutAside();
                 return false;
@@ -337,12 +350,28 @@ private:
     Driver& driver;
     bool upgrades;
     int day = 0;
+    int steps = 0;
 };
+
+/// The targets of the story's balance.
+void Judge(bool upgrades, int last, const std::map<int, int>& tries, int won, int days) {
+    if (upgrades) {
+        if (won < last) Report::Fail(fmt::format("stopped at level {}", won + 1));
+        if (days > kMostDaysForTheStory) Report::Fail(fmt::format("took {} days", days));
+        for (const auto& [level, count] : tries)
+            if (level <= kEasyLevels && count > kEasyTries)
+                Report::Fail(fmt::format("level {} took {} tries", level, count));
+        return;
+    }
+    const int stop = won + 1;
+    if (stop < kStopWithoutUpgrades.first || (stop > kStopWithoutUpgrades.second && last >= stop))
+        Report::Fail(fmt::format("without upgrades, the player was stopped at level {}", stop));
+}
 
 void Run(const SweepOptions& options) {
     const int last = options.Has("--to") ? options.Int("--to") : VariableSystem::levelStoryLimit;
     const bool upgrades = !options.Has("--no-upgrades");
-    Shared<int> won, days, worst, stop;
+    Shared<int> won, days, worst;
     InChild([&] {
         Report::context = upgrades ? "campaign" : "campaign without upgrades";
         Driver::printsWarnings = false;
@@ -352,15 +381,17 @@ void Run(const SweepOptions& options) {
         *won = VariableSystem::LevelMax - (Player::IsStoryWon() ? 0 : 1);
         *days = player.Days();
         for (const auto& [level, count] : tries) *worst = std::max(*worst, count);
-        *stop = VariableSystem::LevelMax;
-        for (int level = 1; level <= std::min(5, last); ++level)
-            if (tries.contains(level) && tries.at(level) > 2)
-                Report::Fail(fmt::format("level {} took {} tries", level, tries.at(level)));
+
+        const CharacterData& hero = Purse::Strongest();
+        Report::Print(fmt::format("strongest hero: {}, rank {}, level {}, breakthrough {}; "
+                                  "best battle power on record {}",
+                                  EnumName(hero.charId), EnumName(hero.rank), hero.level,
+                                  hero.indexBreakthrough, VariableSystem::StrongestHeroBP.Get()));
+        Judge(upgrades, last, tries, *won, *days);
     });
     Report::Set("levelsWon", *won);
     Report::Set("days", *days);
     Report::Set("worstTries", *worst);
-    if (!upgrades) Report::Set("stoppedAt", *stop);
 }
 
 const Register<Sweep> sweep{
