@@ -8,6 +8,7 @@
 #include "core/time/timer_online_reward.h"
 #include "data/data_cache.h"
 #include "data/modes/story.h"
+#include "data/rewards/gifts.h"
 #include "data/variable_system.h"
 #include "menu/heroes/hero_offer.h"
 #include "menu/heroes/hero_stats.h"
@@ -35,6 +36,10 @@ constexpr int kMostDays = 365;
 /// Taps on screens that pay or move by themselves come this far apart.
 constexpr double kGlance = 0.4;
 constexpr int kStepsPerGlance = 20;
+constexpr int kMostMovesAtOnce = 1000;
+constexpr int kMostClaimsAtOnce = 8;
+/// A player looks at its quests and the star pass this often, and whenever it is stuck.
+constexpr int kLevelsBetweenClaims = 10;
 
 /// The screens that may stand in the way, and the button that puts each aside.
 constexpr std::pair<std::string_view, std::string_view> kAsides[] = {
@@ -89,33 +94,66 @@ constexpr std::string_view kCardLesson[] = {
     "FormHero.Close",
 };
 
+/// The battle power that the hero screen shows, now and at the hero's last level.
 double PowerOf(const CharacterData& hero) {
     return HeroStats::Of(hero).battlePower;
 }
 
-/// What a player sees on the hero screen, and does with it.
-class Purse {
-public:
-    /// The owned hero that the story's picker offers first.
-    static const CharacterData& Strongest() {
-        const auto& heroes = DataCache::arrCharData;
-        return **std::ranges::max_element(
-            heroes, {}, [](const HeroPtr& hero) { return hero->isUnlock ? PowerOf(*hero) : -1; });
+double PowerAtTop(const CharacterData& hero) {
+    CharacterData trained = hero;
+    trained.level = hero.levelMax;
+    return PowerOf(trained);
+}
+
+/// What a player who reads the hero screen does next with what it has: it trains the hero that
+/// can grow strongest, breaks through once that is at its top, and then buys one that can grow
+/// stronger still.
+struct Move {
+    enum Kind { kBuy, kUpgrade, kBreakThrough } kind;
+    const CharacterData* hero;
+
+    std::string_view Button() const {
+        constexpr std::string_view kButtons[] = {
+            "FormHero.OnClickUnlock", "FormHero.OnClickUpgrade", "FormHero.OnClickBreakThrough"};
+        return kButtons[kind];
     }
 
-    /// A hero for sale that is stronger than the strongest owned, and affordable now.
-    static const CharacterData* BestBuy(bool coinsToo) {
-        const double bar = PowerOf(Strongest());
+    static std::optional<Move> Next() {
+        const CharacterData& hope = MostPromising();
+        if (const CharacterData* buy = BestBuy(PowerAtTop(hope), false)) return Move{kBuy, buy};
+        if (hope.level < hope.levelMax)
+            return VariableSystem::Coins >= hope.coinUpgrade ? std::optional(Move{kUpgrade, &hope})
+                                                             : std::nullopt;
+        if (HeroOffer::CanBreakThrough(hope) &&
+            VariableSystem::GetCountSouls(hope.idSoulBreak) >= hope.valueSoulsBreak)
+            return Move{kBreakThrough, &hope};
+        if (const CharacterData* buy = BestBuy(PowerAtTop(hope), true)) return Move{kBuy, buy};
+        return std::nullopt;
+    }
+
+    /// The owned hero that the story's picker offers first.
+    static const CharacterData& Strongest() { return Best(PowerOf); }
+
+private:
+    static const CharacterData& MostPromising() { return Best(PowerAtTop); }
+
+    static const CharacterData& Best(double (*power)(const CharacterData&)) {
+        return **std::ranges::max_element(DataCache::arrCharData, {}, [&](const HeroPtr& hero) {
+            return hero->isUnlock ? power(*hero) : -1;
+        });
+    }
+
+    /// The hero for sale that can grow strongest, beyond `bar`, and is affordable now.
+    static const CharacterData* BestBuy(double bar, bool coinsToo) {
         const CharacterData* best = nullptr;
         for (const HeroPtr& hero : DataCache::arrCharData) {
             if (hero->isUnlock || HeroOffer::IsStoryHero(*hero) || !CanPay(*hero, coinsToo))
                 continue;
-            if (PowerOf(*hero) > (best ? PowerOf(*best) : bar)) best = hero.get();
+            if (PowerAtTop(*hero) > (best ? PowerAtTop(*best) : bar)) best = hero.get();
         }
         return best;
     }
 
-private:
     static bool CanPay(const CharacterData& hero, bool coinsToo) {
         switch (hero.typeUnlock) {
         case TypeUnlock::Coin: return coinsToo && VariableSystem::Coins >= hero.coinUnlock;
@@ -140,10 +178,18 @@ public:
         while (VariableSystem::LevelMax <= last && !IsStoryWon()) {
             const int level = VariableSystem::LevelMax;
             if (tries[level] == kMostTries) break;
-            const bool spent = upgrades && Spend();
+            if (upgrades && level % kLevelsBetweenClaims == 0 && tries[level] == 0) Collect();
+            bool spent = upgrades && Spend();
             if (!spent && lostToday >= kTriesPerDay) {
-                NextDay();
-                lostToday = 0;
+                if (upgrades) {
+                    Collect();
+                    spent = Spend();
+                }
+                if (!spent) {
+                    NextDay();
+                    lostToday = 0;
+                    if (upgrades) Spend();
+                }
             }
             ++tries[level];
             const bool won = PlayLevel(level);
@@ -168,7 +214,7 @@ private:
         driver.Await("FormTutorialInGame", 60);
         while (IsOpen("FormTutorialInGame")) {
             if (driver.TryTap("FormTutorialInGame.OnNextGuide")) continue;
-            Lesson::IsAt(Lesson::kMove) ? Move() : Practise();
+            Lesson::IsAt(Lesson::kMove) ? Walk() : Practise();
             driver.Wait(kGlance);
         }
         if (!PlayFight(driver, kLongestFight)) throw Failure("the first fight did not end");
@@ -176,7 +222,7 @@ private:
         TapPast("FormWin.OnClickHome");
     }
 
-    void Move() {
+    void Walk() {
         driver.PushStick({1, 0});
         driver.Wait(0.3);
         driver.PushStick({});
@@ -295,20 +341,11 @@ private:
     /// stronger. Gives whether it spent anything.
     bool Spend() {
         ToHub();
-        const auto wants = [] {
-            const CharacterData& strongest = Purse::Strongest();
-            return Purse::BestBuy(strongest.level >= strongest.levelMax) ||
-                   (strongest.level < strongest.levelMax &&
-                    VariableSystem::Coins >= strongest.coinUpgrade) ||
-                   (HeroOffer::CanBreakThrough(strongest) &&
-                    VariableSystem::GetCountSouls(strongest.idSoulBreak) >=
-                        strongest.valueSoulsBreak);
-        };
-        if (!wants()) return false;
+        if (!Move::Next()) return false;
         driver.Tap("FormMenu.OnClickHero");
         driver.Await("FormHero");
         driver.Wait(1);
-        for (int moves = 0; wants() && moves < 1000; ++moves) {
+        for (int moves = 0; moves < kMostMovesAtOnce; ++moves) {
             if (IsOpen("FormTutorialUpgrade")) {
                 // The lesson is the hero's first level, on the button that it points at.
                 if (!driver.TryTap("FormTutorialUpgrade.OnNextGuide"))
@@ -317,24 +354,57 @@ private:
                 continue;
             }
             PutAllAside();
+            const std::optional<Move> move = Move::Next();
+            if (!move) break;
             driver.TryTap("HeroList.OnSelectTabs[0]");
-            const CharacterData& strongest = Purse::Strongest();
-            const CharacterData* buy = Purse::BestBuy(strongest.level >= strongest.levelMax);
-            const CharacterData& hero = buy ? *buy : strongest;
             // A popup that the last move brought may still be on its way.
-            if (!driver.TryTap(fmt::format("HeroPlace.OnClickSelected[{}]", hero.id))) {
+            if (!driver.TryTap(fmt::format("HeroPlace.OnClickSelected[{}]", move->hero->id)) ||
+                !driver.TryTap(move->Button())) {
                 driver.Wait(kGlance);
                 continue;
             }
-            const bool moved =
-                driver.TryTap(buy                          ? "FormHero.OnClickUnlock"
-                              : hero.level < hero.levelMax ? "FormHero.OnClickUpgrade"
-                                                           : "FormHero.OnClickBreakThrough");
-            driver.Wait(moved && hero.level < hero.levelMax ? 0.1 : 2);
+            driver.Wait(move->kind == Move::kUpgrade ? 0.1 : 2);
         }
         PutAllAside();
         TapPast("FormHero.Close");
         return true;
+    }
+
+    /// Claims what the quests and the star pass hold, as a player does who sees them reached.
+    void Collect() {
+        ToHub();
+        if (FindShown("FormMenu.objNotifyQuest")) {
+            driver.Tap("FormMenu.OnClickOpenMissions");
+            driver.Await("FormQuest");
+            // Reached quests stand first, and a tap on any other does nothing.
+            for (const std::string_view list : {"ViewMission", "ViewArchievement"}) {
+                for (int claims = 0; claims < kMostClaimsAtOnce; ++claims) {
+                    PutAllAside();
+                    driver.TryTap(fmt::format("{}.OnClickGet[0]", list));
+                    driver.Wait(kGlance);
+                }
+                driver.TryTap("FormQuest.OnSelectTabs[1]");
+            }
+            PutAllAside();
+            TapPast("FormQuest.Close");
+        }
+
+        const auto& passSteps = BattlePassData::All();
+        const int reached = static_cast<int>(std::ranges::count_if(passSteps, [](const auto& step) {
+            return VariableSystem::StarCollect >= step.valueCondition;
+        }));
+        if (reached <= passClaimed) return;
+        ToHub();
+        driver.Tap("FormMenu.OnClickBattlePass");
+        driver.Await("FormBattlePass");
+        for (; passClaimed < reached; ++passClaimed) {
+            for (const std::string_view side : {"Free", "Glory"}) {
+                TapPast(fmt::format("ItemBattlePass.OnClickGift{}[{}]", side, passClaimed));
+                driver.Wait(kGlance);
+            }
+        }
+        PutAllAside();
+        TapPast("FormBattlePass.Close");
     }
 
     /// The next morning, back on the hub, with what the day brings.
@@ -351,6 +421,8 @@ private:
     bool upgrades;
     int day = 0;
     int steps = 0;
+    /// The steps of the star pass whose gifts it has claimed.
+    int passClaimed = 0;
 };
 
 /// The targets of the story's balance.
@@ -382,11 +454,12 @@ void Run(const SweepOptions& options) {
         *days = player.Days();
         for (const auto& [level, count] : tries) *worst = std::max(*worst, count);
 
-        const CharacterData& hero = Purse::Strongest();
-        Report::Print(fmt::format("strongest hero: {}, rank {}, level {}, breakthrough {}; "
-                                  "best battle power on record {}",
-                                  EnumName(hero.charId), EnumName(hero.rank), hero.level,
-                                  hero.indexBreakthrough, VariableSystem::StrongestHeroBP.Get()));
+        const CharacterData& hero = Move::Strongest();
+        Report::Print(
+            fmt::format("strongest hero: {}, rank {}, level {}, breakthrough {}; "
+                        "best battle power on record {}",
+                        EnumName(hero.charId), EnumName(hero.rank), hero.level,
+                        hero.indexBreakthrough, VariableSystem::StrongestHeroBP.Get()));
         Judge(upgrades, last, tries, *won, *days);
     });
     Report::Set("levelsWon", *won);
