@@ -83,7 +83,7 @@ def foe_edge(level):
     """A player outplays the computer, so a foe that is even on paper is an easy one. After the
     first levels, foes have this much more health and damage than par, and more as the player
     learns the game."""
-    return ramp(1, 1.5, (level - 4) / 12) * ramp(1, 1.35, (level - 16) / 60)
+    return ramp(1, 1.5, (level - 4) / 12) * ramp(1, 1.15, (level - 16) / 60)
 
 
 def foe_health(level):

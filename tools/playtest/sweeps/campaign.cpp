@@ -2,6 +2,7 @@
 // and spends only what the game has paid it.
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
@@ -179,30 +180,27 @@ public:
             const int level = VariableSystem::LevelMax;
             if (tries[level] == kMostTries) break;
             if (upgrades && level % kLevelsBetweenClaims == 0 && tries[level] == 0) Collect();
-            bool spent = upgrades && Spend();
+            const bool spent = upgrades && Spend();
             if (!spent && lostToday >= kTriesPerDay) {
-                if (upgrades) {
-                    Collect();
-                    spent = Spend();
-                }
-                if (!spent) {
-                    NextDay();
-                    lostToday = 0;
-                    if (upgrades) Spend();
-                }
+                WaitForMore();
+                lostToday = 0;
             }
             ++tries[level];
             const bool won = PlayLevel(level);
             lostToday = won ? 0 : lostToday + 1;
             if (!won) continue;
             const CharacterData& hero = *DataCache::charHeroSelected;
-            Report::Print(fmt::format("level {} won at try {} on day {}, by {} at level {}", level,
-                                      tries[level], day + 1, EnumName(hero.charId), hero.level));
+            Report::Print(fmt::format("{}level {} won at try {} on day {}, by {} at level {}",
+                                      Who(upgrades), level, tries[level], day + 1,
+                                      EnumName(hero.charId), hero.level));
         }
         return tries;
     }
 
     int Days() const { return day + 1; }
+
+    /// What begins each line that the player prints.
+    static std::string_view Who(bool upgrades) { return upgrades ? "" : "without upgrades: "; }
 
     static bool IsStoryWon() {
         return VariableSystem::LevelMax == VariableSystem::levelStoryLimit &&
@@ -407,6 +405,16 @@ private:
         TapPast("FormBattlePass.Close");
     }
 
+    /// Lets days pass until there is something to spend, or for one day if nothing ever is.
+    void WaitForMore() {
+        if (!upgrades) return NextDay();
+        Collect();
+        while (!Spend()) {
+            NextDay();
+            Collect();
+        }
+    }
+
     /// The next morning, back on the hub, with what the day brings.
     void NextDay() {
         if (++day >= kMostDays) throw Failure("the story was not won in {} days", kMostDays);
@@ -435,41 +443,52 @@ void Judge(bool upgrades, int last, const std::map<int, int>& tries, int won, in
                 Report::Fail(fmt::format("level {} took {} tries", level, count));
         return;
     }
-    const int stop = won + 1;
-    if (stop < kStopWithoutUpgrades.first || (stop > kStopWithoutUpgrades.second && last >= stop))
-        Report::Fail(fmt::format("without upgrades, the player was stopped at level {}", stop));
+    const auto [earliest, latest] = kStopWithoutUpgrades;
+    if ((won < last && won + 1 < earliest) || won >= latest)
+        Report::Fail(fmt::format("without upgrades, the player won {} levels", won));
 }
 
+/// Plays the story once, as a player who spends what it earns or as one who spends nothing.
+void Campaign(bool upgrades, int last, bool alone) {
+    Driver::printsWarnings = false;
+    Driver driver;
+    Player player(driver, upgrades);
+    const std::map<int, int> tries = player.Play(last);
+    const int won = VariableSystem::LevelMax - (Player::IsStoryWon() ? 0 : 1);
+    const CharacterData& hero = Move::Strongest();
+    Report::Print(
+        fmt::format("{}strongest hero: {}, rank {}, level {}, breakthrough {}; best "
+                    "battle power on record {}",
+                    Player::Who(upgrades), EnumName(hero.charId), EnumName(hero.rank), hero.level,
+                    hero.indexBreakthrough, VariableSystem::StrongestHeroBP.Get()));
+    if (upgrades || alone) {
+        Report::Set("levelsWon", won);
+        Report::Set("days", player.Days());
+        Report::Set("worstTries", std::ranges::max(tries | std::views::values));
+    }
+    // Without upgrades a player that reaches the last level has not been stopped.
+    if (!upgrades) Report::Set("stoppedAt", won < last ? won + 1 : 0);
+    Judge(upgrades, last, tries, won, player.Days());
+}
+
+/// Both players at once, unless only the one who spends nothing is asked for.
 void Run(const SweepOptions& options) {
     const int last = options.Has("--to") ? options.Int("--to") : VariableSystem::levelStoryLimit;
-    const bool upgrades = !options.Has("--no-upgrades");
-    Shared<int> won, days, worst;
-    InChild([&] {
+    const bool onlyWithout = options.Has("--no-upgrades");
+    FanOut(onlyWithout ? 1 : 2, [&](int job) {
+        const bool upgrades = !onlyWithout && job == 0;
+        const std::string to = options.Has("--to") ? fmt::format(" --to {}", last) : "";
         Report::context = upgrades ? "campaign" : "campaign without upgrades";
-        Driver::printsWarnings = false;
-        Driver driver;
-        Player player(driver, upgrades);
-        const std::map<int, int> tries = player.Play(last);
-        *won = VariableSystem::LevelMax - (Player::IsStoryWon() ? 0 : 1);
-        *days = player.Days();
-        for (const auto& [level, count] : tries) *worst = std::max(*worst, count);
-
-        const CharacterData& hero = Move::Strongest();
-        Report::Print(
-            fmt::format("strongest hero: {}, rank {}, level {}, breakthrough {}; "
-                        "best battle power on record {}",
-                        EnumName(hero.charId), EnumName(hero.rank), hero.level,
-                        hero.indexBreakthrough, VariableSystem::StrongestHeroBP.Get()));
-        Judge(upgrades, last, tries, *won, *days);
+        Report::repeat = runOptions.CommandLine(
+            fmt::format("campaign{}{}", upgrades ? "" : " --no-upgrades", to));
+        Campaign(upgrades, last, onlyWithout);
     });
-    Report::Set("levelsWon", *won);
-    Report::Set("days", *days);
-    Report::Set("worstTries", *worst);
 }
 
 const Register<Sweep> sweep{
     {.name = "campaign",
-     .help = "Plays the story from an empty save by touch alone, over simulated days",
+     .help = "Plays the story from an empty save by touch alone, over simulated days, as a player "
+             "who spends what it earns and as one who spends nothing",
      .options = {{"--to LEVEL", "The last level to win", ""},
                  {"--no-upgrades", "Spends nothing; being stopped is then no failure", ""}},
      .shortRun = "--to 5",
