@@ -176,24 +176,19 @@ public:
         FirstFight();
         std::map<int, int> tries;
         int lostToday = 0;
-        double powerAtLoss = 0;
         while (VariableSystem::LevelMax <= last && !IsStoryWon()) {
             const int level = VariableSystem::LevelMax;
             if (tries[level] == kMostTries) break;
             if (upgrades && level % kLevelsBetweenClaims == 0 && tries[level] == 0) Collect();
-            if (upgrades) Spend();
-            // Another try is worth it on a new day, or with a stronger hero than the last loss.
-            if (lostToday >= kTriesPerDay && StrongestPower() <= powerAtLoss) {
+            const bool spent = upgrades && Spend();
+            if (!spent && lostToday >= kTriesPerDay) {
                 WaitForMore();
                 lostToday = 0;
             }
             ++tries[level];
             const bool won = PlayLevel(level);
             lostToday = won ? 0 : lostToday + 1;
-            if (!won) {
-                powerAtLoss = StrongestPower();
-                continue;
-            }
+            if (!won) continue;
             const CharacterData& hero = *DataCache::charHeroSelected;
             Report::Print(fmt::format("{}level {} won at try {} on day {}, by {} at level {}",
                                       Who(upgrades), level, tries[level], day + 1,
@@ -410,18 +405,13 @@ private:
         TapPast("FormBattlePass.Close");
     }
 
-    static double StrongestPower() { return PowerOf(Move::Strongest()); }
-
-    /// Lets days pass until the hero that fights is stronger, or for one day if it never can be.
+    /// Lets days pass until there is something to spend, or for one day if nothing ever is.
     void WaitForMore() {
         if (!upgrades) return NextDay();
-        const double power = StrongestPower();
         Collect();
-        Spend();
-        while (StrongestPower() <= power) {
+        while (!Spend()) {
             NextDay();
             Collect();
-            Spend();
         }
     }
 
