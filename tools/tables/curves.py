@@ -79,13 +79,21 @@ def par_rank(level):
     return TOP_RANK
 
 
+def foe_edge(level):
+    """A player outplays the computer, so a foe that is even on paper is an easy one. After the
+    first levels, foes have this much more health and damage than par, and more as the player
+    learns the game; the last chapters ease off again, where a day's gifts buy little."""
+    learning = ramp(1, 1.5, (level - 4) / 12) * ramp(1, 1.15, (level - 16) / 60)
+    return learning * ramp(1, 0.8, (level - 130) / 90)
+
+
 def foe_health(level):
     """A hero deals about 1.4 times its damage each second."""
-    return par_damage(level) * ramp(40, 56, (level - 1) / 40)
+    return par_damage(level) * ramp(40, 56, (level - 1) / 40) * foe_edge(level)
 
 
 def foe_damage(level):
-    return par_damage(level) * ramp(0.35, 0.65, (level - 1) / 40)
+    return par_damage(level) * ramp(0.35, 0.65, (level - 1) / 40) * foe_edge(level)
 
 
 def foe_ki(level):

@@ -8,6 +8,10 @@ from curves import RANKS, tidy
 
 FLOORS = 125
 
+# Forms whose powers hit far harder than their numbers say, as the campaign sweep finds them; their
+# story levels give them this share of the level's health and damage.
+FIERCE = {"Madara": 0.6}
+
 
 def mission(kind, **values):
     return {"typeMission": kind, **values}
@@ -50,14 +54,15 @@ def levels(forms, heroes):
         for place, number in enumerate(cast, 1):
             level = len(rows) + 1
             is_boss = place == len(cast)
-            health = tidy(curves.foe_health(level) * (1.15 if is_boss else 1), 3)
+            fierce = FIERCE.get(forms[number]["form"], 1)
+            health = tidy(curves.foe_health(level) * (1.15 if is_boss else 1) * fierce, 3)
             rows.append({
                 "idLevel": level,
                 "charId": forms[number]["form"],
                 "coinAdd": tidy(curves.level_coins(level) * (2 if is_boss else 1)),
                 "hpMax": health,
                 "kiMax": curves.foe_ki(level),
-                "damesSkill": tidy(curves.foe_damage(level), 3),
+                "damesSkill": tidy(curves.foe_damage(level) * fierce, 3),
                 "missions": star_missions(level, health, heroes),
             })
     return rows

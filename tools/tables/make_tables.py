@@ -40,6 +40,39 @@ def damage_against_par(roster, levels, stride):
         coins += 2 * level["coinAdd"]
 
 
+def unreachable(roster):
+    """What no player can get: a hero with no way to it, or a league whose conditions no roster
+    meets. Battle power is counted without the rank's factor, which only adds to it."""
+    stars = 3 * curves.LEVELS
+    pass_heroes = {step["giftGlory"].get("indexHero"): step["valueCondition"]
+                   for step in json.loads((FOLDER / "star_pass.json").read_text())}
+    soul_kinds = {row["soulId"] for row in heroes.souls()}
+    for hero in roster:
+        kind = hero["typeUnlock"]
+        if kind == "VipMember" and not pass_heroes.get(hero["id"], stars + 1) <= stars:
+            yield f"{hero['charId']} is on no star pass step within {stars} stars"
+        if kind == "Souls" and hero["idSoulUnlock"] not in soul_kinds:
+            yield f"{hero['charId']} asks for souls that are never sold"
+        if kind not in ("Coin", "CoinPvp", "Souls", "VipMember"):
+            yield f"{hero['charId']} is obtained in no known way"
+
+    def power(hero):
+        level = hero["levelMax"]
+        health = hero["maxHp"] + level * hero["factorIncHealth"]
+        return 3 * health + 50 * (hero["damage"] + level * hero["factorIncDame"])
+
+    ranks = {hero["rank"] for hero in roster}
+    for league in json.loads((FOLDER / "leagues.json").read_text()):
+        for condition in league["condition"]:
+            kind, value = condition["conditionType"], condition["value"]
+            if (kind == "PassLevel" and int(value) >= curves.LEVELS
+                    or kind == "NeedHaveHero" and int(value) > len(roster)
+                    or kind.startswith("HaveHeroByRank")
+                    and not {value, condition.get("value2")} & ranks
+                    or kind == "StrongestHeroBP" and int(value) > max(map(power, roster))):
+                yield f"league {league['luagueType']}: {kind} {value} cannot be met"
+
+
 def main():
     forms = json.loads((FOLDER / "forms.json").read_text())
     roster = heroes.heroes(forms)
@@ -55,6 +88,13 @@ def main():
     write("daily_tiers", fights.daily_tiers())
     write("daily_opponents", [level["charId"] for level in levels])
     write("Game/DataItem", cards.cards())
+
+    problems = list(unreachable(roster))
+    for problem in problems:
+        print(problem)
+    if problems:
+        sys.exit(1)
+    print("every hero can be obtained and every league reached")
 
     for stride in range(1, 5):
         pace = list(damage_against_par(roster, levels, stride))
