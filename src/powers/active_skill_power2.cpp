@@ -8,12 +8,6 @@
 
 REGISTER_COMPONENT(ActiveSkillPower2);
 
-namespace {
-/// The opponent who hardly charges, except in the story.
-constexpr int kHastyOpponent = 63;
-constexpr float kHastyCharge = 0.8f;
-}  // namespace
-
 std::vector<PowerSlot::StrategyRow> ActiveSkillPower2::Strategies() const {
     using enum Characters;
     return {
@@ -57,8 +51,7 @@ std::vector<PowerSlot::TimingRow> ActiveSkillPower2::Timings() const {
 
 void ActiveSkillPower2::OnStarted() {
     PowerSlot::OnStarted();
-    const EnemyController* ai = caster.Ai();
-    if (ai && ai->Id == kHastyOpponent && !IsMode(GameMode::Story)) TimeSkillCharge = kHastyCharge;
+    HurryTheHastyOpponent();
 }
 
 void ActiveSkillPower2::OnAction() {

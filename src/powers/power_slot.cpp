@@ -6,6 +6,9 @@
 #include "engine/scene/pool.h"
 
 namespace {
+constexpr int kHastyOpponent = 63;
+constexpr float kHastyCharge = 0.8f;
+
 void RecycleAll(std::vector<Ref<GameObject>>& objects) {
     for (const auto& object : std::exchange(objects, {})) Pool::Recycle(object);
 }
@@ -31,6 +34,11 @@ void PowerSlot::OnStarted() {
     // The last use's end step would take away what this one is about to charge.
     endStep.Stop();
     DropUnfinished();
+}
+
+void PowerSlot::HurryTheHastyOpponent() {
+    const EnemyController* ai = caster.Ai();
+    if (ai && ai->Id == kHastyOpponent && !IsMode(GameMode::Story)) TimeSkillCharge = kHastyCharge;
 }
 
 void PowerSlot::WarnOpponent() const {

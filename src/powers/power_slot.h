@@ -60,6 +60,8 @@ protected:
 
     /// In a ranked fight the opponent may dodge when it sees the hero's charge.
     void WarnOpponent() const;
+    /// One opponent hardly charges its powers, except in the story.
+    void HurryTheHastyOpponent();
 
 private:
     Sequence IEdelayEndAction(float seconds, Ending ending);
