@@ -4,6 +4,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/scroll_list.h"
+#include "engine/ui/text.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/boards/item_leaderboard.h"
 
@@ -12,6 +13,9 @@ namespace {
 /// Beyond this place, a rank reads ">1000".
 constexpr int kMostRows = 1000;
 constexpr int kRowsPerStep = 20;
+/// A shorter board is made up to this many places with open ones, as many as the tallest
+/// screen shows, so that its panel never stands half empty.
+constexpr int kShownRows = 9;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ void BoardScreen::Bind(Binder& layout) {
     layout.Field("rectGrid", rectGrid);
     layout.Field("objEntryTop", objEntryTop);
     layout.Field("objEntry", objEntry);
+    layout.Field("objEntryOpen", objEntryOpen);
     layout.Handler("OnClickReconnect", [this] {
         PlaySoundClick();
         OnGetLeaderboard();
@@ -71,4 +76,9 @@ Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
         if (count % kRowsPerStep == 0) co_await NextFrame{};
     }
     objEmpty->SetActive(count == 0);
+    if (count == 0) co_return;
+    for (int rank = count + 1; rank <= kShownRows; ++rank) {
+        GameObject& open = objEntryOpen.Instantiate(&rectGrid->Object());
+        open.GetComponentInChildren<Text>()->SetText(std::to_string(rank));
+    }
 }

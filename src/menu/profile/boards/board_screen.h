@@ -43,4 +43,6 @@ private:
     /// For the reply's first three rows, and for all others.
     std::vector<Blueprint> objEntryTop;
     Blueprint objEntry;
+    /// A place nobody holds, below the last row of a short board.
+    Blueprint objEntryOpen;
 };
