@@ -80,6 +80,9 @@ void Inspect(Driver& driver, const Arguments& words) {
     std::set<std::string> reported;
     for (const Shape& shape : kShapes) {
         driver.Resize(shape.pixels);
+        // As a window that changes its shape goes on playing: what follows another widget from
+        // frame to frame, such as a tutorial's ring, catches up with the new layout.
+        driver.Step();
         for (const std::string& fault : FaultsOf(screen)) {
             if (!reported.insert(fault).second) continue;
             Report::Fail(fmt::format("{} in {} at {}: {}", name, language, shape.name, fault));
