@@ -5,6 +5,7 @@
 #include "data/modes/data_tower_mode.h"
 #include "engine/base/random.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/image.h"
 #include "modes/tower/form_shop_special.h"
 #include "modes/tower/item_support_pc_mode.h"
 #include "modes/tower/popup_more_item.h"
@@ -19,6 +20,7 @@ void PopupSelectItem::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("arrItemSupPCmode", arrItemSupPCmode);
     layout.Field("btnGet", btnGet);
+    layout.Field("objContent", objContent);
     layout.Handler("OnClickSelectItems", &PopupSelectItem::OnClickSelectItems);
     layout.Handler("OnClickGet", &PopupSelectItem::OnClickGet);
 }
@@ -39,6 +41,12 @@ void PopupSelectItem::Init() {
     }
     btnGet->SetActive(false);
     Open();
+    SetCovered(Fight().formShopSpecial->isOpened);
+}
+
+void PopupSelectItem::SetCovered(bool covered) {
+    objContent->SetActive(!covered);
+    imgFrameBlack->Object().SetActive(!covered);
 }
 
 bool PopupSelectItem::CheckShowShopSpecial() const {
