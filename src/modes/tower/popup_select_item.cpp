@@ -5,7 +5,6 @@
 #include "data/modes/data_tower_mode.h"
 #include "engine/base/random.h"
 #include "engine/scene/binder.h"
-#include "engine/ui/image.h"
 #include "modes/tower/form_shop_special.h"
 #include "modes/tower/item_support_pc_mode.h"
 #include "modes/tower/popup_more_item.h"
@@ -20,7 +19,6 @@ void PopupSelectItem::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("arrItemSupPCmode", arrItemSupPCmode);
     layout.Field("btnGet", btnGet);
-    layout.Field("objContent", objContent);
     layout.Handler("OnClickSelectItems", &PopupSelectItem::OnClickSelectItems);
     layout.Handler("OnClickGet", &PopupSelectItem::OnClickGet);
 }
@@ -41,12 +39,6 @@ void PopupSelectItem::Init() {
     }
     btnGet->SetActive(false);
     Open();
-    SetCovered(Fight().formShopSpecial->isOpened);
-}
-
-void PopupSelectItem::SetCovered(bool covered) {
-    objContent->SetActive(!covered);
-    imgFrameBlack->Object().SetActive(!covered);
 }
 
 bool PopupSelectItem::CheckShowShopSpecial() const {

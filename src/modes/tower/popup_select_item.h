@@ -16,8 +16,6 @@ class PopupSelectItem : public FormBase {
 public:
     /// Leads, sooner or later, to the start of the floor's fight.
     void Init();
-    /// Hides the pick, dim and all, while the soul offer lies over it, so that one title shows.
-    void SetCovered(bool covered);
 
 private:
     void Bind(Binder& layout) override;
@@ -28,7 +26,7 @@ private:
     ItemPCMode RandomItemX2() const;
 
     std::vector<Ref<ItemSupportPCMode>> arrItemSupPCmode;
-    Ref<GameObject> btnGet, objContent;
+    Ref<GameObject> btnGet;
     SceneRef<PopupMoreItem> popupMoreItems;
 
     /// Taken over from the menu at the run's first floor.
