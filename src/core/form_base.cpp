@@ -83,6 +83,20 @@ void FormBase::LoadAsync(std::string sceneName, float delay) {
     After(delay, [name = std::move(sceneName)] { Scenes::Load(name); });
 }
 
+void FormBase::SetCovered(bool covered) {
+    if (covered == isCovered) return;
+    isCovered = covered;
+    if (!covered) {
+        for (GameObject* child : std::exchange(hiddenByCover, {})) child->SetActive(true);
+        return;
+    }
+    for (const auto& child : Object().Children()) {
+        if (!child->ActiveSelf()) continue;
+        child->SetActive(false);
+        hiddenByCover.push_back(child.get());
+    }
+}
+
 Sequence FormBase::IEDelayHide() {
     co_await Seconds{kFadeDelay};
     for (int alpha = kOverlayAlpha - kFadeStep; alpha >= 0; alpha -= kFadeStep) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
@@ -34,6 +35,10 @@ public:
 
     void LoadAsync(std::string sceneName, float delay);
 
+    /// Hides the screen, overlay and all, while another one lies over it and says the same, so
+    /// that one title shows; `false` brings back what it hid. Opening does not undo it.
+    void SetCovered(bool covered);
+
     /// An override of either calls the base first.
     void Bind(Binder& layout) override;
     void OnDisable() override;
@@ -53,4 +58,6 @@ private:
 
     SequenceHandle overlayFade;
     SequenceHandle pendingHide;
+    bool isCovered = false;
+    std::vector<GameObject*> hiddenByCover;
 };

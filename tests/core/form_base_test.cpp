@@ -84,6 +84,26 @@ TEST_F(FormBaseTest, AScreenHiddenWhileClosingIsClosedAndUsableAgain) {
     EXPECT_TRUE(form.IsClosing());
 }
 
+TEST_F(FormBaseTest, ACoveredScreenHidesUntilUncoveredAndKeepsWhatWasHidden) {
+    auto& form = Blueprint::FromText(
+                     "<screen class='FormBase' overlay='dim' active='false'>"
+                     "<text name='shown'/><text name='spare' active='false'/></screen>")
+                     .Instantiate<FormBase>();
+    GameObject& overlay = *form.Object().Find("overlay");
+    GameObject& spare = *form.Object().Find("spare");
+    form.SetCovered(true);
+    form.Open();
+    form.SetCovered(true);
+    EXPECT_FALSE(overlay.ActiveInHierarchy());
+    EXPECT_FALSE(form.Object().Find("shown")->ActiveInHierarchy());
+
+    form.SetCovered(false);
+    form.SetCovered(false);
+    EXPECT_TRUE(overlay.ActiveInHierarchy());
+    EXPECT_TRUE(form.Object().Find("shown")->ActiveInHierarchy());
+    EXPECT_FALSE(spare.ActiveSelf());
+}
+
 TEST_F(FormBaseTest, AColourRunThatIsCutOffNeverFinishes) {
     auto& tween = Blueprint::FromText("<image class='TweenImageColor' duration='0.5'/>")
                       .Instantiate<TweenImageColor>();

@@ -33,19 +33,25 @@ void PopupVerifyItem::Init(const CardPtr& item, bool isSell) {
     txtCoinsCollect->SetText(fmt::format("+{}", Player::GetCoinsBoughtItem(item->StarType)));
     txtGemsUnEquip->SetText(fmt::format("-{}", Player::GetGemsNeedUnEquip(item->StarType)));
     Open();
+    Menu().popupInfoCard->SetCovered(true);
+}
+
+void PopupVerifyItem::Close() {
+    Menu().popupInfoCard->SetCovered(false);
+    FormBase::Close();
 }
 
 void PopupVerifyItem::OnClickAcceptSell() {
     Menu().formInventory->SellItem(itemCurrent);
-    Menu().popupInfoCard->Close();
     Close();
+    Menu().popupInfoCard->Close();
 }
 
 void PopupVerifyItem::OnclickAcceptUnEquip() {
     const int gems = Player::GetGemsNeedUnEquip(itemCurrent->StarType);
+    Close();
     if (itemCurrent->IsEquipped && TrySpendGems(gems)) {
         Menu().formInventory->Unequip(itemCurrent);
         Menu().popupInfoCard->Close();
     }
-    Close();
 }

@@ -86,6 +86,7 @@ void FormShopSpecial::Init() {
     for (const auto& cell : arrItemShopSpecial) cell->Init(offer);
     CheckBoughtAllPack();
     Open();
+    Fight().popupSelectItem->SetCovered(true);
 }
 
 void FormShopSpecial::CheckBoughtAllPack() {
@@ -96,6 +97,7 @@ void FormShopSpecial::CheckBoughtAllPack() {
 }
 
 void FormShopSpecial::Close() {
+    Fight().popupSelectItem->SetCovered(false);
     if (!Fight().popupSelectItem->isOpened) Fight().OnShowCountdown();
     FormBase::Close();
 }

@@ -65,8 +65,8 @@ void ItemChest::ShowWait() {
     objFree->SetActive(isHaveFree && !isLock);
     txtTimer->SetText(TimeSpanExtensions::ToHHMMSS(timerFreeUse->GetTimeLeft()));
     // The layout keeps the x of the counts small, so the word is raised here, as on every other
-    // button.
-    txtInBtnOpenOne->SetText(isHaveFree ? Utf8::ToUpper(Tr(Key::Free)) : "x1");
+    // button. A locked chest offers nothing free.
+    txtInBtnOpenOne->SetText(isHaveFree && !isLock ? Utf8::ToUpper(Tr(Key::Free)) : "x1");
     const Color face = isLock ? Colors::kViolet : isHaveFree ? Colors::kGold : Colors::kGreen;
     if (btnOpenOne->Main() != face) btnOpenOne->SetMain(face);
 }
