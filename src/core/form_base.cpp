@@ -87,13 +87,15 @@ void FormBase::SetCovered(bool covered) {
     if (covered == isCovered) return;
     isCovered = covered;
     if (!covered) {
-        for (GameObject* child : std::exchange(hiddenByCover, {})) child->SetActive(true);
+        for (const Ref<GameObject>& child : std::exchange(hiddenByCover, {})) {
+            if (child) child->SetActive(true);
+        }
         return;
     }
     for (const auto& child : Object().Children()) {
         if (!child->ActiveSelf()) continue;
         child->SetActive(false);
-        hiddenByCover.push_back(child.get());
+        hiddenByCover.emplace_back(child.get());
     }
 }
 

@@ -59,5 +59,5 @@ private:
     SequenceHandle overlayFade;
     SequenceHandle pendingHide;
     bool isCovered = false;
-    std::vector<GameObject*> hiddenByCover;
+    std::vector<Ref<GameObject>> hiddenByCover;
 };
