@@ -206,6 +206,28 @@ TEST_F(Screens, TogglesListsAndInputsReportTheirChanges) {
     EXPECT_EQ(changes, "t0on t0off t1on 2 a@bc");
 }
 
+TEST_F(Screens, ADropDownPaintsItsOpenOptionsAndMarksTheShownOne) {
+    Show(R"(<column anchor="top"><dropdown name="pick" options="A|B|C" value="1"/>
+            <dropdown name="dark" options="A|B|C" value="1" optionMain="#241C5C" chosenMain="#5A4BC8"/></column>)");
+    const auto mains = [&](const char* name) {
+        Tap(name);
+        std::vector<std::optional<Color>> seen;
+        for (Button* option : Named<DropDown>(name).Object().GetComponentsInChildren<Button>()) {
+            if (option->Object().name == "option") seen.push_back(option->Main());
+        }
+        Named<DropDown>(name).CloseList();
+        return seen;
+    };
+    const std::vector<std::optional<Color>> plain = mains("pick");
+    ASSERT_EQ(plain.size(), 3u);
+    EXPECT_EQ(plain[1], Colors::kGold);
+    EXPECT_NE(plain[0], Colors::kGold);
+    EXPECT_EQ(plain[0], plain[2]);
+    const std::vector<std::optional<Color>> dark = mains("dark");
+    EXPECT_EQ(dark, (std::vector<std::optional<Color>>{Color::Hex(0x241C5C), Color::Hex(0x5A4BC8),
+                                                       Color::Hex(0x241C5C)}));
+}
+
 TEST_F(Screens, AKeyFollowsTheLanguageUntilATextReplacesIt) {
     static std::string word = "Hello";
     Text::SetTranslator(

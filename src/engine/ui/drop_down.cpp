@@ -20,6 +20,8 @@ void DropDown::Bind(Binder& layout) {
     BindEvent(layout, "onChange", changeEvent);
     squashes = false;
     layout.Value("value", value);
+    layout.Value("optionMain", optionMain);
+    layout.Value("chosenMain", chosenMain);
     optionsAreKeys = layout.Value("keys", options);
     if (const std::string* texts = layout.Attribute("options")) {
         for (const std::string_view text : Split(*texts, '|')) options.emplace_back(text);
@@ -80,7 +82,11 @@ void DropDown::OpenList() {
     int index = 0;
     for (Button* button : buttons) {
         ShowOption(*button->Label(), index);
-        if (index == value) button->SetMain(Colors::kGold);
+        if (index == value) {
+            button->SetMain(chosenMain);
+        } else if (optionMain) {
+            button->SetMain(*optionMain);
+        }
         button->onClick.Connect(*this, [this, index] {
             CloseList();
             SetValue(index);

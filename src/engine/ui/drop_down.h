@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 /// <dropdown>: a button that shows one of its options and opens the list of them all. The open list
 /// is its child, at sort order 30000, over a catcher named "Blocker" that closes it; its buttons
-/// are named "option".
+/// are named "option". `optionMain` paints the options, and `chosenMain` (gold) the one shown.
 class DropDown : public Button {
 public:
     static constexpr int kListOrder = 30000;
@@ -37,6 +38,8 @@ private:
     std::vector<std::string> options;
     bool optionsAreKeys = false;
     int value = 0;
+    std::optional<Color> optionMain;
+    Color chosenMain = Colors::kGold;
     LayoutEvent changeEvent;
     Ref<GameObject> list;
 };
