@@ -64,6 +64,8 @@ void ItemShopSpecial::OnClickBuy() {
         VariableSystem::SpendGems(price);
     } else {
         if (VariableSystem::Coins < price) {
+            // The shop says the same as the offer, so it stands alone until it closes.
+            fight.formShopSpecial->SetCovered(true);
             return fight.formShop->Init(0);
         }
         VariableSystem::SpendCoins(price);
@@ -79,6 +81,7 @@ void FormShopSpecial::Bind(Binder& layout) {
     layout.Field("arrItemShopSpecial", arrItemShopSpecial);
     layout.Field("objTxtTitle", objTxtTitle);
     layout.Field("objTxtBoughtAll", objTxtBoughtAll);
+    FormShop::onClose.Connect(*this, [this] { SetCovered(false); });
 }
 
 void FormShopSpecial::Init() {
