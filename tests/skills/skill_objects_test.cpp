@@ -3,6 +3,7 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "data/fighter_ids.h"
 #include "engine/anim/skeleton.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
@@ -256,13 +257,17 @@ TEST_F(Skills, AHoldEndsWithTheUseThatTookItThoughItsObjectGoesOn) {
 }
 
 TEST_F(Skills, ARingWhoseBeamsCannotGrowIsRefused) {
-    for (const char* crease : {"0", "-2.2"}) {
+    for (const auto& [crease, isBuilt] : {std::pair{"2.2", true}, {"0", false}, {"-2.2", false}}) {
         SCOPED_TRACE(crease);
         const Blueprint ring = Blueprint::FromText(
             fmt::format(R"(<object class="UltimateThanos69" valueCrease="{}"><object id="centre"/>
                 <line id="lineRenderers" repeat="8"/><circle id="collider2Ds" repeat="8"/></object>)",
                         crease));
-        EXPECT_THROW(ring.Instantiate(), std::exception);
+        if (isBuilt) {
+            EXPECT_NO_THROW(ring.Instantiate());
+        } else {
+            EXPECT_THROW(ring.Instantiate(), AssetError);
+        }
     }
 }
 
