@@ -25,6 +25,7 @@
 #include "modes/tower/form_shop_special.h"
 #include "platform/dev_keys.h"
 #include "screens/popup_get_coin.h"
+#include "skills/fight_hold.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -155,6 +156,7 @@ void GameManager::LoadDataEnemy() {
 }
 
 void GameManager::Update() {
+    FightHold::ReleaseOverHolds();
     if (IsMatchRunning() && !isPaused) timePlaying += Time::Delta();
     if (isRunningTime) timeDuration += Time::Delta();
     if (DevKeys::enabled) ReadDeveloperKeys();

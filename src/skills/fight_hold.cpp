@@ -1,7 +1,6 @@
 #include "skills/fight_hold.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/enemy/enemy_controller.h"
@@ -16,8 +15,22 @@ std::vector<FightHold::Claim>& FightHold::Claims() {
     return claims;
 }
 
+FightHold::FightHold(Component& holder, Caster side) : owner(holder), caster(side) {
+    if (!caster.Exists()) return;
+    fighter = caster.Self();
+    interruptions = fighter->interruptions;
+}
+
+bool FightHold::IsOver() const {
+    if (!owner || !owner->IsRunning() || !fighter || !fighter->IsRunning()) return true;
+    if (fighter->interruptions != interruptions || !caster.Exists()) return true;
+    if (&caster.Self() != fighter.Get()) return true;
+    const Ref<GameManager> fight = GameManager::Instance();
+    return !fight || fight->isEndMatch;
+}
+
 void FightHold::Take(Component* subject, Switch flip) {
-    if (!subject) return;
+    if (!subject || IsOver()) return;
     Claims().push_back({subject, flip, this});
     flip(*subject, true);
 }
@@ -45,27 +58,27 @@ void FightHold::FreezeOpponent() {
     });
 }
 
-void FightHold::Hide(FighterBase& fighter) {
-    Take(fighter.skeletonRig.Get(),
+void FightHold::Hide(FighterBase& target) {
+    Take(target.skeletonRig.Get(),
          [](Component& look, bool held) { static_cast<Skeleton&>(look).visible = !held; });
     // The arrow over the hero's head would give it away.
-    Take(&fighter, [](Component& owner, bool held) {
+    Take(&target, [](Component& owner, bool held) {
         const Ref<GameObject> marker = static_cast<FighterBase&>(owner).marker;
         if (marker) marker->SetActive(!held);
     });
 }
 
-void FightHold::MakeUntouchable(FighterBase& fighter) {
-    Take(fighter.GetComponent<Collider>(),
+void FightHold::MakeUntouchable(FighterBase& target) {
+    Take(target.GetComponent<Collider>(),
          [](Component& collider, bool held) { collider.SetEnabled(!held); });
 }
 
-void FightHold::Release() {
+template <class Test>
+void FightHold::EndClaims(Test ends) {
     std::vector<Claim>& claims = Claims();
-    const auto isMine = [this](const Claim& claim) { return claim.holder == this; };
-    std::vector<Claim> ended;
-    std::ranges::copy_if(claims, std::back_inserter(ended), isMine);
-    std::erase_if(claims, isMine);
+    std::vector<Claim> ended, kept;
+    for (Claim& claim : claims) (ends(claim) ? ended : kept).push_back(std::move(claim));
+    claims = std::move(kept);
 
     for (const Claim& claim : ended) {
         const bool isStillHeld = std::ranges::any_of(claims, [&](const Claim& other) {
@@ -73,4 +86,12 @@ void FightHold::Release() {
         });
         if (claim.subject && !isStillHeld) claim.flip(*claim.subject, false);
     }
+}
+
+void FightHold::Release() {
+    EndClaims([this](const Claim& claim) { return claim.holder == this; });
+}
+
+void FightHold::ReleaseOverHolds() {
+    EndClaims([](const Claim& claim) { return claim.holder->IsOver(); });
 }

@@ -2,17 +2,22 @@
 
 #include <vector>
 
+#include "battle/fighter/caster.h"
 #include "engine/base/ref.h"
 
 class Component;
 class FighterBase;
 
-/// Takes parts of the fight away for as long as it lives. Keep it in a sequence or a component:
-/// however that ends, everything is given back. Holds may overlap, and each thing comes back when
-/// the last hold on it ends.
+/// Takes parts of the fight away for as long as it lives, and at most for as long as the use that
+/// took it. Keep it in a sequence or a component: however that ends, everything is given back.
+/// Holds may overlap, and each thing comes back when the last hold on it ends.
+///
+/// A hold belongs to the object that runs it and to its caster. It ends early, and takes nothing
+/// more, once that object is destroyed, hidden or disabled, once the caster is interrupted or
+/// replaced, or once the match is over; the fight looks for such holds at every step.
 class FightHold {
 public:
-    FightHold() = default;
+    FightHold(Component& owner, Caster caster);
     FightHold(const FightHold&) = delete;
     FightHold& operator=(const FightHold&) = delete;
     ~FightHold() { Release(); }
@@ -28,6 +33,11 @@ public:
     void MakeUntouchable(FighterBase& fighter);
 
     void Release();
+    /// Whether the use that took this hold has ended, whether or not the hold still lives.
+    bool IsOver() const;
+
+    /// Gives back what holds whose use has ended still keep.
+    static void ReleaseOverHolds();
 
 private:
     /// Sets one thing to held or free.
@@ -39,5 +49,14 @@ private:
     };
 
     void Take(Component* subject, Switch flip);
+    /// Ends the claims that pass the test, freeing what no other claim keeps.
+    template <class Test>
+    static void EndClaims(Test ends);
     static std::vector<Claim>& Claims();
+
+    Ref<Component> owner;
+    Caster caster;
+    /// The caster's fighter when the hold began, and how often it had been interrupted by then.
+    Ref<FighterBase> fighter;
+    unsigned interruptions = 0;
 };

@@ -35,7 +35,7 @@ Vec2 GreatSkillThanos69::DrawLaunchPoint() const {
 }
 
 Sequence GreatSkillThanos69::DelayThanos(Caster caster) {
-    FightHold hold;
+    FightHold hold{*this, caster};
     if (!caster.IsHero()) hold.FreezeOpponent();
     for (int i = 0; i < kWeapons; ++i) {
         if (i > 0) co_await Seconds{0.1f};

@@ -69,7 +69,7 @@ void UltimateThanos68::Swallow() const {
 }
 
 Sequence UltimateThanos68::TurnOnAffterSkill() {
-    FightHold hold;
+    FightHold hold{*this, caster};
     hold.LockControls();
     hold.FreezeOpponent();
     Tween::Move(caster.Foe().Object(), Position(), 0.5f);
@@ -105,6 +105,8 @@ void UltimateThanos69::Bind(Binder& layout) {
     if (lineRenderers.size() != kRingBeams || collider2Ds.size() != kRingBeams) {
         layout.Fail("a ring has eight beams and eight hit boxes");
     }
+    // The beams must grow, or the ring would hold the fight for good.
+    if (!(valueCrease > 0)) layout.Fail("'valueCrease' is above 0");
 }
 
 void UltimateThanos69::OnInit() {
@@ -121,7 +123,7 @@ void UltimateThanos69::OnInit() {
 }
 
 Sequence UltimateThanos69::IEStartDrawLine() {
-    FightHold hold;
+    FightHold hold{*this, caster};
     hold.Hide(caster.Self());
     hold.MakeUntouchable(caster.Self());
     hold.LockControls();

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "battle/controls/button_skill_canvas.h"
 #include "data/fighter_ids.h"
 #include "engine/anim/skeleton.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
@@ -15,6 +18,7 @@
 namespace {
 using SkillExtenstions::ActionSkill;
 using SkillExtenstions::InitSkill;
+using SkillExtenstions::SkillOf;
 
 constexpr Caster kHero{TargetType::Player}, kFoe{TargetType::Enemy};
 constexpr const TemplateList &kQuick = GameManager::arrPrefabSkill1,
@@ -223,6 +227,50 @@ TEST_F(Skills, AHoldEndsWithItsObjectHoweverThatEnds) {
     }
 }
 
+TEST_F(Skills, AHoldEndsWithTheUseThatTookItThoughItsObjectGoesOn) {
+    struct Case {
+        const char* ending;
+        std::function<void(GameObject& ring)> end;
+    };
+    const Case cases[] = {
+        {"the object is disabled", [](GameObject& ring) { SkillOf(ring).SetEnabled(false); }},
+        {"the caster is hit", [](GameObject&) { hero().OnHit(); }},
+        {"the caster is knocked down", [](GameObject&) { hero().OnHitFalling(); }},
+        {"the match is over", [](GameObject&) { Fight().isEndMatch = true; }},
+    };
+    Begin();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.ending);
+        Reset();
+        Fight().isEndMatch = false;
+        const Ref<GameObject> ring = Fire(kHero, kSecond, kRing);
+        ASSERT_TRUE(Eventually([] { return !hero().skeletonRig->visible; }, 2));
+        EXPECT_TRUE(IsHeld());
+        one.end(*ring);
+        Steps(2);
+        EXPECT_TRUE(ring);
+        ExpectAllGivenBack();
+        // Nor does the ring take anything again in the steps that it has left.
+        Eventually([&] { return !ring; }, 5);
+        ExpectAllGivenBack();
+    }
+}
+
+TEST_F(Skills, ARingWhoseBeamsCannotGrowIsRefused) {
+    for (const auto& [crease, isBuilt] : {std::pair{"2.2", true}, {"0", false}, {"-2.2", false}}) {
+        SCOPED_TRACE(crease);
+        const Blueprint ring = Blueprint::FromText(
+            fmt::format(R"(<object class="UltimateThanos69" valueCrease="{}"><object id="centre"/>
+                <line id="lineRenderers" repeat="8"/><circle id="collider2Ds" repeat="8"/></object>)",
+                        crease));
+        if (isBuilt) {
+            EXPECT_NO_THROW(ring.Instantiate());
+        } else {
+            EXPECT_THROW(ring.Instantiate(), AssetError);
+        }
+    }
+}
+
 TEST_F(Skills, LeavingTheSceneDuringAHoldIsHarmless) {
     Begin();
     Reset();
@@ -246,7 +294,7 @@ TEST_F(Skills, ARefusedBlastLeavesTheFirstOneInCharge) {
 
 TEST_F(Skills, OverlappingHoldsEndWithTheLast) {
     Begin();
-    FightHold first, second;
+    FightHold first{hero(), kHero}, second{hero(), kHero};
     first.LockControls();
     second.LockControls();
     first.Release();

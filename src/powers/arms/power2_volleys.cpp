@@ -87,7 +87,7 @@ Steps FallingStar(int) {
 /// The fighter is gone while stars fall on its foe, and comes back on top of it.
 Sequence UltimateThanos67(Ref<PowerSlot> slot) {
     const Caster caster = slot->caster;
-    FightHold hold;
+    FightHold hold{*slot, caster};
     hold.Hide(caster.Self());
     hold.MakeUntouchable(caster.Self());
     caster.Self().SetPosition(caster.FoePosition());
@@ -104,7 +104,7 @@ Sequence IEShowSkill(Ref<PowerSlot> slot) {
                            .tie = Tie::None}),
                       Sound(kShotSound), Voice(kShotVoice)};
     co_await Seconds{kSprayInterval};
-    FightHold hold;
+    FightHold hold{*slot, slot->caster};
     hold.HideButtons();
     while (slot->isSkilling) {
         Run(round, *slot);
