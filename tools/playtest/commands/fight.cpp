@@ -27,10 +27,10 @@ void AwaitMatch(Driver& driver, const Arguments&) {
     if (!driver.WaitUntil(isOn, Driver::kAwaitSeconds)) throw Failure("no match began");
 }
 
-/// Training never ends by itself: the bot spars for a while and leaves through pause, as a player
-/// would.
+/// The training foe never falls, so the bot spars for a while and leaves through pause, as a player
+/// would; only a hero beaten by a foe set to fight back ends it sooner.
 void Spar(Driver& driver, double seconds) {
-    if (PlayFight(driver, seconds)) throw Failure("a training match ended");
+    if (PlayFight(driver, seconds)) return;
     if (!IsMatchRunning()) throw Failure("no training match began");
     driver.Tap("GameManager.OnClickPause");
     driver.Tap("FormPause.GoHome");
