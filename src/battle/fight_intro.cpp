@@ -118,6 +118,12 @@ void GameManager::OnStartEndTutorial() {
         fighter->SetPosition(kStartPoint[fighter->side]);
     }
     formTutorial->isTutorial = false;
+    // The real fight starts with its own clock and no combo: the lessons' time and hits are not
+    // its.
+    timePlaying = timeDuration = 0;
+    hitComboHightest = 0;
+    HideTxtHitDame(true);
+    HideTxtHitDame(false);
     ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
     StartSequence(IEStartShowText());
 }

@@ -8,6 +8,7 @@
 
 namespace {
 constexpr double kLongestFight = 300;
+constexpr double kSparringSeconds = 20;
 
 template <class E>
 E Member(const std::string& name) {
@@ -26,7 +27,17 @@ void AwaitMatch(Driver& driver, const Arguments&) {
     if (!driver.WaitUntil(isOn, Driver::kAwaitSeconds)) throw Failure("no match began");
 }
 
+/// The training foe never falls, so the bot spars for a while and leaves through pause, as a player
+/// would; only a hero beaten by a foe set to fight back ends it sooner.
+void Spar(Driver& driver, double seconds) {
+    if (PlayFight(driver, seconds)) return;
+    if (!IsMatchRunning()) throw Failure("no training match began");
+    driver.Tap("GameManager.OnClickPause");
+    driver.Tap("FormPause.GoHome");
+}
+
 void Play(Driver& driver, const Arguments& args) {
+    if (IsMode(GameMode::Trainning)) return Spar(driver, args.Number(0, kSparringSeconds));
     if (!PlayFight(driver, args.Number(0, kLongestFight))) throw Failure("the match did not end");
 }
 

@@ -55,8 +55,12 @@ std::string Describe(const GameObject& object) {
         if (std::string target = TargetName(object); !target.empty()) parts.push_back(target);
     }
     if (text && !text->GetText().empty()) parts.push_back('"' + text->GetText() + '"');
-    if (isControl && !parts.empty() && Canvas::ControlAt(widget->ScreenCentre()) != widget) {
-        parts.emplace_back("(out of reach)");
+    if (isControl && !parts.empty()) {
+        // Where a finger would go, in design pixels from the top left: a window of the same size
+        // can be clicked there.
+        const Vec2 centre = widget->ScreenCentre();
+        parts.push_back(fmt::format("@{:.0f},{:.0f}", centre.x, centre.y));
+        if (Canvas::ControlAt(centre) != widget) parts.emplace_back("(out of reach)");
     }
     return fmt::to_string(fmt::join(parts, " "));
 }
