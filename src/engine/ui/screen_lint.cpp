@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/draw/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/placement.h"
@@ -51,11 +52,15 @@ bool IsHidden(const Rect& area, std::span<const Placement> later) {
     });
 }
 
-/// Whether the canvas leaves out all that comes before it.
+/// Whether all that comes before it is out of sight: an opaque picture or an arena over all the
+/// canvas.
 bool HidesAllBehind(const Placement& placed) {
-    return placed.widget && placed.widget->opaque && placed.alpha >= 1 &&
-           Holds(placed.Bounds().Intersection(placed.clip),
-                 {0, 0, Canvas::Size().x, Canvas::Size().y});
+    const auto* backdrop = dynamic_cast<const Backdrop*>(placed.drawable);
+    const bool isOpaque = (placed.widget && placed.widget->opaque) ||
+                          (backdrop && backdrop->FillsScreen() && backdrop->tint.a >= 1);
+    const Rect shown = placed.widget ? placed.Bounds().Intersection(placed.clip) : placed.clip;
+    return isOpaque && placed.alpha >= 1 &&
+           Holds(shown, {0, 0, Canvas::Size().x, Canvas::Size().y});
 }
 
 /// The size at which its smallest letters are drawn.
@@ -105,6 +110,7 @@ private:
         Text* text;
         Rect letters;
         int order;
+        std::size_t index;
     };
     struct Closer {
         Button* button;
@@ -142,7 +148,7 @@ private:
             if (text->GetText().empty() || text->color.a <= 0) return;
             const Rect letters = LettersOf(*text, index);
             if (!letters.Empty() && !IsHidden(letters, After(index)))
-                others.push_back({text, letters, all[index].order});
+                others.push_back({text, letters, all[index].order, index});
         }
         auto* button = dynamic_cast<Button*>(all[index].widget);
         if (button && IsEscape(*button) && !IsHidden(all[index].Bounds(), After(index)))
@@ -224,10 +230,13 @@ private:
             if (other.order != all[index].order || !letters.Overlaps(other.letters)) continue;
             Fault("{} overlaps {}", Quoted(text), Quoted(*other.text));
         }
-        seen.push_back({&text, letters, all[index].order});
+        seen.push_back({&text, letters, all[index].order, index});
         if (index < firstDrawn || IsHidden(letters, After(index))) return;
         for (const Seen& other : others) {
-            if (!letters.Overlaps(other.letters)) continue;
+            // Where they cross may lie under this screen's panel, even if the rest shows.
+            const Rect crossing = letters.Intersection(other.letters);
+            if (!letters.Overlaps(other.letters) || IsHidden(crossing, After(other.index)))
+                continue;
             Fault("{} overlaps {} of another screen", Quoted(text), Quoted(*other.text));
         }
     }
