@@ -252,10 +252,39 @@ TEST_F(Screens, TheLintFindsEachKindOfFault) {
         {R"(<button size="80" anchor="right" margin="-20"/>)", "off the screen"},
         {R"(<text text="One"/><panel size="300"><text text="Two"/></panel>)", ""},
         {R"(<scroll size="300"><button repeat="30" text="Cell" size="fill 60"/></scroll>)", ""},
+        {R"(<text text="Far too long a name" size="120 30" fontSize="28" minSize="9"/>)",
+         "has shrunk to"},
+        {R"(<text text="A small note" fontSize="16"/>)", ""},
+        {R"(<text text="Soft" color="#FFFFFF80"/>)", "shows at 50%"},
+        {R"(<text text="Blink"><motion clip="blink"/></text>)", ""},
+        {R"(<text text="Gone"><motion fade="1 0.1 1" time="1" loop="true"/></text>)", "shows at"},
+        {R"(<button style="close"/><button style="close" position="-8 0"/>)", "lie on top"},
     };
     for (const auto& [xml, fault] : cases) {
         Show(xml);
         const std::vector<std::string> faults = LintScreen(*screen);
+        ASSERT_EQ(faults.size(), fault.empty() ? 0u : 1u) << xml;
+        EXPECT_TRUE(fault.empty() || Contains(faults[0], fault)) << faults[0];
+    }
+}
+
+TEST_F(Screens, TheLintSeesThroughADimToTheScreenUnderneath) {
+    const std::string under =
+        R"(<panel size="400"><button style="close"/></panel><text text="Under"/>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<image style="dim"/><text text="Over"/>)", "overlaps \"Under\" of another screen"},
+        {R"(<image style="dim"/><text text="Over" anchor="top"/>)", ""},
+        {R"(<image style="dim"/><panel size="420"><text text="Over"/></panel>)", ""},
+        {R"(<image style="backdrop"/><text text="Over"/>)", ""},
+        {R"(<image style="dim"/><panel size="400 340"><button style="close"/></panel>)",
+         "lie on top"},
+    };
+    for (const auto& [xml, fault] : cases) {
+        const Ref<GameObject> below =
+            Blueprint::FromText("<screen>" + under + "</screen>").Instantiate();
+        Show(xml);
+        const std::vector<std::string> faults = LintScreen(*screen);
+        below->SetActive(false);
         ASSERT_EQ(faults.size(), fault.empty() ? 0u : 1u) << xml;
         EXPECT_TRUE(fault.empty() || Contains(faults[0], fault)) << faults[0];
     }

@@ -17,6 +17,8 @@ public:
 class Backdrop : public Stage {
 public:
     void SetArena(const Blueprint& value);
+    /// Without a size of its own it fills all the screen, and hides all that is drawn before it.
+    bool FillsScreen() const { return !size; }
 
     void Bind(Binder& layout) override;
     void Awake() override { SetArena(arena); }

@@ -20,6 +20,7 @@ public:
     /// What `text` or `key`, and `icon`, made; empty without them.
     Ref<Text> Label() const { return label; }
     Ref<Image> Icon() const { return icon; }
+    bool HasHotkey(std::string_view key) const override;
 
     Signal<> onDown;
     /// Every step while it is held, starting with the step of `onDown`.
@@ -37,7 +38,6 @@ protected:
     void FingerHeld(Vec2 point) override;
     void FingerUp() override;
     void Click() override;
-    bool HasHotkey(std::string_view key) const override;
 
     /// Gives it its label, if it has none yet.
     Text& MakeLabel();

@@ -25,6 +25,9 @@ public:
     std::optional<Color> Main() const { return main; }
 
     bool ShowsAnything() const { return (art || isPlainColor) && color.a > 0; }
+    /// Whether what lies under it is out of sight where it is drawn at full strength: it is
+    /// neither light added on top nor see-through.
+    bool HidesWhatIsUnder() const { return ShowsAnything() && !additive && color.a >= 0.9f; }
 
     void SetColor(Color tint) { color = tint; }
     void SetFill(float amount) { fillAmount = Clamp01(amount); }

@@ -81,6 +81,20 @@ void MotionClip::Apply(float progress, WidgetPose& pose) const {
     pose.shine += sample(shine, 0);
 }
 
+float MotionClip::AverageFade() const {
+    if (fade.empty()) return 1;
+    constexpr int kSamples = 48;
+    const float round = time + rest;
+    float sum = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        WidgetPose pose;
+        const float at = (static_cast<float>(i) + 0.5f) / kSamples * round;
+        Apply(time > 0 ? at / time : 1, pose);
+        sum += pose.alpha;
+    }
+    return sum / kSamples;
+}
+
 void Motion::Bind(Binder& layout) {
     std::string clipName;
     if (layout.Value("clip", clipName)) {
@@ -127,6 +141,10 @@ void Motion::Apply(WidgetPose& pose, bool settled) const {
     if (settled || clip.time <= 0) return clip.Apply(1, pose);
     const float elapsed = std::max(0.f, Elapsed());
     clip.Apply((clip.loop ? std::fmod(elapsed, clip.time + clip.rest) : elapsed) / clip.time, pose);
+}
+
+float Motion::LoopedAlpha() const {
+    return IsPlaying() && clip.loop ? clip.AverageFade() : 1;
 }
 
 void Motion::Restart(GameObject& object, std::string_view name) {

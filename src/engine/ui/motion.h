@@ -28,6 +28,8 @@ struct MotionClip {
     /// One of assets/motions.xml, or none.
     static const MotionClip* Find(std::string_view name);
     void Apply(float progress, WidgetPose& pose) const;
+    /// The strength that its fade leaves on average over a round of a loop, rest included.
+    float AverageFade() const;
 
     std::vector<float> moveX, moveY, grow, turn, fade, shine;
     float time = 0.25f;
@@ -60,6 +62,8 @@ public:
 
     /// Adds its pose of this moment, or the one that it will come to rest in.
     void Apply(WidgetPose& pose, bool settled) const;
+    /// What a looping fade leaves of the widget's strength on average; 1 for any other motion.
+    float LoopedAlpha() const;
 
     std::string name;
     MotionClip clip;

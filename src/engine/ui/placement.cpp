@@ -59,8 +59,11 @@ Placement Placement::Of(Widget& widget) {
 
 Placement Placement::Child(Widget& child, Moment moment) const {
     WidgetPose pose;
+    float looped = 1;
     for (const Ref<Motion>& motion : child.motions) {
-        if (motion) motion->Apply(pose, moment == Moment::Settled);
+        if (!motion) continue;
+        motion->Apply(pose, moment == Moment::Settled);
+        if (moment == Moment::Settled) looped *= motion->LoopedAlpha();
     }
     const GameObject& object = child.Object();
     const Vec2 pivot = child.rect.Size() * child.pivot.at;
@@ -72,6 +75,7 @@ Placement Placement::Child(Widget& child, Moment moment) const {
     placed.widget = &child;
     placed.transform = transform * local;
     placed.alpha *= Clamp01(child.alpha * pose.alpha);
+    placed.loopedAlpha *= looped;
     placed.movedAway = movedAway || pose.offset != Vec2{};
     placed.shine = pose.shine;
     placed.grey = grey || child.LooksDisabled();

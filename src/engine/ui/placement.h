@@ -35,6 +35,9 @@ public:
     Affine transform;
     Rect clip;
     float alpha = 1;
+    /// What the looping fades on it and above it leave of `alpha` on average; the eye sees
+    /// them play, which `alpha` leaves out when settled.
+    float loopedAlpha = 1;
     float shine = 0;
     int order = 0;
     bool clipped = false;

@@ -27,7 +27,7 @@ namespace {
 constexpr std::array kAttributeIcons{"icons/stat_speed", "icons/stat_hp", "icons/stat_atk",
                                      "icons/stat_ki", "icons/stat_power"};
 constexpr int kCardsInSet = 3;
-constexpr float kInactiveAlpha = 0.45f;
+constexpr float kInactiveAlpha = 0.6f;
 constexpr float kRaysAlpha = 0.55f;
 
 bool IsBlockedByTutorial() {

@@ -10,6 +10,7 @@
 #include "core/text/localization_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/binder.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/motion.h"
 #include "engine/ui/screen_lint.h"
@@ -46,6 +47,24 @@ bool IsStill(const GameObject& screen) {
     return std::ranges::none_of(screen.GetComponentsInChildren<Motion>(), [](const Motion* motion) {
         return motion->IsPlaying() && !motion->clip.loop;
     });
+}
+
+/// Pictures a looping fade, such as a blink, at its full strength, as the eye sees it most of the
+/// time, rather than at whatever point of its round the picture happens to fall.
+void ShotAtFullStrength(Driver& driver, const std::string& name) {
+    std::vector<Motion*> held;
+    for (const auto& object : World::Root().Children()) {
+        for (Motion* motion : object->GetComponentsInChildren<Motion>()) {
+            const std::vector<float>& fade = motion->clip.fade;
+            if (!motion->IsPlaying() || !motion->clip.loop || fade.empty()) continue;
+            // Where a round begins faint, its first pose would not do.
+            if (fade.front() < std::ranges::max(fade)) continue;
+            motion->Rewind();
+            held.push_back(motion);
+        }
+    }
+    driver.Shot(name);
+    for (Motion* motion : held) motion->Restart();
 }
 
 GameObject& ShownScreen(const std::string& className) {
@@ -88,7 +107,7 @@ void Inspect(Driver& driver, const Arguments& words) {
             Report::Fail(fmt::format("{} in {} at {}: {}", name, language, shape.name, fault));
         }
         if (runOptions.out.empty()) continue;
-        driver.Shot(fmt::format("{}-{}-{}.png", name, language, shape.name));
+        ShotAtFullStrength(driver, fmt::format("{}-{}-{}.png", name, language, shape.name));
     }
     driver.Resize(usual);
 }
