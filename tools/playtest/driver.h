@@ -58,6 +58,8 @@ public:
     /// Scrolls the widget into view, and says why a finger on its centre would not work it; an
     /// empty text if it would.
     static std::string Obstacle(Widget& widget);
+    /// The same as the screen stands, with no scrolling.
+    static std::string ObstacleInPlace(Widget& widget);
     /// Each of these goes through hit testing and runs a step; a tap runs two.
     void Tap(std::string_view target);
     bool TryTap(std::string_view target);

@@ -34,6 +34,10 @@ std::string Describe(const GameObject& cover) {
 
 std::string Driver::Obstacle(Widget& widget) {
     Canvas::ScrollIntoView(widget);
+    return ObstacleInPlace(widget);
+}
+
+std::string Driver::ObstacleInPlace(Widget& widget) {
     const Vec2 point = widget.ScreenCentre();
     if (point != glm::clamp(point, Vec2(0), Canvas::Size())) return "is off the screen";
 

@@ -29,6 +29,9 @@ private:
     void LateUpdate() override;
     void OnNextGuide();
     void ShowStep();
+    void FollowTarget();
+    /// Lets the last widget down into its screen and lifts this one, if any.
+    void Lift(Widget* target);
     Widget* TargetOfStep() const;
 
     Ref<Widget> objHand;

@@ -2,6 +2,7 @@
 
 #include "playtest/driver.h"
 #include "playtest/registry.h"
+#include "playtest/targets.h"
 
 namespace {
 
@@ -30,5 +31,16 @@ const Register<Command> commands{
     {"key NAME [SECONDS]", HitKey},
     {"type TEXT", [](Driver& driver, const Arguments& words) { driver.Type(words[0]); }},
 };
+
+/// Whether a finger could work it as the screen stands, which `tap` cannot tell, as it scrolls
+/// first.
+std::optional<std::string> ReadReachable(Driver& driver, const std::string& target) {
+    driver.TheGame();
+    Widget& widget = ShownWidget(target);
+    if (std::string obstacle = Driver::ObstacleInPlace(widget); !obstacle.empty()) return obstacle;
+    return "true";
+}
+
+const Register<Probe> probes{{"reachable:", ReadReachable}};
 
 }  // namespace
