@@ -143,6 +143,20 @@ TEST_F(Screens, ADragScrollsTheListInsteadOfClickingItsCell) {
     EXPECT_EQ(Heard(), "c19+ c19- c19! ");
 }
 
+TEST_F(Screens, AStripStartsAtACellAsFarAsItGoes) {
+    Show(R"(<scroll name="strip" size="300 50" flow="row" align="left" gap="10" padding="5 0">
+              <button name="c$i" repeat="6" size="100 50"/></scroll>)");
+    auto& strip = Named<ScrollList>("strip");
+    strip.StartAt(Named("c2"));
+    EXPECT_EQ(strip.Offset(), 220);
+    EXPECT_EQ(Named("c2").ScreenRect().x, Named("strip").ScreenRect().x + 5);
+    // The last cells cannot lead: the strip stops at its end.
+    strip.StartAt(Named("c5"));
+    EXPECT_EQ(strip.Offset(), strip.Range());
+    strip.StartAt(Named("c0"));
+    EXPECT_EQ(strip.Offset(), 0);
+}
+
 TEST_F(Screens, LayoutPlacesAChild) {
     const std::pair<std::string, Rect> cases[] = {
         {R"(<image name="x" size="100 50" anchor="bottom-right" margin="24"/>)",
