@@ -176,6 +176,13 @@ TEST_F(Screens, LayoutPlacesAChild) {
          {0, 0, 76, 74}},
         {R"(<image name="x" size="100" pivot="top-left" scale="2" position="10 0"/>)",
          {600, 310, 200, 200}},
+        // A least height holds only when the content is shorter, and its filler takes the rest.
+        {R"(<column anchor="top-left" width="100" minHeight="50%" gap="10"><image size="fill 40"/>
+              <image name="x" size="fill"/></column>)",
+         {0, 50, 100, 310}},
+        {R"(<column name="x" anchor="top-left" minHeight="50%" minWidth="20"><image size="60 500"/>
+              </column>)",
+         {0, 0, 60, 500}},
     };
     for (const auto& [xml, expected] : cases) {
         Show(xml);

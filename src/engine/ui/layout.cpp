@@ -32,6 +32,14 @@ bool Layout::Floats(const Widget& parent, const Widget& child) {
 Vec2 Layout::OuterSize(Widget& widget, Room room) {
     const Vec2 margin = widget.margin.Total();
     room.size = glm::max(room.size - margin, 0.f);
+    Vec2 least{};
+    for (const int axis : {0, 1}) {
+        const Length& length = widget.least.Along(axis);
+        if (Is(widget, axis, Length::Kind::Fixed) || Is(widget, axis, Length::Kind::Share))
+            continue;
+        if (length.kind == Length::Kind::Fixed) least[axis] = length.value;
+        if (length.kind == Length::Kind::Share) least[axis] = room.size[axis] * length.value;
+    }
     for (const int axis : {0, 1}) {
         const Length& length = widget.size.Along(axis);
         switch (length.kind) {
@@ -54,7 +62,7 @@ Vec2 Layout::OuterSize(Widget& widget, Room room) {
             glm::max(content, Pack(widget, items, {room.size - padding, room.firm}) + padding);
     }
     if (widget.shrinks) content = glm::min(content, room.size);
-    return glm::mix(content, room.size, room.firm) + margin;
+    return glm::max(glm::mix(content, room.size, room.firm), least) + margin;
 }
 
 Vec2 Layout::Pack(const Widget& parent, Items& items, const Room& room) {
