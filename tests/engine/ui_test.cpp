@@ -183,6 +183,10 @@ TEST_F(Screens, LayoutPlacesAChild) {
         {R"(<column name="x" anchor="top-left" minHeight="50%" minWidth="20"><image size="60 500"/>
               </column>)",
          {0, 0, 60, 500}},
+        // Without a child that fills, it keeps to its content.
+        {R"(<column name="x" anchor="top-left" minHeight="50%"><image size="60 40"/>
+              <image size="fill 30" active="false"/></column>)",
+         {0, 0, 60, 40}},
     };
     for (const auto& [xml, expected] : cases) {
         Show(xml);

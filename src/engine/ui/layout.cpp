@@ -55,6 +55,14 @@ Vec2 Layout::OuterSize(Widget& widget, Room room) {
     Items items;
     Gather(widget.Object(), items);
     std::erase_if(items, [&](const Item& item) { return Floats(widget, *item.widget); });
+    // A least size is room for the children that fill; without them it would be an empty box.
+    for (const int axis : {0, 1}) {
+        if (std::ranges::none_of(items, [&](const Item& item) {
+                return Is(*item.widget, axis, Length::Kind::Fill);
+            })) {
+            least[axis] = 0;
+        }
+    }
     Vec2 content = widget.OwnSize(room.size);
     if (!items.empty()) {
         const Vec2 padding = widget.padding.Total();
