@@ -143,6 +143,20 @@ TEST_F(Screens, ADragScrollsTheListInsteadOfClickingItsCell) {
     EXPECT_EQ(Heard(), "c19+ c19- c19! ");
 }
 
+TEST_F(Screens, AStripStartsAtACellAsFarAsItGoes) {
+    Show(R"(<scroll name="strip" size="300 50" flow="row" align="left" gap="10" padding="5 0">
+              <button name="c$i" repeat="6" size="100 50"/></scroll>)");
+    auto& strip = Named<ScrollList>("strip");
+    strip.StartAt(Named("c2"));
+    EXPECT_EQ(strip.Offset(), 220);
+    EXPECT_EQ(Named("c2").ScreenRect().x, Named("strip").ScreenRect().x + 5);
+    // The last cells cannot lead: the strip stops at its end.
+    strip.StartAt(Named("c5"));
+    EXPECT_EQ(strip.Offset(), strip.Range());
+    strip.StartAt(Named("c0"));
+    EXPECT_EQ(strip.Offset(), 0);
+}
+
 TEST_F(Screens, LayoutPlacesAChild) {
     const std::pair<std::string, Rect> cases[] = {
         {R"(<image name="x" size="100 50" anchor="bottom-right" margin="24"/>)",
@@ -162,6 +176,17 @@ TEST_F(Screens, LayoutPlacesAChild) {
          {0, 0, 76, 74}},
         {R"(<image name="x" size="100" pivot="top-left" scale="2" position="10 0"/>)",
          {600, 310, 200, 200}},
+        // A least height holds only when the content is shorter, and its filler takes the rest.
+        {R"(<column anchor="top-left" width="100" minHeight="50%" gap="10"><image size="fill 40"/>
+              <image name="x" size="fill"/></column>)",
+         {0, 50, 100, 310}},
+        {R"(<column name="x" anchor="top-left" minHeight="50%" minWidth="20"><image size="60 500"/>
+              </column>)",
+         {0, 0, 60, 500}},
+        // Without a child that fills, it keeps to its content.
+        {R"(<column name="x" anchor="top-left" minHeight="50%"><image size="60 40"/>
+              <image size="fill 30" active="false"/></column>)",
+         {0, 0, 60, 40}},
     };
     for (const auto& [xml, expected] : cases) {
         Show(xml);

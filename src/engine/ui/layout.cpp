@@ -32,6 +32,14 @@ bool Layout::Floats(const Widget& parent, const Widget& child) {
 Vec2 Layout::OuterSize(Widget& widget, Room room) {
     const Vec2 margin = widget.margin.Total();
     room.size = glm::max(room.size - margin, 0.f);
+    Vec2 least{};
+    for (const int axis : {0, 1}) {
+        const Length& length = widget.least.Along(axis);
+        if (Is(widget, axis, Length::Kind::Fixed) || Is(widget, axis, Length::Kind::Share))
+            continue;
+        if (length.kind == Length::Kind::Fixed) least[axis] = length.value;
+        if (length.kind == Length::Kind::Share) least[axis] = room.size[axis] * length.value;
+    }
     for (const int axis : {0, 1}) {
         const Length& length = widget.size.Along(axis);
         switch (length.kind) {
@@ -47,6 +55,14 @@ Vec2 Layout::OuterSize(Widget& widget, Room room) {
     Items items;
     Gather(widget.Object(), items);
     std::erase_if(items, [&](const Item& item) { return Floats(widget, *item.widget); });
+    // A least size is room for the children that fill; without them it would be an empty box.
+    for (const int axis : {0, 1}) {
+        if (std::ranges::none_of(items, [&](const Item& item) {
+                return Is(*item.widget, axis, Length::Kind::Fill);
+            })) {
+            least[axis] = 0;
+        }
+    }
     Vec2 content = widget.OwnSize(room.size);
     if (!items.empty()) {
         const Vec2 padding = widget.padding.Total();
@@ -54,7 +70,7 @@ Vec2 Layout::OuterSize(Widget& widget, Room room) {
             glm::max(content, Pack(widget, items, {room.size - padding, room.firm}) + padding);
     }
     if (widget.shrinks) content = glm::min(content, room.size);
-    return glm::mix(content, room.size, room.firm) + margin;
+    return glm::max(glm::mix(content, room.size, room.firm), least) + margin;
 }
 
 Vec2 Layout::Pack(const Widget& parent, Items& items, const Room& room) {

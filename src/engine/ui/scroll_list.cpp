@@ -72,6 +72,10 @@ void ScrollList::CentreOn(Widget& cell) {
     SetOffset((centre - Box().Centre())[Axis()]);
 }
 
+void ScrollList::StartAt(Widget& cell) {
+    SetOffset(PlaceOf(cell).Min()[Axis()] - padding.before[Axis()]);
+}
+
 void ScrollList::FingerDown(Vec2 point) {
     SetOffset(offset);
     Range();

@@ -20,6 +20,8 @@ public:
     /// Scrolls the least that shows all of a widget below it, or so that it lies in the middle.
     void Reveal(Widget& cell);
     void CentreOn(Widget& cell);
+    /// Scrolls so that a widget below it begins at the start of the view, as far as the list goes.
+    void StartAt(Widget& cell);
 
     /// 0 for x, 1 for y.
     int Axis() const { return flow == Flow::Row ? 0 : 1; }

@@ -23,6 +23,8 @@ void Widget::Bind(Binder& layout) {
     layout.Value("size", size);
     layout.Value("width", size.width);
     layout.Value("height", size.height);
+    layout.Value("minWidth", least.width);
+    layout.Value("minHeight", least.height);
     layout.Value("pivot", pivot);
     layout.Value("margin", margin);
     layout.Value("flow", flow);

@@ -46,6 +46,9 @@ public:
     void SetAlpha(float value) { alpha = value; }
 
     Extent size;
+    /// The least that an automatic or `fill` size takes, in pixels or as a share of the room: room
+    /// for its `fill` children beyond its content, so it holds only while one of them is shown.
+    Extent least;
     /// Where it lies in its parent; the centre if not set. In a row, column or grid, a child with
     /// an anchor leaves the flow and lies over the others.
     std::optional<Spot> anchor;

@@ -41,7 +41,13 @@ void HeroList::OnSelectTabs(Filter id) {
         return;
     }
     ApplyFilter(id);
-    objTabFilter->CentreOn(*lstItemTabs.at(ToIndex(id)));
+    // The tab before the chosen one leads the strip, so that no tab is cut at its start; when the
+    // two do not fit together, the chosen one leads.
+    const auto chosen = ToIndex(id);
+    objTabFilter->StartAt(*lstItemTabs.at(chosen > 0 ? chosen - 1 : 0));
+    const float leading = objTabFilter->Offset();
+    objTabFilter->Reveal(*lstItemTabs.at(chosen));
+    if (objTabFilter->Offset() != leading) objTabFilter->StartAt(*lstItemTabs.at(chosen));
 }
 
 void HeroList::ApplyFilter(Filter filter) {
