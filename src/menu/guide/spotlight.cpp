@@ -5,6 +5,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/widget.h"
 
 REGISTER_COMPONENT(Spotlight);
@@ -19,6 +20,15 @@ bool IsInside(const GameObject& object, std::string_view className) {
     const auto isIt = [&](const auto& component) { return component->ClassName() == className; };
     return std::ranges::any_of(object.Components(), isIt) ||
            (object.Parent() && IsInside(*object.Parent(), className));
+}
+
+/// A list that the widget lies in has been scrolled so far that its centre is out of view.
+bool IsScrolledAway(Widget& widget) {
+    const Vec2 centre = widget.ScreenCentre();
+    for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+        if (dynamic_cast<ScrollList*>(above) && !above->ScreenRect().Contains(centre)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -63,6 +73,8 @@ void Spotlight::Release() {
 
 void Spotlight::Follow() {
     if (!target) return;
+    // The cover leaves nothing else to touch, so nothing could scroll the target back.
+    if (IsScrolledAway(*target)) Canvas::ScrollIntoView(*target);
     const Rect box = target->ScreenRect();
     Widget& ring = *GetComponent<Widget>();
     ring.size = Extent::Pixels({box.w + 2 * kRingMargin, box.h + 2 * kRingMargin});

@@ -8,7 +8,8 @@
 class Widget;
 
 /// Points a tutorial at a widget of another screen: lifts it above the tutorial's cover, so that it
-/// alone is bright and takes touches, and rings it. Its layout is `screens/parts/spotlight`.
+/// alone is bright and takes touches, and rings it, scrolling back any list that it lies in should
+/// that list move it out of view. Its layout is `screens/parts/spotlight`.
 class Spotlight : public Component {
 public:
     /// What is lifted lies above this order, and a tutorial's text above that.
