@@ -18,13 +18,11 @@ std::vector<FightHold::Claim>& FightHold::Claims() {
 FightHold::FightHold(Component& holder, Caster side) : owner(holder), caster(side) {
     if (!caster.Exists()) return;
     fighter = caster.Self();
-    interruptions = fighter->interruptions;
 }
 
 bool FightHold::IsOver() const {
     if (!owner || !owner->IsRunning() || !fighter || !fighter->IsRunning()) return true;
-    if (fighter->interruptions != interruptions || !caster.Exists()) return true;
-    if (&caster.Self() != fighter.Get()) return true;
+    if (!caster.Exists() || &caster.Self() != fighter.Get()) return true;
     const Ref<GameManager> fight = GameManager::Instance();
     return !fight || fight->isEndMatch;
 }

@@ -13,8 +13,8 @@ class FighterBase;
 /// Holds may overlap, and each thing comes back when the last hold on it ends.
 ///
 /// A hold belongs to the object that runs it and to its caster. It ends early, and takes nothing
-/// more, once that object is destroyed, hidden or disabled, once the caster is interrupted or
-/// replaced, or once the match is over; the fight looks for such holds at every step.
+/// more, once that object is destroyed, hidden or disabled, once the caster is gone or replaced,
+/// or once the match is over; the fight looks for such holds at every step.
 class FightHold {
 public:
     FightHold(Component& owner, Caster caster);
@@ -56,7 +56,6 @@ private:
 
     Ref<Component> owner;
     Caster caster;
-    /// The caster's fighter when the hold began, and how often it had been interrupted by then.
+    /// The caster's fighter when the hold began.
     Ref<FighterBase> fighter;
-    unsigned interruptions = 0;
 };

@@ -234,8 +234,6 @@ TEST_F(Skills, AHoldEndsWithTheUseThatTookItThoughItsObjectGoesOn) {
     };
     const Case cases[] = {
         {"the object is disabled", [](GameObject& ring) { SkillOf(ring).SetEnabled(false); }},
-        {"the caster is hit", [](GameObject&) { hero().OnHit(); }},
-        {"the caster is knocked down", [](GameObject&) { hero().OnHitFalling(); }},
         {"the match is over", [](GameObject&) { Fight().isEndMatch = true; }},
     };
     Begin();

@@ -104,8 +104,6 @@ public:
     int timePressed = 0;
     /// Which power ran last: 0 or 1.
     int powerSkillCount = 0;
-    /// How often a hit or a swap has broken off this fighter's skills.
-    unsigned interruptions = 0;
     /// Alternates between the two quick-shot poses.
     int skill1Count = 0;
     /// How each power is acted; a slot may choose what suits its skill.

@@ -82,7 +82,6 @@ void FighterBase::ShowBlockedStrike(Vec2 point) {
 }
 
 void FighterBase::InterruptSkills() {
-    ++interruptions;
     Pool::Recycle(objSkill);
     Pool::Recycle(objSkill_Bonus);
     RunningPower().Cancel();
