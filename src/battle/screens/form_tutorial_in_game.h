@@ -31,12 +31,14 @@ private:
     void Bind(Binder& layout) override;
     void Update() override;
     void ShowStep();
+    /// Rounds the control with the ring and points the hand at it.
+    void PointAt(Widget& control);
     void Finish();
 
     std::vector<Tutorial> arrTutorials;
     /// What the highlights stand on: the stick, then the buttons in the order of `BattleButton`.
     std::vector<Ref<Widget>> arrObjTut;
-    Ref<Widget> objTutCurrent, recFrameText;
+    Ref<Widget> objTutCurrent, objRing, objHand, imgHand, recFrameText;
     Ref<GameObject> objWhis;
     Ref<Text> txtInfor, txtTutWhis, txtKey;
     std::vector<std::string> keyNames;
