@@ -55,7 +55,11 @@ void FormResultPvp::Side::Bind(Binder& layout, const std::string& suffix) {
 
 void FormResultPvp::Side::ShowOutcome(bool won, const GiftMatch& gift) const {
     ShowOnly(objSttResult, won);
-    figure->Play(won ? "victory" : "block");
+    if (won) {
+        figure->Play("victory");
+    } else {
+        figure->Play("die", false);  // and it stays down
+    }
     figure->SetAura(won);
     txtRewardCoin->SetText(std::to_string(gift.giftCoins));
     txtPvpCoin->SetText(std::to_string(gift.giftPvpCoins));
