@@ -27,6 +27,7 @@ using VariableSystem::leagueMatch;
 
 namespace {
 constexpr float kCardPickDelay = 1.5f;
+constexpr float kLyingInset = 40;  ///< design pixels
 const Color kRaisedColor = Color::Bytes(87, 231, 48, 255);
 
 void ShowOnly(const std::vector<Ref<GameObject>>& objects, int shown) {
@@ -58,7 +59,9 @@ void FormResultPvp::Side::ShowOutcome(bool won, const GiftMatch& gift) const {
     if (won) {
         figure->Play("victory");
     } else {
-        figure->Play("die", false);  // and it stays down
+        // It falls backwards, towards the screen's edge; it lies a little further in to stay whole.
+        figure->Play("die", false);
+        figure->Object().localPosition.x = figure->flipX ? -kLyingInset : kLyingInset;
     }
     figure->SetAura(won);
     txtRewardCoin->SetText(std::to_string(gift.giftCoins));
