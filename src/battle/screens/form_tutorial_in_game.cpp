@@ -29,31 +29,17 @@ constexpr float kRingOverControl = 1.16f;
 constexpr float kEdgeGap = 12;
 constexpr float kHandLength = 62;
 constexpr float kHandHalfWidth = 22;
+constexpr float kFingerHalfWidth = 8;
 /// How far its motion carries the fingertip towards the control.
 constexpr float kHandBob = 22;
 /// How far a button's key letter and its cost stand out above and below it.
 constexpr float kLabelReach = 16;
 /// The turns, clockwise from straight up, that the hand may come from; the first are preferred.
-constexpr float kHandTurns[] = {-45, 45, -30, 30, -60, 60, -15, 15, -75, 75, 0, -90, 90};
+constexpr float kHandTurns[] = {-45,  45,    -37.5, 37.5,  -52.5, 52.5, -30, 30,  -60,
+                                60,   -22.5, 22.5,  -67.5, 67.5,  -15,  15,  -75, 75,
+                                -7.5, 7.5,   -82.5, 82.5,  0,     -90,  90};
 /// How much farther out than the ring the fingertip may rest, to find a clear way in.
 constexpr float kHandSteps[] = {8, 20, 32, 44};
-
-/// What the hand must leave uncovered: every label, and every other control.
-struct Obstacles {
-    std::vector<Rect> rects;
-
-    /// How far the hand between those points is from the nearest of them, less its half width.
-    float Clearance(Vec2 tip, Vec2 end) const {
-        float nearest = std::numeric_limits<float>::infinity();
-        for (int i = 0; i <= 4; ++i) {
-            const Vec2 point = tip + (end - tip) * (static_cast<float>(i) / 4);
-            for (const Rect& box : rects)
-                nearest =
-                    std::min(nearest, glm::length(point - glm::clamp(point, box.Min(), box.Max())));
-        }
-        return nearest - kHandHalfWidth;
-    }
-};
 
 Rect Grown(const Rect& box, float x, float y) {
     return {box.x - x, box.y - y, box.w + 2 * x, box.h + 2 * y};
@@ -86,6 +72,46 @@ std::vector<Tutorial> ReadSteps() {
     return steps;
 }
 }  // namespace
+
+HandWay::Segment HandWay::Reach(Vec2 centre) const {
+    const float radians = turn * kPi / 180;
+    const Vec2 way{std::sin(radians), -std::cos(radians)};
+    return {centre + way * (tip - kHandBob), centre + way * (tip + kHandLength)};
+}
+
+float HandWay::Clearance(Vec2 centre, const std::vector<Rect>& obstacles) const {
+    // Along the hand, from its narrow fingertip to its broad back.
+    const Segment hand = Reach(centre);
+    float clearance = std::numeric_limits<float>::infinity();
+    for (int i = 0; i <= 4; ++i) {
+        const float along = static_cast<float>(i) / 4;
+        const Vec2 point = hand.tip + (hand.end - hand.tip) * along;
+        const float halfWidth = kFingerHalfWidth + (kHandHalfWidth - kFingerHalfWidth) * along;
+        for (const Rect& box : obstacles) {
+            const float gap = glm::length(point - glm::clamp(point, box.Min(), box.Max()));
+            clearance = std::min(clearance, gap - halfWidth);
+        }
+    }
+    return clearance;
+}
+
+HandWay FindHandWay(Vec2 centre, float ringRadius, const std::vector<Rect>& obstacles,
+                    Vec2 canvas) {
+    const Rect onScreen = Grown({0, 0, canvas.x, canvas.y}, -kHandHalfWidth, -kHandHalfWidth);
+    HandWay best{.turn = 0, .tip = ringRadius + kHandSteps[0]};
+    float bestClearance = -std::numeric_limits<float>::infinity();
+    for (const float step : kHandSteps) {
+        for (const float turn : kHandTurns) {
+            const HandWay way{.turn = turn, .tip = ringRadius + step};
+            if (!onScreen.Contains(way.Reach(centre).end)) continue;
+            const float clearance = way.Clearance(centre, obstacles);
+            if (clearance <= bestClearance) continue;
+            best = way, bestClearance = clearance;
+            if (clearance >= 0) return best;
+        }
+    }
+    return best;
+}
 
 void FormTutorialInGame::Bind(Binder& layout) {
     FormBase::Bind(layout);
@@ -164,36 +190,19 @@ void FormTutorialInGame::PointAt(Widget& target) {
 
     // The hand comes from the nearest way in that crosses no label and no other control, and that
     // keeps it on the screen; with none, from the way that comes closest to one.
-    Obstacles obstacles;
+    std::vector<Rect> obstacles;
     for (const Ref<Widget>& other : arrObjTut) {
         if (!other || other.Get() == &target || !other->Object().ActiveInHierarchy()) continue;
-        obstacles.rects.push_back(Grown(other->ScreenRect(), 0, kLabelReach));
+        obstacles.push_back(Grown(other->ScreenRect(), 0, kLabelReach));
     }
     if (&target != arrObjTut.front().Get()) {  // the buttons' own key letter and cost
-        obstacles.rects.push_back(
-            Grown({centre.x, control.y, 0, 0}, control.w * 0.4f, kLabelReach));
-        obstacles.rects.push_back(
+        obstacles.push_back(Grown({centre.x, control.y, 0, 0}, control.w * 0.4f, kLabelReach));
+        obstacles.push_back(
             Grown({centre.x, control.y + control.h, 0, 0}, control.w * 0.3f, kLabelReach));
     }
-    const Rect onScreen = Grown({0, 0, canvas.x, canvas.y}, -kHandHalfWidth, -kHandHalfWidth);
-    float bestTurn = 0, bestTip = ringRadius + kHandSteps[0];
-    float bestClearance = -std::numeric_limits<float>::infinity();
-    for (const float step : kHandSteps) {
-        for (const float turn : kHandTurns) {
-            const float radians = turn * kPi / 180;
-            const Vec2 way{std::sin(radians), -std::cos(radians)};
-            const float tip = ringRadius + step;
-            const Vec2 end = centre + way * (tip + kHandLength);
-            if (!onScreen.Contains(end)) continue;
-            const float clearance = obstacles.Clearance(centre + way * (tip - kHandBob), end);
-            if (clearance <= bestClearance) continue;
-            bestTurn = turn, bestTip = tip, bestClearance = clearance;
-            if (clearance >= 0) break;
-        }
-        if (bestClearance >= 0) break;
-    }
-    objHand->Object().localRotation = bestTurn;
-    imgHand->Object().localPosition = Vec2{0, -(bestTip + kHandLength / 2)};
+    const HandWay way = FindHandWay(centre, ringRadius, obstacles, canvas);
+    objHand->Object().localRotation = way.turn;
+    imgHand->Object().localPosition = Vec2{0, -(way.tip + kHandLength / 2)};
 }
 
 void FormTutorialInGame::Finish() {
