@@ -21,7 +21,10 @@ float ShareOfHealthAfterRevive() {
     return IsMode(GameMode::PowerChallenge) ? 1.f : 0.3f;
 }
 
-void CloseUp(CameraController& camera, TargetType side) {
+/// The marker over the hero's head stays out of a close-up, as in the entrance: so near, it would
+/// rise into the heads-up display.
+void CloseUp(CameraController& camera, FighterBase& hero, TargetType side) {
+    hero.marker->SetActive(false);
     camera.isShowTarget1 = side == TargetType::Player;
     camera.isShowTarget2 = side == TargetType::Enemy;
     camera.isZoomIn = true;
@@ -48,12 +51,12 @@ void GameManager::OnLose() {
 Sequence GameManager::IEShowWin() {
     co_await Seconds{0.1f};
     cameraController->isDualTarget = false;
-    CloseUp(*cameraController, TargetType::Enemy);
+    CloseUp(*cameraController, *charController, TargetType::Enemy);
     co_await Seconds{1.5f};
     if (IsMode(GameMode::PowerChallenge)) {
         co_await ClimbToNextFloor();
     } else {
-        CloseUp(*cameraController, TargetType::Player);
+        CloseUp(*cameraController, *charController, TargetType::Player);
         if (!OnCheckShowTalking(false)) ShowTextAndPopupWin();
     }
 }
@@ -70,9 +73,9 @@ Sequence GameManager::IEShowTextAndPopupWin() {
 
 Sequence GameManager::IEShowLose() {
     co_await Seconds{0.1f};
-    CloseUp(*cameraController, TargetType::Player);
+    CloseUp(*cameraController, *charController, TargetType::Player);
     co_await Seconds{1.5f};
-    CloseUp(*cameraController, TargetType::Enemy);
+    CloseUp(*cameraController, *charController, TargetType::Enemy);
     co_await Seconds{1};
     co_await ShowBanner(Banner::Lose, 1.5f, 0.8f);
     OpenResult(false);

@@ -5,7 +5,28 @@
 
 #include "core/form_base.h"
 
+#include "engine/base/math.h"
+
 class Widget;
+
+/// Where a pointing hand comes from: a turn clockwise from straight up, and how far from the
+/// control's centre its fingertip rests, in design pixels.
+struct HandWay {
+    float turn = 0;
+    float tip = 0;
+
+    /// From the fingertip at its nearest, as the hand bobs, to the far end of the hand.
+    struct Segment {
+        Vec2 tip, end;
+    };
+    Segment Reach(Vec2 centre) const;
+    /// How far the hand stays from the nearest of those rectangles; below 0, it covers one.
+    float Clearance(Vec2 centre, const std::vector<Rect>& obstacles) const;
+};
+
+/// The nearest way in to a control, outside its ring, that covers none of the obstacles and keeps
+/// the hand on the canvas; with none, the way that comes closest to one.
+HandWay FindHandWay(Vec2 centre, float ringRadius, const std::vector<Rect>& obstacles, Vec2 canvas);
 
 struct Tutorial {
     std::string strInfor;
@@ -31,12 +52,14 @@ private:
     void Bind(Binder& layout) override;
     void Update() override;
     void ShowStep();
+    /// Rounds the control with the ring and points the hand at it.
+    void PointAt(Widget& control);
     void Finish();
 
     std::vector<Tutorial> arrTutorials;
     /// What the highlights stand on: the stick, then the buttons in the order of `BattleButton`.
     std::vector<Ref<Widget>> arrObjTut;
-    Ref<Widget> objTutCurrent, recFrameText;
+    Ref<Widget> objTutCurrent, objRing, objHand, imgHand, recFrameText;
     Ref<GameObject> objWhis;
     Ref<Text> txtInfor, txtTutWhis, txtKey;
     std::vector<std::string> keyNames;

@@ -36,12 +36,12 @@ std::string FactorKey(DayOfWeekApe day, ModeApe mode) {
     return KeyData::keyHpFactorApeMode + fmt::format("{}_{}", ToIndex(day), ToIndex(mode));
 }
 
-/// The calendar's week starts on Sunday, the raid's on Monday.
-DayOfWeekApe Today() {
+}  // namespace
+
+DayOfWeekApe DataApePlanetMode::Today() {
+    // The calendar's week starts on Sunday, the raid's on Monday.
     return static_cast<DayOfWeekApe>((VariableSystem::GetNow().DayOfWeek() + 6) % 7);
 }
-
-}  // namespace
 
 DataApePlanetMode::DataApePlanetMode() : dataApeMode(kDays.Value()) {}
 

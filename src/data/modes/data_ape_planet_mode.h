@@ -99,6 +99,8 @@ public:
     float GetPercentHp(bool isFilling) const;
 
     const DataApeModeDay& Boss() const { return dataApeMode.at(ToIndex(dayCurrent)); }
+    /// The raid's day by the game clock.
+    static DayOfWeekApe Today();
     /// The name of the look of that day's boss.
     static std::string LookOf(DayOfWeekApe day);
 

@@ -1,8 +1,10 @@
 #include "menu/hub/form_select_mode.h"
 
 #include "core/text/tr.h"
+#include "data/modes/data_ape_planet_mode.h"
 #include "data/modes/story.h"
 #include "data/variable_system.h"
+#include "engine/anim/figure.h"
 #include "engine/ui/text.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/form_update.h"
@@ -39,6 +41,7 @@ void FormSelectMode::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("txtChapter", txtChapter);
     layout.Field("txtLevel", txtLevel);
+    layout.Field("figureRaidBoss", figureRaidBoss);
     layout.Field("objRaidLock", objRaidLock);
     layout.Field("imgNeedUnlockFirst", imgNeedUnlockFirst);
     layout.Field("imgCommingSoon", imgCommingSoon);
@@ -55,6 +58,7 @@ void FormSelectMode::Open() {
     const int level = std::min(VariableSystem::LevelMax.Get(), VariableSystem::levelStoryLimit);
     txtChapter->SetText(TrName(SagaChoose::All()[SagaChoose::IndexOfLevel(level)].name));
     txtLevel->SetText(TrNumbered(Key::Level, level));
+    figureRaidBoss->SetLook(DataApePlanetMode::LookOf(DataApePlanetMode::Today()));
     objRaidLock->SetActive(IsRaidLocked());
     imgNeedUnlockFirst->SetActive(false);
     imgCommingSoon->SetActive(false);

@@ -2,6 +2,8 @@
 
 #include "core/form_base.h"
 
+class Figure;
+
 /// The mode hub: a tile for each way to play. Each decides whether the hub stays open beneath the
 /// screen that it leads to.
 class FormSelectMode : public FormBase {
@@ -23,6 +25,7 @@ private:
 
     Ref<Text> txtChapter;
     Ref<Text> txtLevel;
+    Ref<Figure> figureRaidBoss;
     Ref<GameObject> objRaidLock;
     Ref<GameObject> imgNeedUnlockFirst;
     Ref<GameObject> imgCommingSoon;

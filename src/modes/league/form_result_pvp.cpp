@@ -27,6 +27,7 @@ using VariableSystem::leagueMatch;
 
 namespace {
 constexpr float kCardPickDelay = 1.5f;
+constexpr float kLyingInset = 40;  ///< design pixels
 const Color kRaisedColor = Color::Bytes(87, 231, 48, 255);
 
 void ShowOnly(const std::vector<Ref<GameObject>>& objects, int shown) {
@@ -55,7 +56,13 @@ void FormResultPvp::Side::Bind(Binder& layout, const std::string& suffix) {
 
 void FormResultPvp::Side::ShowOutcome(bool won, const GiftMatch& gift) const {
     ShowOnly(objSttResult, won);
-    figure->Play(won ? "victory" : "block");
+    if (won) {
+        figure->Play("victory");
+    } else {
+        // It falls backwards, towards the screen's edge; it lies a little further in to stay whole.
+        figure->Play("die", false);
+        figure->Object().localPosition.x = figure->flipX ? -kLyingInset : kLyingInset;
+    }
     figure->SetAura(won);
     txtRewardCoin->SetText(std::to_string(gift.giftCoins));
     txtPvpCoin->SetText(std::to_string(gift.giftPvpCoins));

@@ -34,6 +34,7 @@ bool FormTalk::HasTalk(int level) {
 void FormTalk::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("txtDes", txtDes);
+    layout.Field("txtDesWhole", txtDesWhole);
     layout.Field("txtNameHero", txtNameHero);
     layout.Field("imgHero", imgHero);
     layout.Field("btnSkips", btnSkips);
@@ -51,6 +52,7 @@ void FormTalk::Init(bool isFirst) {
 
 Sequence FormTalk::PlayText(std::string speech) {
     btnSkips->SetActive(false);
+    txtDesWhole->SetText(speech);
     for (size_t shown = 1; shown <= speech.size(); ++shown) {
         if (IsInsideLetter(speech[shown])) continue;
         txtDes->SetText(speech.substr(0, shown));

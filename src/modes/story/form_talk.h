@@ -21,6 +21,7 @@ private:
     void OnClickSkips();
 
     Ref<Text> txtDes;
+    Ref<Text> txtDesWhole;  ///< unseen, the whole speech: it sizes the box
     Ref<Text> txtNameHero;
     Ref<Figure> imgHero;
     Ref<GameObject> btnSkips;
