@@ -14,7 +14,11 @@ void Analytics::Send(const Event& event) {
     for (const auto& [name, value] : event.parameters) {
         std::visit([&](const auto& held) { line["parameters"][name] = held; }, value);
     }
-    constexpr const char* kFiles[] = {"/analytics.jsonl", "/social.jsonl", "/attribution.jsonl"};
-    AppendCappedLine(Application::saveFolder + kFiles[static_cast<int>(event.service)],
+    AppendCappedLine(Application::saveFolder + '/' + FileOf(event.service),
                      line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::string Analytics::FileOf(Service service) {
+    constexpr const char* kFiles[] = {"analytics.jsonl", "social.jsonl", "attribution.jsonl"};
+    return kFiles[static_cast<int>(service)];
 }

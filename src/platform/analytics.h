@@ -21,6 +21,9 @@ struct Event {
 
 void Send(const Event& event);
 
+/// The file beside the save that holds a service's events, one JSON object a line.
+std::string FileOf(Service service);
+
 /// Raised for every event, also when there is no folder to write to.
 inline Signal<const Event&> sent;
 

@@ -54,5 +54,8 @@ plays 1 'not running' 'launch' 'kill' 'tree'
 plays 2 'case\.play:2: unknown command' 'launch' 'dance'
 plays 2 'case\.play:1: usage: wait SECONDS' 'wait'
 plays 2 'quote is not closed' 'type "abc'
+plays 1 'a zone looks like' 'zone +25:00'
+plays 1 'before the launch' 'launch' 'device-id 123'
+ends 2 1 '--zone must look like' "$bin/playtest" run --zone 7 "$work/case.play"
 ends 2 1 'none\.play' "$bin/playtest" run "$work/none.play"
 exit $result

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "platform/dev_keys.h"
+#include "platform/device.h"
 #include "platform/save_store.h"
 #include "platform/window.h"
 #include "playtest/options.h"
@@ -48,7 +49,10 @@ const std::string& SaveFolder() {
 void Driver::PrepareProcess() {
     const auto now = DateTime::Parse(runOptions.now);
     if (!now) throw std::invalid_argument("--now must look like 2027-03-10T12:00:00");
-    Calendar::Pin(*now);
+    const auto zone = ParseUtcOffset(runOptions.zone);
+    if (!zone) throw std::invalid_argument("--zone must look like +07:00 or -03:30");
+    Calendar::Pin(*now, *zone);
+    if (!runOptions.deviceId.empty()) Device::Facts().uniqueId = runOptions.deviceId;
     Random::Seed(runOptions.seed);
     DevKeys::enabled = runOptions.devKeys;
     Log::SetVerbose(runOptions.verbose);
@@ -147,7 +151,11 @@ void Driver::Await(std::string_view className, double seconds) {
 }
 
 void Driver::SetClock(DateTime local) {
-    Calendar::Pin(local);
+    Calendar::Pin(local, Calendar::Now() - Calendar::UtcNow());
+}
+
+void Driver::SetZone(TimeSpan utcOffset) {
+    Calendar::Pin(Calendar::UtcNow() + utcOffset, utcOffset);
 }
 
 void Driver::SetBackground(bool background) {

@@ -73,7 +73,10 @@ public:
     void KeyUp(const std::string& key);
     void Type(const std::string& text);
 
+    /// Sets the local time in the phone's present zone.
     void SetClock(DateTime local);
+    /// Moves the phone to another zone: the same instant, another time on its clock.
+    void SetZone(TimeSpan utcOffset);
     void SetBackground(bool background);
     Phone phone;
 

@@ -21,6 +21,9 @@ constexpr int kBadUsage = 2;
 void AddCommonOptions(CLI::App& app) {
     app.add_option("--seed", runOptions.seed, "Seed of the random generators");
     app.add_option("--now", runOptions.now, "Local time at the start")->capture_default_str();
+    app.add_option("--zone", runOptions.zone, "The phone's offset from UTC, as in +07:00")
+        ->capture_default_str();
+    app.add_option("--device-id", runOptions.deviceId, "The phone's unique id");
     app.add_option_function<std::string>(
         "--size", [](const std::string& text) { runOptions.size = ParseSize(text); },
         "Screen size, as in 1280x720");

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/time/calendar.h"
 
 /// The options that every command takes. A forked process may change its own copy before it
 /// launches the game, for instance to try another size.
 struct RunOptions {
     unsigned seed = 1;
     std::string now = "2027-03-10T12:00:00";
+    /// The phone's offset from UTC, in which `now` is read.
+    std::string zone = "+00:00";
+    /// The phone's unique id; empty keeps the game's usual one.
+    std::string deviceId;
     glm::ivec2 size{1280, 720};
     std::string save;
     std::string out;
@@ -24,3 +32,6 @@ struct RunOptions {
 };
 
 inline RunOptions runOptions;
+
+/// An offset from UTC written as +07:00 or -03:30, if it is one.
+std::optional<TimeSpan> ParseUtcOffset(std::string_view text);

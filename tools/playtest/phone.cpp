@@ -8,6 +8,7 @@
 #include "online/ads/video_card.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/links.h"
 #include "playtest/report.h"
 #include "server/local_server.h"
 
@@ -44,6 +45,8 @@ std::optional<ServerRequest> Phone::Sent(const std::string& path) const {
 
 void Phone::Attach(Game& launched) {
     game = launched;
+    opened.reset();
+    Links::SetOpener([this](const std::string& url) { opened = url; });
     Http::SetPacing([this](const HttpRequest& request) { return StepsFor(request.url); });
     Apply();
 }

@@ -27,6 +27,8 @@ public:
     void SetReply(const std::string& path, ServerReply reply, std::optional<double> delaySeconds);
     /// The last request that the local server got on that path.
     std::optional<ServerRequest> Sent(const std::string& path) const;
+    /// The last web page that the game opened since its launch.
+    const std::optional<std::string>& Opened() const { return opened; }
 
     /// For the driver: as the game is launched, and before each step.
     void Attach(Game& launched);
@@ -38,6 +40,7 @@ private:
 
     Ref<Game> game;
     std::optional<bool> network;
+    std::optional<std::string> opened;
     VideoMode video = VideoMode::reward;
     int stepsWatched = 0;
     std::map<std::string, ServerReply> replies;

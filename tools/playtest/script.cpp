@@ -42,7 +42,9 @@ const Command& FindCommand(const std::string& name, std::size_t argumentCount) {
 /// What one launch's process leaves for the next.
 struct Script::Progress {
     std::size_t nextLine = 0;
-    DateTime clock;
+    // The instant and the zone, so that a zone that a line changed lasts across launches.
+    DateTime utc;
+    TimeSpan utcOffset;
     bool goOn = false;
 };
 
@@ -75,13 +77,14 @@ void Script::Run(const std::string& command) const {
 
 void Script::RunOneLaunch(Progress& progress) const {
     Driver driver;
-    if (progress.nextLine > 0) driver.SetClock(progress.clock);
+    if (progress.nextLine > 0) Calendar::Pin(progress.utc + progress.utcOffset, progress.utcOffset);
     for (std::size_t index = 0; index < progress.nextLine; ++index) {
         if (lines[index].command->lasting)
             lines[index].command->run(driver, lines[index].arguments);
     }
     driver.onEnd = [&] {
-        progress.clock = Calendar::Now();
+        progress.utc = Calendar::UtcNow();
+        progress.utcOffset = Calendar::Now() - progress.utc;
         progress.goOn = true;
     };
 
