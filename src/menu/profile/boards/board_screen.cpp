@@ -70,7 +70,10 @@ Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
     int count = 0;
     for (size_t i = 0; i < rows.size() && count < kMostRows; ++i) {
         if (rows[i].*score <= 0) continue;
-        const Blueprint& entry = i < objEntryTop.size() ? objEntryTop[i] : objEntry;
+        // A medal follows the place that the row is shown at, not the reply's order, which may
+        // hold rows without a score: a board never shows one place twice.
+        const auto place = static_cast<size_t>(count);
+        const Blueprint& entry = place < objEntryTop.size() ? objEntryTop[place] : objEntry;
         auto& item = entry.Instantiate<ItemLeaderboard>(&rectGrid->Object());
         item.Init(++count, rows[i], rows[i].*score);
         if (count % kRowsPerStep == 0) co_await NextFrame{};
