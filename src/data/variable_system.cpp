@@ -84,8 +84,9 @@ const Saved<int>& ChestKeys(KeyType kind) {
 void Init() {
     IsLogLoadTime = false;
     Cards::Load();
-    Reload();
+    // The level in hand is the highest open one before a grown story opens the next.
     ResetFightSetUp();
+    Reload();
 }
 
 void Reload() {
