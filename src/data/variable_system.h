@@ -66,7 +66,8 @@ inline constexpr Saved<std::string> NameHeroStrongest{"keyNameHeroStrongest", "Y
 inline constexpr Saved<int> LevelMax{"levelStoryMax_", 1, {1, levelStoryLimit}};
 inline constexpr Saved<int> StarCollect{"keyStarCollect"};
 inline constexpr Saved<int> CountMatchWin{"keyCountMatchWin"};
-inline constexpr SavedFlag IsRdShowX2{"keyRdShowX2"};            ///< the random gift was offered
+/// The random gift was offered.
+inline constexpr SavedFlag IsRdShowX2{"keyRdShowX2", false, SavedFlag::Reads::AnyButZero};
 inline constexpr Saved<int> IndexShowx2{"keyCountIndexShowX2"};  ///< the win of its next offer
 
 // Leagues.

@@ -20,6 +20,25 @@ TEST_F(PlayerState, ANewSaveHoldsTheStartingValuesInTheirStoredTypes) {
                     .starts_with(R"([{"Id":0,"ValProgress":0,"IsClaimed":false},{"Id":1,)"));
 }
 
+TEST_F(PlayerState, AStrayNumberInAFlagReadsByThatFlagsOwnRule) {
+    // The settings take only 1 as on, and the start writes back what they read; the win screen's
+    // gift flag takes anything but 0.
+    for (const int stored : {2, -1}) {
+        for (const char* key : {"isMusic", "isSound", "keyRdShowX2"})
+            ObscuredPrefs::SetInt(key, stored);
+        Init();
+        EXPECT_FALSE(IsMusic || IsSound) << stored;
+        EXPECT_EQ(ObscuredPrefs::GetInt("isMusic"), 0) << stored;
+        EXPECT_EQ(ObscuredPrefs::GetInt("isSound"), 0) << stored;
+        EXPECT_TRUE(IsRdShowX2) << stored;
+        EXPECT_EQ(ObscuredPrefs::GetInt("keyRdShowX2"), 1) << stored;
+    }
+    constexpr SavedFlag kOnlyOne{"flagTest", true};
+    EXPECT_TRUE(kOnlyOne) << "a missing key reads as the flag's initial value";
+    kOnlyOne = false;
+    EXPECT_EQ(ObscuredPrefs::GetInt("flagTest", -1), 0);
+}
+
 TEST_F(PlayerState, ALaunchCountsOnceHoweverOftenTheMenuStarts) {
     const int launches = CountOpenGame;
     Init();
@@ -80,6 +99,7 @@ TEST_F(PlayerState, AGrownStoryOpensItsNextLevelOnce) {
         LevelMax = finished;
         ObscuredPrefs::SetInt(KeyData::keyPassLevelLimited, finished);
         Init();
+        EXPECT_EQ(levelCurrent, finished);
         Init();
         EXPECT_EQ(LevelMax.Get(), opened);
     }

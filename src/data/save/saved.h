@@ -66,8 +66,37 @@ private:
     SavedRange range;
 };
 
-/// A flag that the save holds as 1 or 0.
-using SavedFlag = Saved<bool, int>;
+/// A flag that the save holds as 1 or 0. Most flags are set only by a 1, so a damaged save turns
+/// them off; a few take any number but 0. Writing one back stores 1 or 0.
+class SavedFlag {
+public:
+    enum class Reads { OnlyOne, AnyButZero };
+
+    constexpr explicit SavedFlag(std::string_view keyText, bool initial = false,
+                                 Reads reads = Reads::OnlyOne)
+        : key(keyText), fallback(initial), rule(reads) {}
+    SavedFlag(const SavedFlag&) = delete;
+
+    bool Get() const {
+        const int stored = ObscuredPrefs::GetInt(key, fallback ? 1 : 0);
+        return rule == Reads::OnlyOne ? stored == 1 : stored != 0;
+    }
+    void Set(bool value) const { ObscuredPrefs::SetInt(key, value ? 1 : 0); }
+    operator bool() const { return Get(); }
+
+    const SavedFlag& operator=(bool value) const {
+        Set(value);
+        return *this;
+    }
+
+    /// Stores the initial value if the key is still missing, and 1 or 0 for what it reads.
+    void WriteBack() const { Set(Get()); }
+
+private:
+    std::string_view key;
+    bool fallback;
+    Reads rule;
+};
 
 /// A count under a key that is composed as the game runs.
 inline int SavedCount(std::string_view key) {
