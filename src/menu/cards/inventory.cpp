@@ -54,6 +54,9 @@ void Inventory::Open() {
     toggles.at(ToIndex(SelectionToggle))->SetOnSilently(true);
     Init();
     FormBase::Open();
+    // The grid is back in the player's order, so the list goes back to its first option, and
+    // choosing "by rarity" sorts again.
+    dropDown->SetValueSilently(kSortByName);
 }
 
 void Inventory::Init() {
