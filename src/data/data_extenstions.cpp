@@ -225,8 +225,8 @@ std::string GetMatchWinPvp() {
 float GetWinRate() {
     const LeagueTotals totals = CountLeagueMatches();
     if (totals.played <= 0) return 0;
-    return std::clamp(100.f * static_cast<float>(totals.won) / static_cast<float>(totals.played),
-                      0.f, 100.f);
+    const double percent = 100.0 * totals.won / totals.played;
+    return static_cast<float>(std::clamp(ToInt(percent), 0, 100));
 }
 
 void OnCheckQuality() {

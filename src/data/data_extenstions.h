@@ -69,7 +69,7 @@ bool IsWithin(int value, int minimum, int maximum);
 
 /// League matches won and played, over every league, as "won/played".
 std::string GetMatchWinPvp();
-/// The share of league matches won, in percent; 0 before the first.
+/// The share of league matches won, in whole percent; 0 before the first.
 float GetWinRate();
 
 /// Chooses the graphics quality by the device's memory unless it was chosen before, and applies it.

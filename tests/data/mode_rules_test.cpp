@@ -208,6 +208,9 @@ TEST_F(LeagueTotals, EveryLeaguesMatchesCount) {
     ObscuredPrefs::SetInt("keyCountMatchWinLeague6", 3);
     EXPECT_EQ(DataExtenstions::GetMatchWinPvp(), "3/4");
     EXPECT_EQ(DataExtenstions::GetWinRate(), 75);
+    ObscuredPrefs::SetInt("keyCountMatchLeague0", 0);
+    ObscuredPrefs::SetInt("keyCountMatchWinLeague6", 2);
+    EXPECT_EQ(DataExtenstions::GetWinRate(), 66) << "a whole percent, cut toward zero";
 }
 
 TEST(LeagueRules, AnOpponentsWinRateStaysAPercentage) {
