@@ -26,7 +26,7 @@ void ItemCard::Init(const ItemProgress& card) {
     objGlitter->SetActive(card.StarType >= StarType::FourStars);
     Player::ActiveStars(arrStars, card.StarType);
     if (txtNameCard) txtNameCard->SetText(TrName(card.Name));
-    if (txtNameSet) txtNameSet->SetText(Tr(Key::Set) + ": " + SetName(card.SetType));
+    if (txtNameSet) txtNameSet->SetText(fmt::format("Set: {}", EnumName(card.SetType)));
 }
 
 std::string ItemCard::SetName(SetType set) {
