@@ -3,6 +3,7 @@
 #include "data/player.h"
 #include "platform/device.h"
 #include "platform/quality.h"
+#include "screens/form_rate.h"
 #include "support/data_test.h"
 
 namespace {
@@ -33,6 +34,9 @@ TEST_F(PlayerState, AStrayNumberInAFlagReadsByThatFlagsOwnRule) {
         EXPECT_TRUE(IsRdShowX2) << stored;
         EXPECT_EQ(ObscuredPrefs::GetInt("keyRdShowX2"), 1) << stored;
     }
+    ObscuredPrefs::SetInt("rated", 2);
+    EXPECT_TRUE(FormRate::IsDue(4)) << "only a 1 marks the game as rated";
+
     constexpr SavedFlag kOnlyOne{"flagTest", true};
     EXPECT_TRUE(kOnlyOne) << "a missing key reads as the flag's initial value";
     kOnlyOne = false;
