@@ -143,6 +143,20 @@ TEST_F(HeroInAFight, ABlockPaysKiUntilItBreaks) {
     EXPECT_TRUE(hero().isFalling);
 }
 
+TEST_F(HeroInAFight, ItRaisesItsGuardWhileAQuickShotIsStillPlaying) {
+    Begin();
+    Place(0, 8);
+    Tap("K");
+    ASSERT_TRUE(hero().activeSkillSpam->isSkilling);
+    EXPECT_TRUE(Eventually([] { return hero().anim->StateName().starts_with("shot"); }, 0.2f))
+        << "the shot is still shown";
+    Canvas::KeyDown("Space");
+    Steps(1);
+    EXPECT_TRUE(hero().activeSkillSpam->isSkilling);
+    EXPECT_TRUE(hero().isBlock);
+    Canvas::KeyUp("Space");
+}
+
 TEST_F(HeroInAFight, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
     Begin();
     Canvas::KeyDown("Space");

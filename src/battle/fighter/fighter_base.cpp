@@ -168,9 +168,13 @@ void FighterBase::ResetState() {
 
 void FighterBase::MirrorSlots() {
     isAttack = activeMeleeAtk->isSkilling;
-    isSkill1 = activeSkillSpam->isSkilling;
+    if (!IsHero()) isSkill1 = IsShooting();
     isChargeSkill = RunningPower().isCharging;
     isPowerSkill = RunningPower().isSkilling;
+}
+
+bool FighterBase::IsShooting() const {
+    return activeSkillSpam->isSkilling;
 }
 
 void FighterBase::ShowMove(MoveType direction) {
@@ -196,7 +200,7 @@ void FighterBase::UpdateAnimator() {
     graph.SetFloat("powerSkillCount", static_cast<float>(powerSkillCount));
     graph.SetBool("Attack1", isAttack);
     graph.SetFloat("attackCount", static_cast<float>(timePressed));
-    graph.SetBool("isSkill1", isSkill1);
+    graph.SetBool("isSkill1", IsShooting());
     graph.SetFloat("skill1Count", static_cast<float>(skill1Count));
     graph.SetBool("isTeleport", isTeleport);
     graph.SetBool("isBlock", isBlock);

@@ -44,6 +44,8 @@ public:
     /// Falling, lying or getting up.
     bool IsDown() const { return isFalling || isStandUp; }
     bool IsCasting() const { return isChargeSkill || isPowerSkill; }
+    /// A quick shot is being fired, whatever `isSkill1` says.
+    bool IsShooting() const;
     /// The slot that `powerSkillCount` names.
     BaseActiveSkill& RunningPower() const;
 
@@ -94,7 +96,8 @@ public:
     bool isFalling = false;
     bool isStandUp = false;
     bool isDie = false;
-    /// Mirrors of the slots: melee, quick shot, and the two phases of the running power.
+    /// Mirrors of the slots: melee, quick shot, and the two phases of the running power. The hero's
+    /// `isSkill1` stays false, so that it may raise its guard while a quick shot is still flying.
     bool isAttack = false, isSkill1 = false, isChargeSkill = false, isPowerSkill = false;
     /// The third strike of a combo is being played.
     bool isSpecialMeleeAtk = false;

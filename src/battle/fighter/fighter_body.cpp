@@ -95,7 +95,7 @@ void FighterBody::LateUpdate() {
     Object().localRotation = fighter->isAttack ? std::clamp(tilt, -steepest, steepest) - tilt : 0;
     Object().SetPosition(fighter->Position() + resting + lag);
 
-    const bool isActing = fighter->isAttack || fighter->isSkill1 || fighter->IsCasting();
+    const bool isActing = fighter->isAttack || fighter->IsShooting() || fighter->IsCasting();
     const bool wouldHideFoe = SizeOf(*fighter) > SizeOf(fighter->Foe()) * kMuchLarger;
     fighter->skeletonRig->order =
         wouldHideFoe ? -1 : (isActing ? 2 : 0) + (fighter->IsHero() ? 1 : 0);
