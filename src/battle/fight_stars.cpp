@@ -34,7 +34,11 @@ void GameManager::OnResultMission() {
 }
 
 float GameManager::DamagePerSecond() const {
-    return Ratio(enemyController->MaxHp, timePlaying);
+    // A foe that fell lost all its health; one that stands has lost only what it was dealt.
+    const float health = enemyController->MaxHp;
+    const float dealt =
+        isWinMatched ? health : health - std::clamp(enemyController->Hp, 0.f, health);
+    return Ratio(dealt, timePlaying);
 }
 
 bool GameManager::CheckCompletedMission(const MisionData& mission) const {

@@ -78,7 +78,7 @@ public:
 
     void AddItem(ItemPCMode item);
     bool CheckCompletedMission(const MisionData& mission) const;
-    /// The opponent's whole health over the length of the match.
+    /// The health the opponent lost, all of it when it fell, over the length of the match.
     float DamagePerSecond() const;
 
     void OnClickPause();

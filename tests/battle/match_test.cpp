@@ -1,7 +1,11 @@
+#include "battle/screens/countdown.h"
 #include "battle/screens/form_win.h"
+#include "battle/sound_control_in_game.h"
 #include "data/modes/data_tower_mode.h"
 #include "data/save/key_data.h"
+#include "engine/audio/audio_source.h"
 #include "modes/league/form_result_pvp.h"
+#include "modes/tower/popup_select_item.h"
 #include "support/duel_test.h"
 
 using Match = Duel;
@@ -12,6 +16,7 @@ TEST_F(Match, MissionsAskForWhatTheySayAndOnlySomeNeedTheWin) {
     Fight().hitComboHightest = 6;
     Fight().idFirstAtk = 0;
     hero().Hp = 500;
+    foe().Hp = 600;
     hero().isUsedSkill1 = true;
     hero().skillTypeUsing = SkillType::Skill1;
 
@@ -30,7 +35,10 @@ TEST_F(Match, MissionsAskForWhatTheySayAndOnlySomeNeedTheWin) {
         {{.typeMission = HPType1, .percentHP = 0.5f}, true, false},
         {{.typeMission = HPType2, .percentHP = 0.5f}, false, false},
         {{.typeMission = HitComboType, .hitCombo = 6}, true, true},
-        {{.typeMission = DpsType, .dps = 50}, true, true},
+        // Standing, the foe has lost 400 in 20 s; fallen, all of its 1000.
+        {{.typeMission = DpsType, .dps = 20}, true, true},
+        {{.typeMission = DpsType, .dps = 21}, true, false},
+        {{.typeMission = DpsType, .dps = 50}, true, false},
         {{.typeMission = DpsType, .dps = 51}, false, false},
         {{FirstAttackType}, true, true},
         {{SpecialSkillType}, false, false},
@@ -128,4 +136,34 @@ TEST_F(Match, TheSameSeedAndInputGiveTheSameFight) {
         return story;
     };
     EXPECT_EQ(play(), play());
+}
+
+TEST_F(Match, ACountdownThatEndsOverTheItemPickStaysAndStartsNothing) {
+    Load(GameMode::PowerChallenge);
+    ASSERT_TRUE(Eventually([] { return Fight().popupSelectItem->isOpened; }, 10));
+    Fight().OnShowCountdown();
+    Wait(3.5f);
+    EXPECT_TRUE(Fight().imgCountdown->Object().ActiveSelf());
+    EXPECT_FALSE(Fight().isStartMatch);
+    EXPECT_FALSE(Fight().isRunningTime);
+
+    Fight().popupSelectItem->Close();
+    Fight().imgCountdown->OnCountDown();
+    Wait(3.5f);
+    EXPECT_FALSE(Fight().imgCountdown->Object().ActiveSelf());
+    EXPECT_TRUE(Fight().isStartMatch);
+    EXPECT_TRUE(Fight().isRunningTime);
+}
+
+TEST_F(Match, OnlyTheEndOfAMatchIsSounded) {
+    Begin();
+    const SoundControlInGame& sound = FightSound();
+    EXPECT_NE(sound.audioUI->Clip(), sound.arrClipsUI.at(SoundControlInGame::kFight))
+        << "the opening banner is silent";
+    Fight().OnWin();
+    EXPECT_TRUE(Eventually(
+        [&] {
+            return sound.audioUI->Clip() == sound.arrClipsUI.at(SoundControlInGame::kWinBanner);
+        },
+        4));
 }

@@ -21,7 +21,9 @@ Sequence Countdown::IECountDown() {
         txtCountDown->Play("slam");
         co_await Seconds{1};
     }
-    // An open item pick starts the match itself, and a run that was quit meanwhile stays over.
-    if (!Fight().popupSelectItem->isOpened && !Fight().isEndMatch) Fight().StartGame();
+    // An open item pick starts the match itself, and the count stands until it is shown again.
+    if (Fight().popupSelectItem->isOpened) co_return;
+    // A run that was quit meanwhile stays over.
+    if (!Fight().isEndMatch) Fight().StartGame();
     SetActive(false);
 }

@@ -29,10 +29,13 @@ void FormLose::Bind(Binder& layout) {
 void FormLose::Open() {
     if (isOpened) return;
     txtScore->SetText(std::to_string(ToInt(Fight().DamagePerSecond())));
-    txtTitleNotPass->SetText(IsMode(GameMode::Story)
-                                 ? WithPercent(Tr(Key::TitleLoseWorld), "99",
-                                               PercentPassing(VariableSystem::levelCurrent), "")
-                                 : Tr(Key::TitleLoseVersus));
+    // Training and the tournament keep the screen's own line.
+    if (IsMode(GameMode::Story)) {
+        txtTitleNotPass->SetText(WithPercent(Tr(Key::TitleLoseWorld), "99",
+                                             PercentPassing(VariableSystem::levelCurrent), ""));
+    } else if (IsMode(GameMode::Versus)) {
+        txtTitleNotPass->SetText(Tr(Key::TitleLoseVersus));
+    }
     Present(PassLevelStatus::Fail);
     FightSound().PlaySoundUI(SoundControlInGame::kLoseScreen);
     After(0.5f, OnCheckPush);

@@ -9,8 +9,6 @@ REGISTER_COMPONENT(FormTextNotify);
 
 namespace {
 constexpr float kFadeSeconds = 0.4f;
-constexpr int kBannerClips[] = {SoundControlInGame::kFight, SoundControlInGame::kWinBanner,
-                                SoundControlInGame::kLoseBanner, SoundControlInGame::kFight};
 }  // namespace
 
 void FormTextNotify::Bind(Binder& layout) {
@@ -25,7 +23,9 @@ void FormTextNotify::Init(Banner id) {
     if (id == Banner::Floor)
         txtStage->SetText("Stage " + std::to_string(DataTowerMode::instance->floorCurrent));
     Open();
-    FightSound().PlaySoundUI(kBannerClips[ToIndex(id)]);
+    // Only the end of a match is sounded.
+    if (id == Banner::Win) FightSound().PlaySoundUI(SoundControlInGame::kWinBanner);
+    if (id == Banner::Lose) FightSound().PlaySoundUI(SoundControlInGame::kLoseBanner);
 }
 
 void FormTextNotify::OnClose() {
