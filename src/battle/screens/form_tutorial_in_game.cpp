@@ -60,13 +60,14 @@ constexpr LessonRow kLessons[] = {
 
 std::vector<Tutorial> ReadSteps() {
     const ReadXML textGuideXML(kFile);
-    const auto language = static_cast<size_t>(ObscuredPrefs::Get(KeyData::keyLanguage, 0));
+    const int language = ObscuredPrefs::Get(KeyData::keyLanguage, 0);
+    // A language the lessons are not written in leaves them without words.
+    const bool isWritten = language >= 0 && language < std::ssize(kTextAttributes);
     std::vector<Tutorial> steps;
     for (int id = 1; id <= kSteps; ++id) {
         const ReadXML::Node* record = textGuideXML.getDataByValue("id", std::to_string(id));
         if (!record) throw AssetError(kFile, 0, fmt::format("no step {}", id));
-        steps.push_back({record->Attribute(
-                             kTextAttributes[language < std::size(kTextAttributes) ? language : 0]),
+        steps.push_back({isWritten ? record->Attribute(kTextAttributes[language]) : std::string{},
                          Parse<int>(record->Attribute("idobject")).value_or(0)});
     }
     return steps;
