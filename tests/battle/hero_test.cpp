@@ -109,6 +109,32 @@ TEST_F(HeroInAFight, TheStickMovesItByQuartersAndLeavesNoDrift) {
     EXPECT_NEAR(hero().Position().x, -10, 0.3f) << "no farther than the camera can spread";
 }
 
+TEST_F(HeroInAFight, WalkingWithTheChargeHeldKeepsTheChargeButGainsNoKi) {
+    Begin();
+    Place(0, 8);
+    hero().Ki = 50;
+    Canvas::KeyDown("H");
+    Steps(1);
+    ASSERT_TRUE(hero().isChargeKI);
+    Stick& stick = *Fight().btnSkillCanvas->joystick;
+    stick.Push({-1, 0});
+    Steps(1);
+    const float charged = hero().Ki;
+    Steps(10);
+    EXPECT_TRUE(hero().isMove);
+    EXPECT_TRUE(hero().isChargeKI) << "the button is still held";
+    EXPECT_EQ(hero().Ki, charged) << "no charge step while walking";
+    Tap("J");
+    EXPECT_EQ(hero().timePressed, 0) << "no strike while charging";
+
+    stick.Push({});
+    Steps(2);
+    EXPECT_GT(hero().Ki, charged);
+    Canvas::KeyUp("H");
+    Steps(1);
+    EXPECT_FALSE(hero().isChargeKI);
+}
+
 TEST_F(HeroInAFight, ATeleportEndsBehindTheFoeAtItsHeight) {
     Begin();
     hero().SetPosition({6, -4.4f});
@@ -150,6 +176,7 @@ TEST_F(HeroInAFight, ItRaisesItsGuardWhileAQuickShotIsStillPlaying) {
     ASSERT_TRUE(hero().activeSkillSpam->isSkilling);
     EXPECT_TRUE(Eventually([] { return hero().anim->StateName().starts_with("shot"); }, 0.2f))
         << "the shot is still shown";
+    Canvas::KeyUp("Space");  // a fresh press
     Canvas::KeyDown("Space");
     Steps(1);
     EXPECT_TRUE(hero().activeSkillSpam->isSkilling);

@@ -104,7 +104,6 @@ void CharController::Movement(MoveType direction) {
     if (direction == MoveType::None) return OnIdle();
     if (!CanMove()) return;
     isMove = true;
-    if (isChargeKI) ShowKiCharge(false);
 
     if (direction == MoveType::Up) {
         ShowMove(direction);
