@@ -96,16 +96,17 @@ void CameraController::EaseFieldOfView(float degrees) {
 }
 
 void CameraController::Shake(float duration, float magnitude) {
-    if (magnitude < jitterMagnitude * Ratio(jitterLeft, jitterLength)) return;
-    jitterLeft = jitterLength = duration;
-    jitterMagnitude = magnitude;
+    if (duration > 0) jolts.push_back({duration, magnitude});
 }
 
 Vec2 CameraController::Jitter() {
-    if (jitterLeft <= 0) return {};
-    const float strength = jitterMagnitude * Ratio(jitterLeft, jitterLength);
-    jitterLeft = std::max(jitterLeft - Time::Delta(), 0.f);
-    return RandomOffset() * strength;
+    Vec2 jitter{};
+    for (Jolt& jolt : jolts) {
+        jitter += RandomOffset() * jolt.magnitude;
+        jolt.left -= Time::Delta();
+    }
+    std::erase_if(jolts, [](const Jolt& jolt) { return jolt.left <= 0; });
+    return jitter;
 }
 
 void CameraController::ShakeCamera() {

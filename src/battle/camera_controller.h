@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
@@ -21,7 +23,8 @@ public:
 
     /// The jolt of a released power: the view swings, and stops following meanwhile.
     void ShakeCamera();
-    /// The jitter of a hit: up to `magnitude` world units, for `duration` seconds.
+    /// The jitter of a hit: up to `magnitude` world units, at full strength for `duration`
+    /// seconds. Jitters that overlap add up, each for its own time.
     void Shake(float duration, float magnitude);
 
     /// The hero's object and the opponent's.
@@ -65,5 +68,8 @@ private:
     bool isSwinging = false;
     float startAmount = 0, startDuration = 0;
     Vec2 swing{};
-    float jitterLeft = 0, jitterLength = 0, jitterMagnitude = 0;
+    struct Jolt {
+        float left, magnitude;
+    };
+    std::vector<Jolt> jolts;
 };

@@ -52,4 +52,33 @@ TEST_F(FightCamera, OverlappingShakesLeaveTheViewWhereItWas) {
     EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f);
 }
 
+TEST_F(FightCamera, AHitsJitterKeepsItsStrengthToTheEndAndAWeakerOneStillRuns) {
+    Settle(0, 2);
+    const Vec2 rest = lens.shakeOffset;
+    const auto widest = [&](float seconds) {
+        float most = 0;
+        for (int i = RoundToInt(seconds * Time::kStepsPerSecond); i > 0; --i) {
+            Steps(1);
+            const Vec2 away = glm::abs(lens.shakeOffset - rest);
+            most = std::max({most, away.x, away.y});
+        }
+        return most;
+    };
+
+    camera.Shake(0.3f, 0.2f);
+    widest(0.2f);
+    EXPECT_GT(widest(0.08f), 0.1f) << "the last steps of a jitter are as strong as its first";
+    Wait(0.1f);
+    EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f);
+
+    camera.Shake(0.1f, 1);
+    camera.Shake(0.5f, 0.05f);
+    widest(0.15f);
+    const float weak = widest(0.2f);
+    EXPECT_GT(weak, 0.02f);
+    EXPECT_LE(weak, 0.05f);
+    Wait(0.3f);
+    EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f);
+}
+
 }  // namespace
