@@ -2,6 +2,7 @@
 
 #include "battle/enemy/attack_weights.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "support/duel_test.h"
 
 namespace {
@@ -85,6 +86,29 @@ TEST_F(Opponent, ASkillKillLeavesItDeadWhateverItWasDoing) {
     EXPECT_EQ(foe().State(), AIState::DieState);
     EXPECT_EQ(foe().anim->StateName(), "die");
     EXPECT_LT(foe().Position().y, -3.9f);
+}
+
+// The hero's punch touches the opponent, under a seed whose draws the fault needs.
+TEST_F(Opponent, DrainedToZeroByAStrikeItBlocksItFallsAtOnce) {
+    Begin();
+    hero().isBloodThirst = true;
+    const auto blocksAndDrains = [] {
+        return Random::Range(0, 12) == 0 && Random::Range(0, 100) == 1;
+    };
+    std::uint64_t seed = 1;
+    for (Random::Seed(seed); !blocksAndDrains(); Random::Seed(++seed)) {
+    }
+    Random::Seed(seed);
+    foe().Hp = 5;
+    GameObject& punch = *hero().collPunchs.front();
+    static_cast<Component&>(foe()).OnCollisionEnter(
+        {punch, *punch.GetComponent<Collider>(), foe().Position()});
+    ASSERT_EQ(foe().Ki, 195) << "the strike was to be blocked";
+    EXPECT_TRUE(Fight().isEndMatch);
+    EXPECT_EQ(foe().Hp, 0);
+    Wait(4);
+    EXPECT_TRUE(foe().isDie);
+    EXPECT_EQ(foe().anim->StateName(), "die");
 }
 
 TEST_F(Opponent, InTrainingItRefillsInsteadOfDying) {

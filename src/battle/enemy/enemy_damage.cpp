@@ -51,7 +51,12 @@ void EnemyController::OnMeleeContact(Vec2 point) {
     CharController& hero = Hero();
     const bool wantsBlock = Random::Range(0, kBlockOdds) == 0;
     if (hero.isBloodThirst && Random::Range(0, 100) == 1) OnBloodthirst();
-    if (wantsBlock && TryBlock()) return ShowBlockedStrike(point);
+    if (wantsBlock && TryBlock()) {
+        ShowBlockedStrike(point);
+        // The drain may have taken the last of its health, and a fighter at zero falls at once.
+        if (CheckDeath()) Fight().isStartMatch = false;
+        return;
+    }
 
     isMove = false;
     CountHeroHits(1);
