@@ -74,6 +74,20 @@ TEST_F(Opponent, AKnockBackStopsAtTheEdgeAndAtTheWidestGap) {
     }
 }
 
+TEST_F(Opponent, APlainHitPushesItAwayALittleFromAnyDistance) {
+    Begin();
+    for (const auto& [heroX, foeX, restX] : {std::array{0.f, 5.f, 5.3f},
+                                             {-10.f, 10.f, 10.3f},
+                                             {16.f, -16.f, -16.3f},
+                                             {0.f, 16.7f, 16.8f}}) {
+        Place(heroX, foeX);
+        Hit(foe(), 1);
+        Wait(0.3f);
+        EXPECT_FLOAT_EQ(foe().Position().x, restX) << foeX;
+        Wait(1);
+    }
+}
+
 TEST_F(Opponent, ASkillKillLeavesItDeadWhateverItWasDoing) {
     Begin();
     Place(0, 2, 4);

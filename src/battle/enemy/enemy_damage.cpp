@@ -156,7 +156,8 @@ void EnemyController::OnHit() {
     OnReset();
     OnCheckReset();
     isHit = true;
-    Push(kHitPush);
+    // However far away the hit finds it, the opponent only gives way a little.
+    Push(kHitPush, false);
 }
 
 void EnemyController::OnHitFalling() {

@@ -154,8 +154,8 @@ protected:
     void SetPoseVariants(int charge, int punch);
     void TeleportBehindFoe(float distance);
 
-    /// The short slide of a plain hit.
-    void Push(float distance);
+    /// The short slide of a plain hit; `isWithinReach` keeps it from ending beyond the widest gap.
+    void Push(float distance, bool isWithinReach = true);
     /// The long flight of a knock-down, in slow motion.
     void KnockDown(float gravity);
     /// Lets the fighter drop if it is in the air.
@@ -182,7 +182,7 @@ protected:
     bool isFacingLeft = false;
 
 private:
-    Tween SlideAway(float distance, float seconds);
+    Tween SlideAway(float distance, float seconds, bool isWithinReach);
     void StopDrop();
     void ShowSpark(int effect, Vec2 point);
     /// What the eye sees of a hit that got through.

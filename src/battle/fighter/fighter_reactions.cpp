@@ -111,17 +111,18 @@ void FighterBase::TeleportBehindFoe(float distance) {
     body->Reappear();
 }
 
-Tween FighterBase::SlideAway(float distance, float seconds) {
+Tween FighterBase::SlideAway(float distance, float seconds, bool isWithinReach) {
     const float foeX = Foe().Position().x;
     const float away = Position().x > foeX ? 1 : -1;
-    const float gap = std::min(std::abs(Position().x - foeX) + distance, Field::kWidestGap);
+    float gap = std::abs(Position().x - foeX) + distance;
+    if (isWithinReach) gap = std::min(gap, Field::kWidestGap);
     const float x = std::clamp(foeX + away * gap, -Field::kEdge, Field::kEdge);
     return Tween::MoveX(Object(), x, seconds).SetEase(Ease::Linear);
 }
 
-void FighterBase::Push(float distance) {
+void FighterBase::Push(float distance, bool isWithinReach) {
     // Two slides at once would tear the fighter back and forth.
-    if (!flight.IsPlaying()) push = SlideAway(distance, kPushSeconds);
+    if (!flight.IsPlaying()) push = SlideAway(distance, kPushSeconds, isWithinReach);
 }
 
 void FighterBase::KnockDown(float gravity) {
@@ -129,7 +130,7 @@ void FighterBase::KnockDown(float gravity) {
     StartDrop(gravity);
     Fight().PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
     push.Kill();
-    flight = SlideAway(kFlightDistance, kFlightSeconds).OnComplete(*this, [this] {
+    flight = SlideAway(kFlightDistance, kFlightSeconds, true).OnComplete(*this, [this] {
         if (isOnGround) body->Thud();
     });
 }
