@@ -7,7 +7,24 @@
 
 namespace {
 
-using Opponent = Duel;
+class Opponent : public Duel {
+protected:
+    /// The hero's punch touches the opponent, under the first seed whose draws make it blocked or
+    /// not and, for a hero with bloodthirst, drain it or not.
+    void Punch(bool isBlocked, bool drains) {
+        const auto decides = [&] {
+            if ((Random::Range(0, 12) == 0) != isBlocked) return false;
+            return !hero().isBloodThirst || (Random::Range(0, 100) == 1) == drains;
+        };
+        std::uint64_t seed = 1;
+        for (Random::Seed(seed); !decides(); Random::Seed(++seed)) {
+        }
+        Random::Seed(seed);
+        GameObject& fist = *hero().collPunchs.front();
+        static_cast<Component&>(foe()).OnCollisionEnter(
+            {fist, *fist.GetComponent<Collider>(), foe().Position()});
+    }
+};
 
 TEST(AttackWeights, SharesMoveAwayFromWhatKiCannotPay) {
     struct Case {
@@ -102,27 +119,29 @@ TEST_F(Opponent, ASkillKillLeavesItDeadWhateverItWasDoing) {
     EXPECT_LT(foe().Position().y, -3.9f);
 }
 
-// The hero's punch touches the opponent, under a seed whose draws the fault needs.
 TEST_F(Opponent, DrainedToZeroByAStrikeItBlocksItFallsAtOnce) {
     Begin();
     hero().isBloodThirst = true;
-    const auto blocksAndDrains = [] {
-        return Random::Range(0, 12) == 0 && Random::Range(0, 100) == 1;
-    };
-    std::uint64_t seed = 1;
-    for (Random::Seed(seed); !blocksAndDrains(); Random::Seed(++seed)) {
-    }
-    Random::Seed(seed);
     foe().Hp = 5;
-    GameObject& punch = *hero().collPunchs.front();
-    static_cast<Component&>(foe()).OnCollisionEnter(
-        {punch, *punch.GetComponent<Collider>(), foe().Position()});
+    Punch(true, true);
     ASSERT_EQ(foe().Ki, 195) << "the strike was to be blocked";
     EXPECT_TRUE(Fight().isEndMatch);
     EXPECT_EQ(foe().Hp, 0);
     Wait(4);
     EXPECT_TRUE(foe().isDie);
     EXPECT_EQ(foe().anim->StateName(), "die");
+}
+
+TEST_F(Opponent, ASkillThatBreaksItsBlockLeavesItWaitingOutTheStun) {
+    Begin();
+    Punch(true, false);
+    ASSERT_EQ(foe().State(), AIState::BlockState);
+    Hit(foe(), 1, false);
+    Wait(0.4f);
+    EXPECT_EQ(foe().State(), AIState::BlockState);
+    EXPECT_FALSE(foe().isBlock);
+    Wait(0.2f);
+    EXPECT_EQ(foe().State(), AIState::ResetAI);
 }
 
 TEST_F(Opponent, InTrainingItRefillsInsteadOfDying) {

@@ -88,7 +88,8 @@ void EnemyController::ResetAI() {
 }
 
 void EnemyController::BlockStates() {
-    if (isBlock && !RunsOut(mind.blockTimer, kBlockSeconds)) return;
+    // A hit that breaks the block leaves it to the end of the stun to move the AI on.
+    if (!isBlock || !RunsOut(mind.blockTimer, kBlockSeconds)) return;
     isBlock = false;
     SetState(AIState::CloseState);
 }
