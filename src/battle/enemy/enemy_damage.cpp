@@ -70,7 +70,8 @@ void EnemyController::OnMeleeContact(Vec2 point) {
     hero.Ki = std::clamp(hero.Ki + kHeroKiPerHit, 0.f, hero.MaxKi);
 
     if (isBlock) {
-        ShowBlockedStrike(point);
+        // A strike into a block that stands already still jolts the view.
+        ShowBlockedStrike(point, true);
     } else {
         const bool isUnarmed = hero.characterData->typeWeapon == TypeWeapon::Melee;
         ShowStrike(isUnarmed ? HitEffect::kMelee : HitEffect::kWeapon, point);

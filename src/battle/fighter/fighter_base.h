@@ -170,7 +170,7 @@ protected:
     void ShowImpact(const HitSpec& hit, GameObject* attacker, Vec2 point);
     /// The sparks of a punch or kick that landed, or was blocked.
     void ShowStrike(int effect, Vec2 point);
-    void ShowBlockedStrike(Vec2 point);
+    void ShowBlockedStrike(Vec2 point, bool shakes = false);
 
     void OnCollisionEnter(const Collision& contact) override;
     void OnCollisionExit(const Collision& contact) override;

@@ -76,8 +76,9 @@ void FighterBase::ShowStrike(int effect, Vec2 point) {
     Foe().body->HitStop(false);
 }
 
-void FighterBase::ShowBlockedStrike(Vec2 point) {
+void FighterBase::ShowBlockedStrike(Vec2 point, bool shakes) {
     ShowSpark(HitEffect::kBlocked, point);
+    if (shakes) Caster::Camera().Shake(kStrikeShakeSeconds, kStrikeShake);
     Foe().body->HitStop(false);
 }
 
