@@ -27,6 +27,15 @@ constexpr float kCloseUpLift = 0.7f;
 Vec2 RandomOffset() {
     return {Random::Looks().Range(-1.f, 1.f), Random::Looks().Range(-1.f, 1.f)};
 }
+
+/// A point drawn evenly from inside the unit sphere, as seen along its depth.
+Vec2 InsideUnitSphere() {
+    for (;;) {
+        const float depth = Random::Looks().Range(-1.f, 1.f);
+        const Vec2 point = RandomOffset();
+        if (glm::dot(point, point) + depth * depth <= 1) return point;
+    }
+}
 }  // namespace
 
 void CameraController::Bind(Binder& layout) {
@@ -118,8 +127,7 @@ void CameraController::ShakeCamera() {
 Sequence CameraController::IESwing() {
     isSwinging = true;
     while (shakeDuration > kSwingRest) {
-        // The mean of two draws favours small turns, as a point inside a sphere does.
-        const Vec2 turn = (RandomOffset() + RandomOffset()) / 2.f * shakeAmount;
+        const Vec2 turn = InsideUnitSphere() * shakeAmount;
         swing += glm::tan(glm::radians(turn)) * kDistance;
         shakeAmount = startAmount * Ratio(shakeDuration, startDuration);
         shakeDuration = Lerp(shakeDuration, 0.f, shakeDuration - kSwingRest);
