@@ -35,6 +35,7 @@ void EnemyController::OnMove() {
     if (storeRandom == 1) {
         StartMove(isAbove ? MoveType::Down : MoveType::Up, {Position().x, hero.y});
     } else if (isFar) {
+        if (isAbove) Log::Debug("On Move Forward");
         StartMove(MoveType::Foward, {hero.x - Facing() * kStandOff, hero.y});
     } else {
         StartMove(MoveType::Back, DrawRetreat());
@@ -101,9 +102,19 @@ Sequence EnemyController::IEAppearPlayer() {
 void EnemyController::AppearMove() {
     Log::Debug("===========ON APPEAR MOVE================");
     const float heroY = Foe().Position().y;
-    const bool goesDown = Random::Range(0, 2) == 1
-                              ? std::abs(kLowestDodge - Position().y) >= kDodgeHeight
-                              : std::abs(Field::kCeiling - std::abs(heroY)) < kDodgeHeight;
+    bool goesDown = false;
+    if (Random::Range(0, 2) == 1) {
+        Log::Debug("===========ON APPEAR MOVE RD = 1 ================");
+        goesDown = std::abs(kLowestDodge - Position().y) >= kDodgeHeight;
+    } else {
+        Log::Debug("===========ON APPEAR MOVE RD = 0 ================");
+        goesDown = std::abs(Field::kCeiling - std::abs(heroY)) < kDodgeHeight;
+        if (goesDown) {
+            Log::Debug("===========ON APPEAR MOVE RD = 0 --> Move Down ================");
+        } else {
+            Log::Debug("===========ON APPEAR MOVE RD = 0 --> Move Up ================");
+        }
+    }
     const float y = goesDown ? std::clamp(heroY - kDodgeHeight, kLowestDodge, Field::kCeiling)
                              : heroY + kDodgeHeight;
     StartMove(goesDown ? MoveType::Down : MoveType::Up, {Position().x, y});
