@@ -8,6 +8,7 @@
 #include "data/heroes/character_data.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "powers/base_active_skill.h"
 
 namespace {
 constexpr int kMeleeHurtSound = 1, kSkillHurtSound = 3, kDeathSound = 4, kHurtVoice = 0;
@@ -182,7 +183,8 @@ void EnemyController::OnReset() {
 }
 
 void EnemyController::OnCheckReset() {
-    if (!Hero().isPowerSkill) EndCloseUp();
+    const CharController& hero = Hero();
+    if (!hero.activeSkillPower1->isSkilling && !hero.activeSkillPower2->isSkilling) EndCloseUp();
     InterruptSkills();
     IsOnSkillPower1 = IsOnSkillPower2 = false;
 }
