@@ -4,7 +4,6 @@
 
 #include "battle/fighter/fight.h"
 #include "core/text/tr.h"
-#include "core/util/formats.h"
 #include "data/data_cache.h"
 #include "data/heroes/data_ingame.h"
 #include "data/rewards/shop_tables.h"
@@ -49,7 +48,7 @@ void ItemShopSpecial::Init(const SoulOffer& value) {
     imgSoul->SetSprite(SoulIcon(offer.soulsID));
     txtTitleSouls->SetText(TrNumbered(Key::Soul, ToIndex(offer.soulsID) + 1));
     txtCount->SetText(fmt::format("+{}", offer.countSoulNeed));
-    txtPrice->SetText(Core::Util::Utils::formatStringWithDot(offer.Price(inGems)));
+    txtPrice->SetText(std::to_string(offer.Price(inGems)));
     SetActive(true);
 }
 
