@@ -66,8 +66,11 @@ std::optional<std::vector<BoardRow>> ReadRows(const std::string& text) {
     return rows;
 }
 
+/// What a reply that came but cannot be read stands for.
+enum class Unreadable { Failure, NoRows };
+
 Sequence Read(const char* endpoint, NetController::WebCallback success,
-              NetController::FailCallback failure) {
+              NetController::FailCallback failure, Unreadable unreadable = Unreadable::Failure) {
     // The request's callback ends with this sequence, however that ends.
     const Tracked reading;
     std::optional<HttpResponse> response;
@@ -77,7 +80,10 @@ Sequence Read(const char* endpoint, NetController::WebCallback success,
         co_await NextFrame{};
     }
 
-    const auto rows = response && response->Ok() ? ReadRows(response->text) : std::nullopt;
+    const bool isAnswered = response && response->Ok();
+    std::optional<std::vector<BoardRow>> rows =
+        isAnswered ? ReadRows(response->text) : std::nullopt;
+    if (isAnswered && !rows && unreadable == Unreadable::NoRows) rows.emplace();
     if (rows) {
         if (success) success(*rows);
         co_return;
@@ -150,7 +156,7 @@ Sequence NetController::IEGetLeaderboardApeMode(WebCallback success, FailCallbac
 }
 
 Sequence NetController::IEGetYourRank(WebCallback success, FailCallback failure) {
-    return Read("getmyrank.php", std::move(success), std::move(failure));
+    return Read("getmyrank.php", std::move(success), std::move(failure), Unreadable::NoRows);
 }
 
 Sequence NetController::IEGetRandomUser(WebCallback success, FailCallback failure) {

@@ -41,7 +41,8 @@ public:
     Sequence IEGetLeaderboard(WebCallback success, FailCallback failure = {});
     Sequence IEGetLeaderboardStage(WebCallback success, FailCallback failure = {});
     Sequence IEGetLeaderboardApeMode(WebCallback success, FailCallback failure = {});
-    /// Every ranked player: look for `Device::Facts().uniqueId`.
+    /// Every ranked player: look for `Device::Facts().uniqueId`. A reply that came but cannot be
+    /// read has no rows; only an error or the time-out fails.
     Sequence IEGetYourRank(WebCallback success, FailCallback failure = {});
     Sequence IEGetRandomUser(WebCallback success, FailCallback failure = {});
 };

@@ -111,6 +111,25 @@ TEST_F(Boards, ABadOrLateReplyIsAFailure) {
     }
 }
 
+TEST_F(Boards, AnOwnRankReplyThatCannotBeReadHasNoRowsButAnErrorOrTheTimeOutFails) {
+    // The client refuses a reply of more than two megabytes, as it would an error.
+    constexpr std::size_t kRefused = std::size_t{2} << 20;
+    for (const ServerReply& reply : BadReplies()) {
+        server.Override("/api/user/getmyrank.php", reply);
+        const Rows rows = Read(&NetController::IEGetYourRank);
+        if (reply.status == 200 && reply.body.size() < kRefused) {
+            EXPECT_TRUE(rows && rows->empty()) << reply.body.substr(0, 60);
+        } else {
+            EXPECT_FALSE(rows) << reply.status;
+        }
+    }
+    server.Override("/api/user/getmyrank.php", {200, "{}"});
+    replySteps = 200;
+    Time::SetScale(2);
+    EXPECT_FALSE(Read(&NetController::IEGetYourRank));
+    Time::SetScale(1);
+}
+
 TEST_F(Boards, AReadEndsWithItsHost) {
     Component& screen = GameObject::Create().AddComponent<Component>();
     replySteps = 10;

@@ -107,7 +107,7 @@ void FormPvP::SetInforUserPvp() {
     txtPvpRank->SetText("-");
     txtWinRateInleague->SetText(fmt::format("{} %", winRate));
     txtMatchWin->SetText(std::to_string(totalWon));
-    txtPvpPoint->SetText(fmt::format("{:.0f}", PointPvp.Get()));
+    txtPvpPoint->SetText(fmt::to_string(PointPvp.Get()));
     txtNameHeroStrongest->SetText(NameHeroStrongest.Get());
     txtBPHeroStrongest->SetText(std::to_string(StrongestHeroBP));
     txtYourUnlocked->SetText(

@@ -1,7 +1,6 @@
 #include "modes/league/item_league_pvp.h"
 
 #include "core/form_base.h"
-#include "core/util/formats.h"
 #include "data/heroes/ranks.h"
 #include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
@@ -47,7 +46,7 @@ void ItemLeaguePvp::Show(const League& league, const LeagueData& record) {
     txtRanks->SetText(Ranks::Label(league.rankCanPlay.front()) + " - " + Ranks::Label(best));
 
     const GiftMatch& gift = league.giftMatch;
-    txtCoins->SetText(Utils::formatStringWithDot(gift.giftCoins));
+    txtCoins->SetText(std::to_string(gift.giftCoins));
     txtGems->SetText(std::to_string(gift.giftPvpCoins * LeagueRewards::kGemFactor));
     txtPoints->SetText(std::to_string(gift.PvpPoint));
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/text/tr.h"
-#include "core/util/formats.h"
 #include "core/utils.h"
 #include "data/data_cache.h"
 #include "data/variable_system.h"
@@ -49,8 +48,7 @@ std::string Describe(const ConditionLeague& condition, LuagueType league) {
     case ConditionType::PassPointNextLeague:
         return ReplaceAll(Tr("LeagueNeedWins", "X", value), "Y",
                           League::All().at(ToIndex(league) - 1).Name());
-    case ConditionType::StrongestHeroBP:
-        return Tr("LeagueNeedPower", "X", Utils::formatStringWithDot(value));
+    case ConditionType::StrongestHeroBP: return Tr("LeagueNeedPower", "X", value);
     case ConditionType::HaveHeroByRankOrRank:
         return Tr("LeagueNeedRank", "X", value + " / " + condition.value2);
     }
