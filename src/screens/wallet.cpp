@@ -8,6 +8,7 @@
 REGISTER_COMPONENT(Wallet);
 
 void Wallet::Bind(Binder& layout) {
+    layout.Value("plainGems", plainGems);
     layout.Field("txtCoins", txtCoins);
     layout.Field("txtGems", txtGems);
 }
@@ -25,5 +26,9 @@ void Wallet::OnDisable() {
 
 void Wallet::Refresh() {
     FormBase::GetCoin(txtCoins);
-    FormBase::GetGems(txtGems);
+    if (plainGems) {
+        txtGems->SetText(std::to_string(VariableSystem::Gems.Get()));
+    } else {
+        FormBase::GetGems(txtGems);
+    }
 }

@@ -14,4 +14,6 @@ private:
 
     Ref<Text> txtCoins;
     Ref<Text> txtGems;
+    /// Gems in plain digits; coins are always in groups of three.
+    bool plainGems = false;
 };

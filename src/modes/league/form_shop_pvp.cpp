@@ -1,7 +1,6 @@
 #include "modes/league/form_shop_pvp.h"
 
 #include "core/sound_controller.h"
-#include "core/util/formats.h"
 #include "data/data_cache.h"
 #include "data/heroes/ranks.h"
 #include "data/variable_system.h"
@@ -37,7 +36,7 @@ void ItemHeroShopPvp::Init() {
     for (const Ref<Image>& image : imgColored) image->SetMain(RankColor(hero.rank));
     txtName->SetText(hero.name);
     txtRank->SetText(Ranks::Label(hero.rank));
-    txtPower->SetText(Utils::formatStringWithDot(Ranks::BattlePower(hero)));
+    txtPower->SetText(std::to_string(Ranks::BattlePower(hero)));
     txtPrice->SetText(std::to_string(hero.coinUnlock));
 }
 
