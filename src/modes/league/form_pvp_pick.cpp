@@ -3,7 +3,6 @@
 
 #include "core/random_by_weight.h"
 #include "core/text/tr.h"
-#include "core/util/formats.h"
 #include "data/data_cache.h"
 #include "data/heroes/ranks.h"
 #include "data/variable_system.h"
@@ -29,14 +28,13 @@ bool CanPlay(const League& league, const CharacterData& hero) {
     return hero.isUnlock && league.Admits(hero.rank);
 }
 
-/// Those who may play, then the player's other heroes, each with the latest first; then the rest.
-std::vector<int> HeroOrder(const League& league) {
-    std::vector<int> playable, barred, locked;
+/// The player's heroes with the latest first, whether the league admits them or not; then the rest.
+std::vector<int> HeroOrder() {
+    std::vector<int> owned, locked;
     for (const HeroPtr& hero : DataCache::arrCharData) {
-        (CanPlay(league, *hero) ? playable : hero->isUnlock ? barred : locked).push_back(hero->id);
+        (hero->isUnlock ? owned : locked).push_back(hero->id);
     }
-    std::vector<int> rows(playable.rbegin(), playable.rend());
-    rows.insert(rows.end(), barred.rbegin(), barred.rend());
+    std::vector<int> rows(owned.rbegin(), owned.rend());
     rows.insert(rows.end(), locked.begin(), locked.end());
     return rows;
 }
@@ -82,7 +80,7 @@ void FormPvP::BindPick(Binder& layout) {
 void FormPvP::InitSelectChar() {
     objLoading->SetActive(false);
     objPopupSelectHero->SetActive(true);
-    heroGrid->Show(HeroOrder(CurrentLeague()));
+    heroGrid->Show(HeroOrder());
     txtNote->SetText(RanksNote(CurrentLeague()));
     VariableSystem::IDHeroPvpSelected = VariableSystem::GetStrongestHeroBP(CurrentLeague());
     SetInfor(VariableSystem::IDHeroPvpSelected);
@@ -114,7 +112,7 @@ void FormPvP::SetInfor(int id) {
     figureHero->SetLook(ToIndex(hero.charId));
     figureHero->Widget::Play("bump");
     txtName->SetText(hero.name);
-    txtPower->SetText(Utils::formatStringWithDot(leagueMatch.BPPlayer));
+    txtPower->SetText(std::to_string(leagueMatch.BPPlayer));
 }
 
 Sequence FormPvP::IERunTimeToPlay() {
@@ -148,7 +146,7 @@ void FormPvP::RandomEnemy() {
     const CharacterData& hero = *DataCache::arrCharData.at(leagueMatch.IdBot);
     figureEnemy->SetLook(ToIndex(hero.charId));
     txtNameEnemy->SetText(hero.name);
-    txtPowerEnemy->SetText(Utils::formatStringWithDot(leagueMatch.BpBot));
+    txtPowerEnemy->SetText(std::to_string(leagueMatch.BpBot));
     txtWinRateEnemy->SetText(fmt::format("{}%", leagueMatch.WinRate));
     txtTotalWinningEnemy->SetText(std::to_string(Random::Range(1000, 8000)));
     objLoadingWait->SetActive(false);
