@@ -70,6 +70,7 @@ void FormVerus::Init() {
     IdSelect = idSelectEnemy = grid->Rows().front();
     dropDownSelect->SetOptions(DifficultyOptions());
     dropDownSelect->SetValueSilently(ToIndex(DifficultMode::Easy));
+    isRewardGrouped = false;
     sidePlayer->Show(Hero(IdSelect));
     sideEnemy->Show(Hero(idSelectEnemy));
     Enter(Phase::PickingHero);
@@ -96,7 +97,7 @@ void FormVerus::Enter(Phase next) {
     } else {
         sidePlayer->SetState(Confirmed);
         sideEnemy->SetState(isReady ? Confirmed : Picking);
-        txtWhoSelect->SetText(Tr(isReady ? Key::Areyouready : Key::SelectEnemyCharacter));
+        txtWhoSelect->SetText(isReady ? "" : Tr(Key::SelectEnemyCharacter));
     }
     objHidebtnPlay->SetActive(!isReady);
     btnFight->grey = !isReady;
@@ -108,7 +109,9 @@ void FormVerus::ShowPicks() {
     objSelected->SetParent(&grid->ButtonOf(IdSelect)->Object());
     objSelectEnemy->SetParent(&grid->ButtonOf(idSelectEnemy)->Object());
     objSelectEnemy->SetActive(phase != Phase::PickingHero);
-    txtReward->SetText(Utils::formatStringWithDot(Reward()));
+    const int reward = Reward();
+    txtReward->SetText(isRewardGrouped ? Utils::formatStringWithDot(reward)
+                                       : std::to_string(reward));
 }
 
 int FormVerus::Reward() const {
@@ -129,6 +132,7 @@ void FormVerus::OnClickSelectHero(int id) {
         sideEnemy->Show(Hero(id));
         Menu().formTutorialVersus->CheckTutorial(Step::PickEnemy);
     }
+    isRewardGrouped = phase == Phase::PickingHero;
     PlaySoundClick();
     ShowPicks();
 }
@@ -145,6 +149,7 @@ void FormVerus::OnClickLockSelected(bool isEnemy) {
 }
 
 void FormVerus::DropdownValueChanged() {
+    isRewardGrouped = false;
     ShowPicks();
     txtReward->Play("bump");
 }

@@ -41,4 +41,6 @@ private:
     /// Rows of the hero table.
     int IdSelect = 0;
     int idSelectEnemy = 0;
+    /// The reward is shown in groups of three digits after a pick of the player's own hero only.
+    bool isRewardGrouped = false;
 };
