@@ -67,9 +67,8 @@ void FormStory::Bind(Binder& layout) {
 }
 
 void FormStory::Open() {
-    // Back from the hero picker, the map is still where the player left it.
-    if (isOpened) return;
-    FormBase::Open();
+    // Back from the hero picker the map is still open, and only turns to the current chapter.
+    if (!isOpened) FormBase::Open();
     InitChapters();
     const int current = SagaChoose::IndexOfLevel(LevelMax);
     ShowSaga(current);
