@@ -126,7 +126,7 @@ void MenuManager::CheckOpenNext() {
     CheckDailyChallenge();
     formMenu->OnCheckShowDailyChangllenge();
     GetStrongestHeroBP();
-    if (!AnyOpen(popupDaillyChallenge, formTowerMode, formShop, formTutorialCards))
+    if (!AnyOpen(formUpdate, popupDaillyChallenge, formTowerMode, formShop, formTutorialCards))
         CheckShowInvitePvp();
 }
 

@@ -10,11 +10,6 @@
 
 REGISTER_COMPONENT(HeroCell);
 
-namespace {
-/// Dim, but in colour: a locked hero should still look worth having.
-constexpr float kLockedAlpha = 0.5f;
-}  // namespace
-
 Color RankColor(RankID rank) {
     switch (EnumName(rank).front()) {
     case 'E':
@@ -43,7 +38,7 @@ void HeroCell::Bind(Binder& layout) {
 
 void HeroCell::Show(const CharacterData& hero, bool isLocked) {
     imgAvt->SetLook(ToIndex(hero.charId));
-    imgAvt->alpha = imgFrame->alpha = isLocked ? kLockedAlpha : 1;
+    imgAvt->SetSilhouette(isLocked);
     imgFrame->SetMain(RankColor(hero.rank));
     imgRank->SetMain(RankColor(hero.rank));
     txtRank->SetText(Ranks::Label(hero.rank));

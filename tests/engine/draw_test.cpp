@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include "engine/anim/look.h"
+#include "engine/anim/portrait.h"
 #include "engine/assets/assets.h"
 #include "engine/draw/effect.h"
 #include "engine/draw/line.h"
@@ -50,6 +52,32 @@ TEST_F(Drawing, WhiteArtOnWhiteHasNoFringe) {
         64, 64, [](Painter& inner) { inner.Draw(Art("effects/glow"), Rect{0, 0, 64, 64}); });
     painter.Draw(cached, {150, 10, 100, 100});
     EXPECT_GE(std::ranges::min(renderer.ReadPixels().rgba), 253);
+}
+
+TEST_F(Drawing, ASilhouetteBustIsSolidBlackWhereTheHeroIs) {
+    const auto paint = [this](bool silhouette) {
+        Painter& painter = renderer.BeginFrame();
+        painter.Fill(painter.VisibleArea(), Colors::kWhite);
+        Portrait::DrawBust(painter, {144, 144}, Look::Named("0"),
+                           {.backdrop = false, .silhouette = silhouette});
+        return renderer.ReadPixels();
+    };
+    const auto count = [](const Pixels& pixels, auto&& holds) {
+        int found = 0;
+        for (int y = 0; y < 144; ++y) {
+            for (int x = 0; x < 144; ++x) found += holds(pixels.At(x, y)) ? 1 : 0;
+        }
+        return found;
+    };
+    const auto black = [](Color c) { return c.r + c.g + c.b < 0.02f; };
+    // Only black over white and the blends of its edges: no colour of the hero shows through.
+    const auto coloured = [](Color c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.04f;
+    };
+    const Pixels silhouette = paint(true);
+    EXPECT_GT(count(silhouette, black), 144 * 144 / 8);
+    EXPECT_EQ(count(silhouette, coloured), 0);
+    EXPECT_GT(count(paint(false), coloured), 144 * 144 / 8) << "the hero himself has colours";
 }
 
 TEST_F(Drawing, AScaleTweenRasterisesOnlyAFewSizes) {

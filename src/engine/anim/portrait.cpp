@@ -53,7 +53,7 @@ void Portrait::Paint(Painter& painter, bool grey) {
     const Vec2 box = Box().Size();
     if (Box().Empty() || !painter.IsVisible(Box())) return;
 
-    const Style style{backdrop, locked || grey, flipX};
+    const Style style{backdrop, locked || grey, flipX, silhouette};
     const int width = CeilToInt(box.x * painter.PixelScale() / kSizeStep) * kSizeStep;
     if (width <= 0) return;
     if (!painted || painted.Width() < width || paintedStyle != style) {
@@ -90,7 +90,9 @@ void Portrait::DrawBust(Painter& painter, Vec2 size, const Look& look, Style sty
                       Affine::Translation(-centre));
 
     const Puppet puppet(look, pose, {.wind = 0}, false);
-    if (style.grey) {
+    if (style.silhouette) {
+        puppet.DrawSilhouette(painter, Colors::kBlack);
+    } else if (style.grey) {
         puppet.DrawGrey(painter);
     } else {
         puppet.Draw(painter);

@@ -18,11 +18,14 @@ public:
     void SetLook(int form) { SetLook(std::to_string(form)); }
     /// A locked hero is grey and dim.
     void SetLocked(bool value) { locked = value; }
+    /// The bust in solid black on its own backdrop, for a hero that is not owned yet.
+    void SetSilhouette(bool value) { silhouette = value; }
 
     struct Style {
         bool backdrop = true;
         bool grey = false;
         bool flip = false;
+        bool silhouette = false;
         bool operator==(const Style&) const = default;
     };
     /// Paints the bust over a box of that size at the origin, and beyond it: clip or crop it.
@@ -38,6 +41,7 @@ private:
     /// A name, not a Look: a long list assembles only the fighters that scroll into view.
     std::string lookName = "0";
     bool locked = false;
+    bool silhouette = false;
     bool backdrop = true;
     float radius = 10;
     Texture painted;

@@ -1,6 +1,8 @@
 #include "menu/cards/popup_buy_more_slot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "data/variable_system.h"
 #include "engine/scene/binder.h"
@@ -33,22 +35,26 @@ int PopupBuyMoreSlot::Price(int purchases) {
 
 void PopupBuyMoreSlot::Open() {
     countMoreSlot = kSlotsOffered;
+    txtCount->SetText(fmt::format("+{}", countMoreSlot));
     UpdatePriceBuy();
     FormBase::Open();
 }
 
 void PopupBuyMoreSlot::UpdatePriceBuy() {
-    txtCount->SetText(fmt::format("+{}", countMoreSlot));
     txtFee->SetText(fmt::format("-{}", Price(kPurchases)));
 }
 
 void PopupBuyMoreSlot::OnUpCount() {
-    if (countMoreSlot + VariableSystem::SlotIventory < Inventory::slotLimit) ++countMoreSlot;
+    if (countMoreSlot + VariableSystem::SlotIventory < Inventory::slotLimit) {
+        ++countMoreSlot;
+        txtCount->SetText(std::to_string(countMoreSlot));
+    }
     UpdatePriceBuy();
 }
 
 void PopupBuyMoreSlot::OnDownCount() {
-    if (countMoreSlot > 1) --countMoreSlot;
+    countMoreSlot = std::max(1, countMoreSlot - 1);
+    txtCount->SetText(std::to_string(countMoreSlot));
     UpdatePriceBuy();
 }
 

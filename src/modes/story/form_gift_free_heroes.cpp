@@ -45,7 +45,6 @@ void FormGiftFreeHeroes::OnCallBackWatchAds() {
     const HeroPtr hero = DataExtenstions::GetCharData(charEnemySelected);
     ++hero->level;
     DataCache::SaveDataChar(hero->id);
-    objTxtLevel->SetText(TrNumbered(Key::Level, hero->level));
     StopAllSequences();
     StartSequence(IEShowUpgradeLevel());
 }
@@ -56,6 +55,8 @@ Sequence FormGiftFreeHeroes::IEShowUpgradeLevel() {
     figure->Play("ki_charge_a");
     co_await Seconds{1};
     figure->Play("victory");
+    // The gift is always one level, whatever level the hero has now.
+    objTxtLevel->SetText(Tr(Key::Level) + " 1");
     objLevel->SetActive(true);
     co_await Seconds{1};
     objBtnOk->SetActive(true);

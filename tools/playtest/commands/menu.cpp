@@ -1,9 +1,12 @@
+#include "core/form_base.h"
 #include "data/variable_system.h"
 #include "engine/scene/world.h"
 #include "menu/cards/tutorial_use_card.h"
 #include "menu/profile/form_account.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
+#include "playtest/report.h"
+#include "playtest/targets.h"
 
 namespace {
 
@@ -25,6 +28,18 @@ void OpenAccount(Driver&, const Arguments&) {
     SceneRef<FormAccount>()->Open();
 }
 
-const Register<Command> commands{{"launch-hub [LINK]", LaunchHub}, {"open-account", OpenAccount}};
+/// Opens a screen at a moment when no finger could, such as behind the menu's cover.
+void OpenScreen(Driver&, const Arguments& args) {
+    for (Component* component : FindClass(args[0])) {
+        if (auto* screen = dynamic_cast<FormBase*>(component)) {
+            screen->Open();
+            return;
+        }
+    }
+    throw Failure("there is no screen {}", args[0]);
+}
+
+const Register<Command> commands{
+    {"launch-hub [LINK]", LaunchHub}, {"open-account", OpenAccount}, {"open CLASS", OpenScreen}};
 
 }  // namespace
