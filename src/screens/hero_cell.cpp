@@ -10,6 +10,10 @@
 
 REGISTER_COMPONENT(HeroCell);
 
+namespace {
+constexpr Color kLockedRank = Color::Bytes(169, 162, 162, 255);
+}  // namespace
+
 Color RankColor(RankID rank) {
     switch (EnumName(rank).front()) {
     case 'E':
@@ -25,6 +29,7 @@ Color RankColor(RankID rank) {
 
 void HeroCell::Bind(Binder& layout) {
     layout.Value("showsProgress", showsProgress);
+    layout.Value("silhouettes", silhouettes);
     layout.Field("imgAvt", imgAvt);
     layout.Field("imgFrame", imgFrame);
     layout.Field("imgRank", imgRank);
@@ -38,9 +43,9 @@ void HeroCell::Bind(Binder& layout) {
 
 void HeroCell::Show(const CharacterData& hero, bool isLocked) {
     imgAvt->SetLook(ToIndex(hero.charId));
-    imgAvt->SetSilhouette(isLocked);
+    imgAvt->SetSilhouette(isLocked && silhouettes);
     imgFrame->SetMain(RankColor(hero.rank));
-    imgRank->SetMain(RankColor(hero.rank));
+    imgRank->SetMain(isLocked && !silhouettes ? kLockedRank : RankColor(hero.rank));
     txtRank->SetText(Ranks::Label(hero.rank));
     objLock->SetActive(isLocked);
     objStrip->SetActive(showsProgress && hero.isUnlock);
