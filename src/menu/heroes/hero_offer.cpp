@@ -8,8 +8,6 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menu/heroes/form_tutorial_upgrade.h"
-#include "menu/menu_manager.h"
 
 REGISTER_COMPONENT(HeroOffer);
 
@@ -85,8 +83,7 @@ void HeroOffer::OnCheckUpgradeHeroes(const CharacterData& hero) {
     objBtnUpgrade->SetActive(hero.isUnlock && !isAtMax);
     btnBreakThrough->SetActive(CanBreakThrough(hero));
     objMax->SetActive(hero.isUnlock && isAtMax && !CanBreakThrough(hero));
-    const bool isFree = Menu().formTutorialUpgrade->IsAtUpgradeStep();
-    txtCoinUpgrade->SetText(isFree ? Tr(Key::Free) : Utils::formatStringWithDot(hero.coinUpgrade));
+    txtCoinUpgrade->SetText(Utils::formatStringWithDot(hero.coinUpgrade));
     if (!CanBreakThrough(hero)) return;
     imgSoulBreak->SetSprite(SoulIcon(hero.idSoulBreak));
     txtCountSoulBreak->SetText(SoulPrice(hero.idSoulBreak, hero.valueSoulsBreak, "green"));
