@@ -1,5 +1,7 @@
 #include "menu/rewards/gift_cell.h"
 
+#include <string>
+
 #include "core/util/formats.h"
 #include "data/data_cache.h"
 #include "engine/anim/portrait.h"
@@ -10,6 +12,7 @@
 REGISTER_COMPONENT(GiftCell);
 
 void GiftCell::Bind(Binder& layout) {
+    layout.Value("plainAmount", plainAmount);
     layout.Field("imgGift", imgGift);
     layout.Field("portrait", portrait);
     layout.Field("objAmount", objAmount);
@@ -20,7 +23,8 @@ void GiftCell::Show(const Gift& gift) {
     const bool isHero = gift.kind == Gift::Kind::Hero;
     GetComponent<Image>()->SetMain(gift.Backing());
     imgGift->SetSprite(gift.Icon());
-    txtGift->SetText("+" + Utils::formatStringWithDot(gift.amount));
+    txtGift->SetText("+" + (plainAmount ? std::to_string(gift.amount)
+                                        : Utils::formatStringWithDot(gift.amount)));
     objAmount->SetActive(!isHero);
     portrait->SetActive(isHero);
     if (isHero) portrait->SetLook(ToIndex(DataCache::HeroTable().at(gift.index).charId));

@@ -20,4 +20,6 @@ private:
     Ref<Portrait> portrait;
     Ref<GameObject> objAmount;
     Ref<Text> txtGift;
+    /// The quests write their amounts as bare numbers; elsewhere they are dot-grouped.
+    bool plainAmount = false;
 };
