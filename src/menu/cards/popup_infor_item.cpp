@@ -27,7 +27,7 @@ namespace {
 constexpr std::array kAttributeIcons{"icons/stat_speed", "icons/stat_hp", "icons/stat_atk",
                                      "icons/stat_ki", "icons/stat_power"};
 constexpr int kCardsInSet = 3;
-constexpr float kInactiveAlpha = 0.6f;
+constexpr Color kInactiveBonus{0.36f, 0.36f, 0.36f, 1};
 constexpr float kRaysAlpha = 0.55f;
 
 bool IsBlockedByTutorial() {
@@ -116,7 +116,9 @@ void PopupInforItem::ShowSetBonus() {
     const int count = DataExtenstions::CountCardsBySet(item->SetType, item->StarType,
                                                        *Menu().formHero->dataCharCurrent());
     const bool isActive = count >= kCardsInSet;
-    objAttBySet->alpha = isActive ? 1 : kInactiveAlpha;
+    for (const Ref<Text>& value : arrTxtAttBySet) {
+        value->color = isActive ? Colors::kWhite : kInactiveBonus;
+    }
     txtActiveAttSet->SetText(isActive
                                  ? fmt::format("[<color='green'>{}: {}/<size=22>3</size></color> ]",
                                                Tr(Key::Activated), count)

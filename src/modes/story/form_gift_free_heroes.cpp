@@ -6,6 +6,7 @@
 #include "data/data_extenstions.h"
 #include "data/variable_system.h"
 #include "engine/anim/figure.h"
+#include "engine/base/strings.h"
 #include "engine/ui/text.h"
 #include "online/qx_interface.h"
 
@@ -28,7 +29,8 @@ void FormGiftFreeHeroes::Bind(Binder& layout) {
 
 void FormGiftFreeHeroes::Open() {
     FormBase::Open();
-    txtSuccess->SetText(Tr(Key::TitleGiftFreeHeroes) + " " + VariableSystem::enemySelected->name);
+    txtSuccess->SetText(Tr(Key::TitleGiftFreeHeroes) + " " +
+                        Utf8::ToUpper(VariableSystem::enemySelected->name));
     figure->SetLook(ToIndex(charEnemySelected));
     After(1, [this] { objBtnClose->SetActive(true); });
 }
