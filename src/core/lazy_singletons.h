@@ -1,22 +1,25 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
 // Singletons whose accessor always yields a component: the scene's if it has an active one, or
-// else a new one on an object of its own. They differ in what becomes of a second copy.
+// else a new one on an object of its own, which only the model's names. They differ in what
+// becomes of a second copy.
 
 namespace Core {
 
-/// Fills an empty `slot`. What has to be created survives scene loads if `persistent`.
+/// Fills an empty `slot`. What has to be created is named `name` and survives scene loads if
+/// `persistent`.
 template <class T>
-T& FindOrCreate(Ref<T>& slot, bool persistent) {
+T& FindOrCreate(Ref<T>& slot, bool persistent, std::string name = {}) {
     if (!slot) slot = World::FindActive<T>();
     if (!slot) {
-        GameObject& object = GameObject::Create("(singleton) " + TypeName(typeid(T)));
+        GameObject& object = GameObject::Create(std::move(name));
         slot = object.AddComponent<T>();
         if (persistent) object.DontDestroyOnLoad();
     }
@@ -29,7 +32,10 @@ namespace Model {
 template <class T>
 class Singleton : public Component {
 public:
-    static Ref<T> Instance() { return FindOrCreate(instance, true); }
+    /// What it creates is named after its class, as "(singleton) GameManager".
+    static Ref<T> Instance() {
+        return FindOrCreate(instance, true, "(singleton) " + TypeName(typeid(T)));
+    }
 
 private:
     static inline Ref<T> instance;

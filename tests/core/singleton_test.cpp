@@ -51,4 +51,11 @@ TEST_F(SingletonTest, OnlyALazyOneIsCreatedOnDemand) {
     EXPECT_EQ(World::Root().ChildCount(), 1);
 }
 
+TEST_F(SingletonTest, OnlyTheModelNamesTheObjectItCreates) {
+    EXPECT_EQ(Lazy::Instance()->Object().name, "(singleton) " + TypeName(typeid(Lazy)));
+    EXPECT_EQ(Persistent::Instance()->Object().name, "");
+    EXPECT_EQ(Humble::Instance()->Object().name, "");
+    EXPECT_EQ(Latest::Instance()->Object().name, "");
+}
+
 }  // namespace

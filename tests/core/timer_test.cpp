@@ -85,6 +85,7 @@ TEST_F(TimerTest, AWallClockCountDownEndsWhileTheGameIsClosed) {
 
 TEST_F(TimerTest, APlayTimeCountDownWaitsForThePlayer) {
     LoadCountDown(false);
+    EXPECT_EQ(ObscuredPrefs::GetString("bonusOn"), "-1.02:00:00");
     Wait(2.5f);
     StayAway(1e6);
     CountDownTimes& times = LoadCountDown(false);

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/util/text_utils.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
 
@@ -25,7 +27,8 @@ void FixResolutionCanvas::Awake() {
 }
 
 void FixResolutionCanvas::SetWindowAspectRatio() {
-    screenRatio = fmt::format("{:.2f}", Ratio(Canvas::Size().x, Canvas::Size().y));
+    screenRatio = fmt::format("{:.2f}", Ratio(Canvas::Size().x, Canvas::Size().y)).substr(0, 4);
+    Log::Debug("----: {}", FloatText(Utils::GetFloat(screenRatio)));
     for (const auto& [ratio, index] : kClasses) {
         if (screenRatio == ratio) indexScreen = index;
     }

@@ -19,6 +19,8 @@ public:
 
     void Bind(Binder& layout) override;
     void OnEnable() override;
+    /// Shows the text once more, so that settings made after it was enabled count.
+    void Start() override { OnEnable(); }
 
     std::string key;
     bool isNotLocalize = false;

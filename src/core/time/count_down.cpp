@@ -7,6 +7,7 @@
 
 #include "core/util/formats.h"
 #include "data/variable_system.h"
+#include "engine/base/log.h"
 #include "engine/ui/text.h"
 #include "platform/prefs.h"
 
@@ -17,13 +18,14 @@ namespace {
 /// Added to the name for the key of a countdown that runs only while the game does.
 constexpr const char* kPlayTimeSuffix = "On";
 
-/// "-1.02:03:04.5000000", the days only if there are any.
+/// "-1.02:03:04.5000000", the days and the fraction only if there are any.
 std::string SpanText(TimeSpan span) {
     const TimeSpan length{std::abs(span.ticks)};
-    return fmt::format("{}{}{}.{:07}", span.ticks < 0 ? "-" : "",
+    const auto fraction = length.ticks % TimeSpan::kTicksPerSecond;
+    return fmt::format("{}{}{}{}", span.ticks < 0 ? "-" : "",
                        length.Days() > 0 ? fmt::format("{}.", length.Days()) : "",
                        TimeSpanExtensions::ToHHMMSS(length),
-                       length.ticks % TimeSpan::kTicksPerSecond);
+                       fraction > 0 ? fmt::format(".{:07}", fraction) : "");
 }
 
 std::optional<TimeSpan> ParseSpan(std::string_view text) {
@@ -82,6 +84,7 @@ void CountDown::Step() {
         countDownTime -= Time::Delta();
         ShowTimeLeft();
     } else if (!isDone) {
+        Log::Debug("DONE CMNR");
         Finish();
     }
     SavePlayTime();

@@ -19,6 +19,7 @@ void SoundManager::PlaySound(const Ref<AudioSource>& source) {
 }
 
 void SoundManager::PlaySoundNew(const Ref<AudioSource>& source, const AudioClip& clip) {
+    // The player's own switch is obeyed too: with sound off, nothing may be heard.
     if (source && isSound && VariableSystem::IsSound) source->Play(clip);
 }
 

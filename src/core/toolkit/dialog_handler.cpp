@@ -71,7 +71,9 @@ void DialogHandler::RunAniX(float end, float seconds, std::string name) {
 }
 
 void DialogHandler::RunAniY(float end, float seconds, std::string name) {
-    RunAnimationY(end, seconds, [this, key = std::move(name)] { Run(key); });
+    RunAnimationY(end, seconds, [this, key = std::move(name)] {
+        if (!key.empty()) Run(key);
+    });
 }
 
 DialogHandler::HandlerEvent DialogHandler::Owned(HandlerEvent action) {

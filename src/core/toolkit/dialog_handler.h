@@ -37,6 +37,7 @@ public:
     /// These end by running the action of that name.
     void RunAni(float x, float y, float seconds, std::string name);
     void RunAniX(float end, float seconds, std::string name);
+    /// With an empty name it runs nothing.
     void RunAniY(float end, float seconds, std::string name);
 
     void Bind(Binder& layout) override;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/base/parse.h"
 #include "engine/base/strings.h"
 #include "platform/prefs.h"
@@ -46,7 +47,11 @@ double GetDouble(std::string_view text) {
 void GetStringToInt(std::string_view text, int& a, int& b, int& c) {
     if (text.empty()) return;
     const auto pieces = Split(text, '-');
-    if (pieces.size() < 3) throw std::invalid_argument("not three numbers: " + std::string(text));
+    if (pieces.size() < 3) {
+        const std::invalid_argument error("not three numbers: " + std::string(text));
+        Log::Error("{}", error.what());
+        throw error;
+    }
     a = GetInt(pieces[0]);
     b = GetInt(pieces[1]);
     c = GetInt(pieces[2]);

@@ -6,6 +6,7 @@
 #include "core/text/localization_manager.h"
 #include "data/variable_system.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/ui/drop_down.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -99,6 +100,10 @@ void FormSetting::OnClickQuality(int id) {
 }
 
 void FormSetting::OnChangeLanguage(int index) {
-    LocalizationManager::ChooseLanguage(static_cast<LanguageChoose>(index));
+    Log::Debug("{}", index);
+    // A table that fails to load throws here, and the choice is then not kept.
+    if (!EnumName(static_cast<LanguageChoose>(index)).empty()) {
+        LocalizationManager::ChooseLanguage(static_cast<LanguageChoose>(index));
+    }
     ObscuredPrefs::SetInt(KeyData::keyLanguage, index);
 }
