@@ -4,6 +4,7 @@
 
 #include "core/sound_controller.h"
 #include "core/text/localization_manager.h"
+#include "data/save/key_data.h"
 #include "data/variable_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "platform/application.h"
+#include "platform/prefs.h"
 #include "platform/quality.h"
 
 REGISTER_COMPONENT(FormSetting);
@@ -57,7 +59,8 @@ void FormSetting::Bind(Binder& layout) {
 void FormSetting::Open() {
     Init();
     FormBase::Open();
-    dropdownSelect->SetValueSilently(ToIndex(LocalizationManager::Language()));
+    // The choice that was kept, which a table that failed to load is not.
+    dropdownSelect->SetValueSilently(ObscuredPrefs::GetInt(KeyData::keyLanguage));
     txtVersion->SetText(std::string("Ver: ") + Application::kVersion);
 }
 
