@@ -15,6 +15,10 @@ namespace Utils {
 void SetActiveObject(const Ref<GameObject>& object, bool isActive);
 /// Keeps the child where it is in the world.
 void SetParent(const Ref<GameObject>& child, const Ref<GameObject>& parent);
+/// The same, for objects that are known to exist.
+inline void Parent(GameObject& parent, GameObject& child) {
+    child.SetParent(&parent);
+}
 void DelayActiveObj(Component& host, const Ref<GameObject>& object, bool isActive, float seconds);
 void DelayRecycleObj(const Ref<GameObject>& object, float seconds);
 
