@@ -13,6 +13,35 @@ inline void SetYPosition(GameObject& t, float y) {
     t.SetPosition({t.Position().x, y});
 }
 
+inline void SetXLocalPosition(GameObject& t, float x) {
+    t.localPosition.x = x;
+}
+
+inline void SetYLocalPosition(GameObject& t, float y) {
+    t.localPosition.y = y;
+}
+
+/// A flat world turns only about the axis out of the screen.
+inline void SetZEulerAngle(GameObject& t, float degrees) {
+    t.SetRotation(degrees);
+}
+
+inline void SetZLocalEulerAngle(GameObject& t, float degrees) {
+    t.localRotation = degrees;
+}
+
+inline void SetXLocalScale(GameObject& t, float x) {
+    t.localScale.x = x;
+}
+
+inline void SetYLocalScale(GameObject& t, float y) {
+    t.localScale.y = y;
+}
+
+inline void SetUniformLocalScale(GameObject& t, float scale) {
+    t.localScale = {scale, scale};
+}
+
 inline void CopyPosition(GameObject& t, const GameObject& target) {
     t.SetPosition(target.Position());
 }
