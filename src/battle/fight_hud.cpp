@@ -86,6 +86,8 @@ void FightHud::Bind(Binder& layout) {
     layout.Field("objNotEnoughKI", objNotEnoughKI);
     layout.Field("objTxtHitPlayer", objTxtHitPlayer);
     layout.Field("objTxtHitEnemy", objTxtHitEnemy);
+    layout.Field("objTextSerious", objTextSerious);
+    layout.Field("objTextSeriousEnemy", objTextSeriousEnemy);
     layout.Field("txtHitPlayer", txtHitPlayer);
     layout.Field("txtHitEnemy", txtHitEnemy);
 }
@@ -129,6 +131,12 @@ void FightHud::ShowCombo(TargetType side, bool shown) {
     Widget& banner = isHero ? *objTxtHitPlayer : *objTxtHitEnemy;
     banner.SetActive(shown);
     if (shown) banner.Play(isHero ? "animHitCombo" : "animHitComboR");
+}
+
+void FightHud::ShowSerious(TargetType side, bool shown) {
+    Widget& stamp = side == TargetType::Player ? *objTextSerious : *objTextSeriousEnemy;
+    stamp.SetActive(shown);
+    if (shown) stamp.Play("animSerious");
 }
 
 void FightHud::LateUpdate() {

@@ -40,9 +40,12 @@ public:
     void Introduce();
     void RevealBars();
     void ShowCombo(TargetType side, bool shown);
+    /// The side's stamp of its serious special.
+    void ShowSerious(TargetType side, bool shown);
 
     Ref<Button> imgPause;
     Ref<GameObject> objNotEnoughKI, objTxtStopAI;
+    Ref<Widget> objTextSerious, objTextSeriousEnemy;
 
 private:
     void Bind(Binder& layout) override;

@@ -1,5 +1,7 @@
 #include "battle/special_skill_manager.h"
 
+#include "battle/fight_hud.h"
+#include "battle/fighter/fight.h"
 #include "battle/fighter/fighter_base.h"
 #include "battle/fighter/fighter_factory.h"
 #include "battle/template_list.h"
@@ -44,6 +46,7 @@ void SpecialSkillManager::OnUsing(FighterBase& fighter, bool isOn) {
     if (!isOn && change.shrinksBack) fighter.Object().localScale -= change.growth;
     if (change.turnsBlack) fighter.skeletonRig->tint = isOn ? Colors::kBlack : Colors::kWhite;
 
+    if (id == SeriousMode) Fight().hud->ShowSerious(fighter.GetTarget(), isOn);
     fighter.effAura->DestroyChildren();
     fighter.effAura->SetActive(isOn);
     if (isOn && (fighter.IsHero() || !change.isAuraHeroOnly)) {

@@ -1,0 +1,60 @@
+#include "battle/fight_hud.h"
+#include "battle/special_skill_manager.h"
+#include "engine/ui/widget.h"
+#include "support/duel_test.h"
+
+namespace {
+
+using SpecialLooks = Duel;
+
+void GiveSpecial(FighterBase& fighter, SkillSpecialID id) {
+    (fighter.IsHero() ? DataCache::charHeroSelected : DataExtenstions::GetCharData(fighter.charID))
+        ->skillId = id;
+}
+
+TEST_F(SpecialLooks, ASeriousSpecialStampsOnlyItsOwnSideWhileItLasts) {
+    Begin();
+    const FightHud& hud = *Fight().hud;
+    for (FighterBase* fighter : {&hero().Foe(), &foe().Foe()}) {
+        SCOPED_TRACE(fighter->IsHero() ? "hero" : "opponent");
+        GiveSpecial(*fighter, SkillSpecialID::SeriousMode);
+        const Widget& own = fighter->IsHero() ? *hud.objTextSerious : *hud.objTextSeriousEnemy;
+        const Widget& other = fighter->IsHero() ? *hud.objTextSeriousEnemy : *hud.objTextSerious;
+        SpecialSkillManager::OnUsing(*fighter, true);
+        EXPECT_TRUE(own.Object().ActiveSelf());
+        EXPECT_FALSE(other.Object().ActiveSelf());
+        EXPECT_TRUE(fighter->effAura->ActiveSelf());
+        SpecialSkillManager::OnUsing(*fighter, false);
+        EXPECT_FALSE(own.Object().ActiveSelf());
+        EXPECT_FALSE(fighter->effAura->ActiveSelf());
+    }
+}
+
+TEST_F(SpecialLooks, SomeSpecialsLeaveTheFighterLargerAfterEachUse) {
+    struct Case {
+        SkillSpecialID id;
+        bool isHero;
+        Vec2 growthAfterTwoUses;
+    };
+    const Case cases[] = {
+        {SkillSpecialID::Villanious, true, {0.4f, 0}},
+        {SkillSpecialID::Bersek, false, {0.4f, 0.4f}},
+        {SkillSpecialID::SuperStrength, true, {0, 0}},
+        {SkillSpecialID::Kaioken, false, {0, 0}},
+    };
+    Begin();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(EnumName(one.id));
+        FighterBase& fighter = one.isHero ? static_cast<FighterBase&>(hero()) : foe();
+        GiveSpecial(fighter, one.id);
+        const Vec2 start = fighter.Object().localScale;
+        for (int use = 0; use < 2; ++use) {
+            SpecialSkillManager::OnUsing(fighter, true);
+            SpecialSkillManager::OnUsing(fighter, false);
+        }
+        const Vec2 growth = fighter.Object().localScale - start;
+        EXPECT_NEAR(growth.x, one.growthAfterTwoUses.x, 1e-4f);
+        EXPECT_NEAR(growth.y, one.growthAfterTwoUses.y, 1e-4f);
+    }
+}
+}  // namespace
