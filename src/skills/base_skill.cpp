@@ -10,7 +10,7 @@
 REGISTER_COMPONENT(ChildCollision);
 
 namespace {
-constexpr Vec2 kFieldBound{20, 50};
+constexpr Vec2 kFieldBound{20, 20};
 constexpr int kMostComboHits = 100;
 }  // namespace
 

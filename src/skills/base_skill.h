@@ -48,8 +48,9 @@ protected:
     /// The way of a thrown ball. It is taken from one unit to the left, so that a ball which sits
     /// on its target still has one.
     Vec2 ThrowDirection() const;
-    /// An object that starts outside has not left the field while it is heading in.
-    bool HasLeftField(Vec2 direction) const;
+    /// An object that starts outside has not left the field while it is heading in; with no
+    /// direction it has left it once it is outside.
+    bool HasLeftField(Vec2 direction = {}) const;
     /// For the parts that a template may leave out.
     static void Show(const Ref<GameObject>& part, bool shown);
 

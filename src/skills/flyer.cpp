@@ -31,6 +31,7 @@ Growth GrowthOf(Characters family) {
 
 /// The hero whose balls never wait to grow.
 constexpr int kEagerHero = 73;
+/// Degrees a second.
 constexpr float kBoulderSpin = 2000;
 }  // namespace
 
@@ -100,6 +101,11 @@ void UltimateHulk::OnInit() {
 void UltimateHulk::OnAction() {
     const float side = Position().x < caster.FoePosition().x ? 1.f : -1.f;
     body->SetActive(true);
-    Tween::RotateBeyond360(*body, -side * kBoulderSpin, 1).SetEase(Ease::Linear);
+    spin = -side * kBoulderSpin;
     Launch(Normalized({1.5f * side, -2}));
+}
+
+void UltimateHulk::Update() {
+    body->localRotation += spin * Time::Delta();
+    Flyer::Update();
 }

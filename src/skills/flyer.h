@@ -13,13 +13,12 @@ protected:
     void OnInit() override;
     void OnAction() override;
     void Launch(Vec2 direction);
+    void Update() override;
 
     /// The ball itself.
     Ref<GameObject> body;
 
 private:
-    void Update() override;
-
     /// Shown only while it is held, and only in flight; the second is turned along its way.
     Ref<GameObject> gathering, wake;
     bool isActiveSkill = false;
@@ -52,6 +51,12 @@ class UltimateHulk : public Flyer {
 protected:
     void OnInit() override;
     void OnAction() override;
+
+private:
+    /// It rolls at a steady rate for as long as it flies.
+    void Update() override;
+
+    float spin = 0;
 };
 
 /// A ball that is never fired: it stays until its spawner removes it.

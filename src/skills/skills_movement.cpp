@@ -26,6 +26,8 @@ void SkillsMovement::Bind(Binder& layout) {
     layout.Value("isMoveToRight", isMoveToRight);
     layout.Value("isRotation", isRotation);
     layout.Value("isRunOnAction", isRunOnAction);
+    layout.Value("isPowerSkill1", isPowerSkill1);
+    layout.Value("isPowerSkill2", isPowerSkill2);
     layout.Value("curveSeconds", curveSeconds);
     layout.Value("life", life);
     layout.OptionalField("objChargeSkill", objChargeSkill);
@@ -33,7 +35,9 @@ void SkillsMovement::Bind(Binder& layout) {
     layout.OptionalField("pose", poses);
     layout.OptionalField("skin", skins);
     if ((isMoveNormal || isMoveUp) && speed <= 0) layout.Fail("a mover needs a speed");
-    if (isMoveCurves && life <= 0) layout.Fail("a curving shot needs a life");
+    if ((isMoveNormal || isMoveCurves || isMoveUp) && life > 0) {
+        layout.Fail("only a shot that stands has a life: the others end beyond the field");
+    }
 }
 
 void SkillsMovement::ChangeAnimation(std::string_view name) const {
@@ -49,15 +53,24 @@ void SkillsMovement::OnInit() {
     const bool isHeld = !isMoveNormal && !Object().Parent();
     if (isHeld && caster.Family() == Characters::Krillin) DOScaleObject(1, 1, 0.3f);
     isUnderWay = !isRunOnAction;
-    Arm(isUnderWay);
+    // That form's other shots keep their template's collider.
+    if (IsDisarmedInHand()) {
+        Arm(false);
+    } else if (caster.Form() != CharacterID::Jiraiya) {
+        Arm(true);
+    }
     Aim();
 }
 
 void SkillsMovement::OnAction() {
     Show(objChargeSkill, false);
     Show(objSkillShow, true);
-    if (isRunOnAction) Arm(true);
+    if (caster.Form() == CharacterID::Jiraiya) Arm(true);
     isUnderWay = true;
+}
+
+bool SkillsMovement::IsDisarmedInHand() const {
+    return caster.Form() == CharacterID::Jiraiya && (isPowerSkill1 || isPowerSkill2);
 }
 
 void SkillsMovement::Aim() {
@@ -77,13 +90,14 @@ void SkillsMovement::Aim() {
 void SkillsMovement::Update() {
     if (!isUnderWay) return;
     age += Time::Delta();
-    bool isOver = life > 0 && age > life;
+    bool isOver = !isMoveNormal && !isMoveCurves && !isMoveUp && life > 0 && age > life;
     if (isMoveNormal) {
         Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
         isOver |= HasLeftField(vtMoves);
     } else if (isMoveCurves) {
         const float share = Time::Delta() > 0 ? Eased(Ease::InCubic, age / curveSeconds) : 0;
         Object().SetPosition(Lerp(Position(), caster.FoePosition(), share));
+        isOver |= HasLeftField();
     } else if (isMoveUp) {
         Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
         isOver |= Position().y > kRiseBound;

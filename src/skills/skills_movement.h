@@ -6,7 +6,9 @@
 #include "skills/base_skill.h"
 
 /// The all-purpose shot. From `Init` on it flies straight at the foe, curves onto it, rises or
-/// stands still, as its template says; one with `isRunOnAction` waits for `Action` first.
+/// stands still, as its template says; one with `isRunOnAction` waits for `Action` first. It can
+/// hit from `Init` on, even in its owner's hand, except a power shot of the form `Jiraiya`, which
+/// is harmless until it is sent.
 class SkillsMovement : public BaseSkill {
 public:
     /// Shows the template's `pose` or `skin` of that name, and hides the others.
@@ -23,16 +25,20 @@ protected:
 private:
     void Update() override;
     void Aim();
+    /// Whether the owner holds it harmless until `Action`.
+    bool IsDisarmedInHand() const;
 
     bool isMoveNormal = false, isMoveCurves = false, isMoveUp = false;
     bool isMoveToLeft = false, isMoveToRight = false;
     /// Points along its way, top up.
     bool isRotation = false;
-    /// Until `Action` it neither moves nor hits.
+    /// Until `Action` it does not move.
     bool isRunOnAction = false;
+    /// It belongs to a power rather than to a quick shot.
+    bool isPowerSkill1 = false, isPowerSkill2 = false;
     /// Seconds after which a curving shot has closed in completely.
     float curveSeconds = 1;
-    /// Seconds from its start to its end, for one that would never leave the field.
+    /// Seconds from its start to its end, for one that stands where it is put.
     float life = 0;
     /// Shown until `Action`, and from then on.
     Ref<GameObject> objChargeSkill, objSkillShow;

@@ -18,6 +18,7 @@ void UltimateRedSkull::Bind(Binder& layout) {
     layout.Value("timeDestroy", timeDestroy);
     layout.Value("maxDistance", maxDistance);
     layout.Value("isFlash", isFlash);
+    if (!hitBox || &hitBox->Object() == &Object()) layout.Fail("the hit box must be a part");
 }
 
 void UltimateRedSkull::OnInit() {
@@ -42,10 +43,11 @@ Sequence UltimateRedSkull::Race() {
         trail->localScale.x = SideOfFoe();
         co_await NextFrame{};
     }
-    trail->SetActive(false);
+    // The trail stays where it got to until the object goes.
     if (distance() >= maxDistance) co_return;
     hitBox->Object().SetPosition(caster.FoePosition());
     strike->SetActive(true);
     co_await Seconds{kStrikeSeconds};
-    Arm(false);
+    // The hit box is a part of its own, shown with its strike.
+    hitBox->Object().SetActive(false);
 }

@@ -24,7 +24,16 @@ constexpr Caster kHero{TargetType::Player}, kFoe{TargetType::Enemy};
 constexpr const TemplateList &kQuick = GameManager::arrPrefabSkill1,
                              &kFirst = GameManager::arrPrefabSkillPower1,
                              &kSecond = GameManager::arrPrefabSkillPower2;
-constexpr int kBlast = 34, kRing = 35, kArsenal = 24;
+constexpr int kBlast = 34, kRing = 35, kArsenal = 24, kBoulder = 31, kTunnel = 58, kCurving = 59,
+              kSentShot = 45, kQueen = 54;
+
+/// The part of a template with that id.
+GameObject& Part(const GameObject& object, std::string_view id) {
+    for (const auto& child : object.Children()) {
+        if (child->id == id) return *child;
+    }
+    throw std::out_of_range(std::string(id));
+}
 
 class Skills : public Duel {
 protected:
@@ -116,11 +125,91 @@ TEST_F(Skills, NothingHitsBeforeItIsSetUpAndNothingHeldHitsBeforeItIsFired) {
     Begin();
     Reset();
     SkillSpawner::Spawn(kHero, kFirst, 30, foe().Position());
-    for (const int index : {0, 1, 4, 7, 9, 28, 31, kBlast, kRing, 45, 58}) {
+    for (const int index : {0, 1, 4, 7, 9, 28, 31, kBlast, kRing, 58}) {
         Charge(kHero, kSecond, index, foe().Position());
     }
     Wait(2);
     EXPECT_EQ(HitsBy(kHero), 0);
+}
+
+TEST_F(Skills, AShotHitsFromItsOwnersHandUnlessItIsAPowerShotOfOneForm) {
+    struct Case {
+        const char* shot;
+        const TemplateList& list;
+        int index;
+        CharacterID form;
+        int hitsInHand;
+    };
+    const Case cases[] = {
+        {"a shot that waits to be sent", kSecond, kSentShot, CharacterID::GokuNormal, 1},
+        {"a power shot", kFirst, kQueen, CharacterID::GokuNormal, 1},
+        {"that power shot of its own form", kFirst, kQueen, CharacterID::Jiraiya, 0},
+        {"a quick shot of that form", kQuick, 0, CharacterID::Jiraiya, 1},
+    };
+    Begin();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.shot);
+        Reset();
+        hero().charID = one.form;
+        const Ref<GameObject> shot = Charge(kHero, one.list, one.index, foe().Position());
+        Wait(0.5f);
+        EXPECT_EQ(HitsBy(kHero), one.hitsInHand);
+        ActionSkill(*shot);
+        Wait(0.2f);
+        EXPECT_EQ(HitsBy(kHero), 1);
+        Pool::Recycle(shot);
+    }
+}
+
+TEST_F(Skills, ACurvingShotStaysOnItsFoeAndEndsOnlyOutsideTheField) {
+    Begin();
+    Reset();
+    const Ref<GameObject> inside = Fire(kHero, kSecond, kCurving);
+    Wait(3);
+    EXPECT_TRUE(inside);
+    EXPECT_LT(glm::distance(inside->Position(), foe().Position()), 0.5f);
+    EXPECT_EQ(HitsBy(kHero), 1);
+    Pool::Recycle(inside);
+
+    EXPECT_LT(Lifetime(Fire(kHero, kSecond, kCurving, Vec2{21, 0})), 0.05f);
+}
+
+TEST_F(Skills, WhatFliesDownEndsBelowTheFieldsDepth) {
+    Begin();
+    Reset();
+    const Ref<GameObject> ball = Fire(kHero, kSecond, 0, foe().Position() + Vec2{1, 8});
+    float lowest = 0;
+    while (ball) {
+        lowest = ball->Position().y;
+        Steps(1);
+    }
+    EXPECT_NEAR(lowest, -20, 1);
+}
+
+TEST_F(Skills, AThrownBoulderSpinsAtASteadyRateForAsLongAsItFlies) {
+    Begin();
+    Reset(-4, 8);
+    const Ref<GameObject> boulder =
+        Fire(kHero, kSecond, kBoulder, kHero.At(AnchorRole::Power2) + Vec2{0, 10});
+    GameObject& body = Part(*boulder, "body");
+    for (const float wait : {0.3f, 0.7f}) {
+        Wait(wait);
+        const float before = body.localRotation;
+        Wait(0.2f);
+        ASSERT_TRUE(boulder);
+        EXPECT_NEAR(body.localRotation - before, -400, 20);
+    }
+}
+
+TEST_F(Skills, ATunnelsTrailStaysUntilItEndsAndItsStrikeGoesAfterItsBlow) {
+    Begin();
+    Reset(-4, 4);
+    const Ref<GameObject> tunnel = Fire(kHero, kSecond, kTunnel);
+    Wait(1.2f);
+    ASSERT_TRUE(tunnel);
+    EXPECT_TRUE(Part(*tunnel, "trail").ActiveSelf());
+    EXPECT_FALSE(Part(*tunnel, "hitBox").ActiveSelf());
+    EXPECT_EQ(HitsBy(kHero), 1);
 }
 
 TEST_F(Skills, ARankedHitAddsItsMultipleToTheComboAndEndsTheOtherSides) {
