@@ -12,7 +12,9 @@ const Table<InforPassiveSkill> kPassives{"timed_passives"};
 void CountDown(bool& isRunning, float& left) {
     if (!isRunning) return;
     left -= Time::Delta();
-    if (left < 0) isRunning = false;
+    if (left >= 0) return;
+    left = 0;
+    isRunning = false;
 }
 }  // namespace
 

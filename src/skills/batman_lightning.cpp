@@ -42,9 +42,12 @@ Sequence BatmanLightning::TurnOnColider() {
         Arm(true);
         co_await Seconds{kShockSeconds};
     }
-    if (instantLightning) {
-        GameObject& foe = caster.Foe().Object();
-        Pool::RecycleAfter(Pool::Spawn(instantLightning, foe.Position(), &foe), kAfterglowSeconds);
-    }
     Object().Destroy();
+}
+
+void BatmanLightning::OnDisable() {
+    // However a fired bullet ends, by its last shock or by a hit, it leaves its crackle behind.
+    if (!std::exchange(isMove, false) || !instantLightning || !caster.Exists()) return;
+    GameObject& foe = caster.Foe().Object();
+    Pool::RecycleAfter(Pool::Spawn(instantLightning, foe.Position(), &foe), kAfterglowSeconds);
 }

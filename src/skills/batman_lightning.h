@@ -11,6 +11,7 @@ protected:
     void Bind(Binder& layout) override;
     void OnInit() override;
     void OnAction() override;
+    void OnDisable() override;
 
 private:
     void Update() override;

@@ -1,5 +1,6 @@
 #include "skills/dragon.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
@@ -65,10 +66,14 @@ void DragonSkillShot::Update() {
 }
 
 Sequence DragonSkillShot::DoAppearDragon() {
+    const auto step = [this] {
+        Object().SetPosition(MoveTowards(Position(), target, currentSpeed * Time::Delta()));
+    };
     co_await Seconds{0.01f};
     FindTarget();
+    step();
     while (Position() != target) {
-        Object().SetPosition(MoveTowards(Position(), target, currentSpeed * Time::Delta()));
+        step();
         co_await Seconds{kHopSeconds};
     }
 }
@@ -98,6 +103,11 @@ void SkillsPowerSnake::Bind(Binder& layout) {
 }
 
 void SkillsPowerSnake::InitSkill(Caster owner, const HitSpec& spec) {
-    for (const auto& snake : arrSnakes) SkillExtenstions::InitSkill(snake->Object(), owner, spec);
+    for (const auto& snake : arrSnakes) {
+        if (owner.IsHero()) {
+            Log::Debug("======> DAMAGE: {} | factor: {}", owner.Damage(), spec.damage);
+        }
+        SkillExtenstions::InitSkill(snake->Object(), owner, spec);
+    }
     Pool::RecycleAfter(Object(), 0.6f);
 }

@@ -17,6 +17,8 @@ constexpr float kSnapTurn = 2000;
 void FindAndKillEnemy::OnInit() {
     Arm(false);
     Object().localRotation = gocbay;
+    // Launched at a foe that it may not steer at, it flies on along its launch heading.
+    velocity = Direction(gocbay) * velo;
     isFlying = true;
 }
 
@@ -29,10 +31,12 @@ void FindAndKillEnemy::Update() {
     const Vec2 foe = caster.FoePosition();
     const Vec2 heading = Direction(Object().localRotation);
     Arm(glm::distance(foe, Position()) < kHitRange);
+    // Beyond the bound it is not steered: it keeps both its last turn and its last velocity.
     if (std::max(std::abs(foe.x), std::abs(foe.y)) <= steeringBound) {
         const Vec2 toFoe = Normalized(foe - Position());
         turnRate = (heading.x * toFoe.y - heading.y * toFoe.x) * velospeed;
+        velocity = heading * velo;
     }
-    Object().SetPosition(Position() + heading * velo * Time::Delta());
+    Object().SetPosition(Position() + velocity * Time::Delta());
     Object().localRotation += turnRate * Time::Delta();
 }

@@ -23,6 +23,7 @@ private:
     bool isFlying = false;
     float age = 0;
     float turnRate = 0;
+    Vec2 velocity{};
 };
 
 class UpdateDragon : public FindAndKillEnemy {

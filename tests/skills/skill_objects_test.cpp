@@ -25,7 +25,7 @@ constexpr const TemplateList &kQuick = GameManager::arrPrefabSkill1,
                              &kFirst = GameManager::arrPrefabSkillPower1,
                              &kSecond = GameManager::arrPrefabSkillPower2;
 constexpr int kBlast = 34, kRing = 35, kArsenal = 24, kBoulder = 31, kTunnel = 58, kCurving = 59,
-              kSentShot = 45, kQueen = 54;
+              kSentShot = 45, kQueen = 54, kLurker = 41, kLiveBullet = 21;
 
 /// The part of a template with that id.
 GameObject& Part(const GameObject& object, std::string_view id) {
@@ -276,6 +276,44 @@ TEST_F(Skills, AMissileLaunchedAwayFromItsFoeTurnsAndHits) {
         missile.velo = 20;
         Lifetime(InitSkill(object, kHero, {.damage = 1, .isDestroyWhenHit = true}));
         EXPECT_EQ(HitsBy(kHero), 1) << heading;
+    }
+}
+
+TEST_F(Skills, AMissileWhoseFoeLeavesItsBoundFliesOnAtItsLastVelocity) {
+    Begin();
+    Reset(0, 6);
+    GameObject& object = SkillSpawner::Spawn(kHero, kFirst, kLurker, kHero.At(AnchorRole::Power2));
+    auto& missile = *object.GetComponent<FindAndKillEnemy>();
+    missile.gocbay = 90;
+    missile.velo = 6;
+    const Ref<GameObject> launched = InitSkill(object, kHero, {.damage = 1});
+    Wait(0.3f);
+    foe().SetPosition({12, foe().Position().y});
+    Steps(1);
+    std::vector<Vec2> track;
+    for (int sample = 0; sample < 3; ++sample) {
+        track.push_back(launched->Position());
+        Wait(0.2f);
+    }
+    const Vec2 first = track[1] - track[0], second = track[2] - track[1];
+    EXPECT_NEAR(glm::length(first), 6 * 0.2f, 0.15f);
+    EXPECT_NEAR(glm::distance(first, second), 0, 0.02f);
+}
+
+TEST_F(Skills, ALiveBulletLeavesItsCrackleOnTheFoeHoweverItEnds) {
+    Begin();
+    for (const bool isSpentByAHit : {false, true}) {
+        SCOPED_TRACE(isSpentByAHit ? "spent by a hit" : "to its last shock");
+        Reset();
+        const int before = foe().Object().ChildCount();
+        GameObject& bullet = SkillSpawner::Spawn(kHero, kFirst, kLiveBullet, kHero.Position());
+        Lifetime(ActionSkill(
+            InitSkill(bullet, kHero,
+                      {.damage = 1, .isDestroyWhenHit = isSpentByAHit, .isHitFalling = false})));
+        Steps(1);
+        EXPECT_EQ(foe().Object().ChildCount(), before + 1);
+        Wait(2.2f);
+        EXPECT_EQ(foe().Object().ChildCount(), before);
     }
 }
 
