@@ -34,8 +34,9 @@ void Beam::Bind(Binder& layout) {
 }
 
 void Beam::OnInit() {
-    Arm(false);
     PointAlong(caster.FoePosition() - AimOrigin());
+    SetLength(line->Point(1).x);
+    Arm(caster.Pick(row.armedFromInit));
 }
 
 void Beam::SetLength(float length) const {
@@ -74,8 +75,8 @@ Vec2 SkillKameGoku::AimOrigin() const {
 }
 
 void UltimatePlasmaIronMan::OnInit() {
-    Beam::OnInit();
     line->SetWidth(3);
+    Beam::OnInit();
     Object().localRotation += static_cast<float>(Random::Range(-2, 2));
 }
 

@@ -23,6 +23,8 @@ protected:
         float narrowing = 0;
         /// Seconds from the last narrowing step to its end.
         float linger = 0;
+        /// For each side, whether it can hit from `Init` on rather than once it grows.
+        BySide<bool> armedFromInit{false, false};
     };
 
     explicit Beam(const Row& own) : row(own) {}
@@ -43,7 +45,9 @@ private:
 /// The wave of most first powers. It ends 1.2 s after `Init`, whatever it is doing.
 class SkillKameGoku : public Beam {
 public:
-    SkillKameGoku() : Beam({.holdSeconds = 0.4f, .narrowing = 0.1f, .linger = 1}) {}
+    SkillKameGoku()
+        : Beam({.holdSeconds = 0.4f, .narrowing = 0.1f, .linger = 1, .armedFromInit{true, false}}) {
+    }
 
 protected:
     void OnInit() override;
@@ -53,14 +57,18 @@ protected:
 /// A thrown line that holds for its template's `timeDestroy`.
 class SkillPower1SpiderMan : public Beam {
 public:
-    SkillPower1SpiderMan() : Beam({.holdSeconds = 0.4f}) {}
+    SkillPower1SpiderMan() : Beam({.holdSeconds = 0.4f, .armedFromInit{true, true}}) {}
 };
 
 /// One short, wide, slightly stray pulse of a stream.
 class UltimatePlasmaIronMan : public Beam {
 public:
     UltimatePlasmaIronMan()
-        : Beam({.startsAtOnce = true, .holdSeconds = 0.01f, .narrowing = 0.6f, .linger = 0.2f}) {}
+        : Beam({.startsAtOnce = true,
+                .holdSeconds = 0.01f,
+                .narrowing = 0.6f,
+                .linger = 0.2f,
+                .armedFromInit{true, true}}) {}
 
 protected:
     void OnInit() override;

@@ -212,6 +212,32 @@ TEST_F(Skills, ATunnelsTrailStaysUntilItEndsAndItsStrikeGoesAfterItsBlow) {
     EXPECT_EQ(HitsBy(kHero), 1);
 }
 
+TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
+    struct Case {
+        const char* beam;
+        const TemplateList& list;
+        int index;
+        BySide<int> hitsBeforeFiring;
+    };
+    const Case cases[] = {
+        {"wave", kFirst, 0, {1, 0}},
+        {"thrown line", kFirst, 19, 1},
+        {"pulse", kFirst, 26, 1},
+        {"long beam", kSecond, 1, 0},
+    };
+    Begin();
+    for (const Case& one : cases) {
+        for (const Caster owner : {kHero, kFoe}) {
+            SCOPED_TRACE(testing::Message() << one.beam << " of the " << EnumName(owner.Side()));
+            Reset();
+            const Ref<GameObject> beam = Charge(owner, one.list, one.index, owner.FoePosition());
+            Steps(2);
+            EXPECT_EQ(HitsBy(owner), owner.Pick(one.hitsBeforeFiring));
+            Pool::Recycle(beam);
+        }
+    }
+}
+
 TEST_F(Skills, ARankedHitAddsItsMultipleToTheComboAndEndsTheOtherSides) {
     Begin(GameMode::Pvp);
     for (const auto [multiple, count] : {std::pair{0.5f, 1}, {2.5f, 2}, {500.f, 100}}) {
