@@ -1,5 +1,6 @@
 #include "skills/ultimate_red_skull.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/binder.h"
 
@@ -47,6 +48,7 @@ Sequence UltimateRedSkull::Race() {
     if (distance() >= maxDistance) co_return;
     hitBox->Object().SetPosition(caster.FoePosition());
     strike->SetActive(true);
+    Log::Debug("Distance   {}", distance());
     co_await Seconds{kStrikeSeconds};
     // The hit box is a part of its own, shown with its strike.
     hitBox->Object().SetActive(false);
