@@ -38,7 +38,7 @@ void SkillAutoTurn::Bind(Binder& layout) {
 }
 
 void SkillAutoTurn::OnInit() {
-    if (isSkillIchigo) TimedBox::OnInit();
+    // Its collider stays as its template has it until the window opens.
     if (isAutoAction && caster.IsHero()) After(0.3f, [this] { Action(); });
 }
 

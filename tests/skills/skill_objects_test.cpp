@@ -25,7 +25,7 @@ constexpr const TemplateList &kQuick = GameManager::arrPrefabSkill1,
                              &kFirst = GameManager::arrPrefabSkillPower1,
                              &kSecond = GameManager::arrPrefabSkillPower2;
 constexpr int kBlast = 34, kRing = 35, kArsenal = 24, kBoulder = 31, kTunnel = 58, kCurving = 59,
-              kSentShot = 45, kQueen = 54, kLurker = 41, kLiveBullet = 21;
+              kSentShot = 45, kQueen = 54, kLurker = 41, kLiveBullet = 21, kCage = 12;
 
 /// The part of a template with that id.
 GameObject& Part(const GameObject& object, std::string_view id) {
@@ -236,6 +236,28 @@ TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
             Pool::Recycle(beam);
         }
     }
+}
+
+TEST_F(Skills, TheHerosCageOpensByItselfForASecondAndTheOpponentsWaitsToBeFired) {
+    Begin();
+    Reset();
+    const Ref<GameObject> cage = Charge(kHero, kFirst, kCage, foe().Position());
+    const GameObject& cuts = Part(*cage, "objLight");
+    float elapsed = 0;
+    for (const auto [at, isOpen] :
+         {std::pair{0.35f, false}, {0.45f, true}, {1.35f, true}, {1.45f, false}}) {
+        Wait(at - std::exchange(elapsed, at));
+        EXPECT_EQ(cuts.ActiveSelf(), isOpen) << at;
+        EXPECT_EQ(HitsBy(kHero), at < 0.4f ? 0 : 1) << at;
+    }
+    Pool::Recycle(cage);
+
+    const Ref<GameObject> opponents = Charge(kFoe, kFirst, kCage, hero().Position());
+    Wait(1);
+    EXPECT_EQ(HitsBy(kFoe), 0);
+    ActionSkill(*opponents);
+    Wait(0.3f);
+    EXPECT_EQ(HitsBy(kFoe), 1);
 }
 
 TEST_F(Skills, ARankedHitAddsItsMultipleToTheComboAndEndsTheOtherSides) {
