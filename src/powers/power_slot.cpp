@@ -96,6 +96,8 @@ void PowerSlot::DropUnfinished() {
 void PowerSlot::HideGlows() const {
     caster.ShowHands(false);
     caster.Show(FighterEffect::Charge, false);
+    caster.Show(FighterEffect::More, false);
+    caster.Show(FighterEffect::Helper, false);
     if (!rain.IsRunning()) caster.Show(FighterEffect::ChargeWhite, false);
 }
 

@@ -1,8 +1,11 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighter/caster.h"
+#include "battle/sound_control_in_game.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
 #include "powers/base_active_skill.h"
+#include "powers/power_slot.h"
 #include "skills/base_skill.h"
 #include "support/duel_test.h"
 
@@ -325,6 +328,90 @@ TEST_F(Powers, TheSecondQuickShotLeavesFromTheLeadingHand) {
     ASSERT_EQ(blows.size(), 1u);
     EXPECT_FLOAT_EQ(blows.front().multiple, 0.5f);
     Steps(5);
+    EXPECT_EQ(SkillObjects(), 0u);
+}
+
+// What shows while the first power gathers, and that all of it is gone once the power has ended.
+TEST_F(Powers, TheFirstPowerGathersWithTheGlowsOfItsForm) {
+    using enum FighterEffect;
+    constexpr FighterEffect kGlows[] = {HandL, HandR, Charge, ChargeWhite, More, Helper};
+    const struct {
+        CharacterID form;
+        TargetType side;
+        std::vector<FighterEffect> shown;
+    } cases[] = {
+        {GokuBlue, kHero, {Charge}},
+        {DarkGokuBlue, kHero, {More}},
+        {DarkGokuEvilWhite, kOpponent, {More}},
+        {DarkBroly, kOpponent, {More}},
+        {DarkIchigo, kHero, {More}},
+        {DarkVegetaBlue, kHero, {ChargeWhite}},
+        {GogetaUltra, kHero, {ChargeWhite}},
+        {LuffySecondGear, kHero, {Helper}},
+        {DarkLuffySecondGear, kOpponent, {Helper}},
+        {LuffyNormal, kHero, {}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(one.form), EnumName(one.side)));
+        Meet(one.form, one.side);
+        Use(kFirst);
+        Wait(0.3f);
+        ASSERT_TRUE(caster.Self().isChargeSkill);
+        for (const FighterEffect glow : kGlows) {
+            EXPECT_EQ(caster.Self().Effect(glow).ActiveSelf(),
+                      std::ranges::find(one.shown, glow) != one.shown.end())
+                << static_cast<int>(glow);
+        }
+        ASSERT_TRUE(Eventually([&] { return !caster.Self().IsCasting(); }, 6));
+        Wait(1);
+        for (const FighterEffect glow : kGlows) {
+            EXPECT_FALSE(caster.Self().Effect(glow).ActiveSelf()) << static_cast<int>(glow);
+        }
+    }
+}
+
+// The cry of a charge of the fighter's own, before the slot's charge cry follows on the channel.
+TEST_F(Powers, TheLightningChargeCriesOnEitherSide) {
+    AudioSource::SetEffectsEnabled(true);
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(BatmanOrginal, side);
+        SoundControlInGame& sound = *SoundControlInGame::Instance();
+        const AudioSource& channel =
+            side == kHero ? *sound.audioSoundPlayer : *sound.audioVoiceEnemy;
+        const AudioClip& cry =
+            side == kHero ? sound.arrClipsSoundPlayer.at(1) : sound.arrClipsVoiceEnemy.at(1);
+        auto& slot = dynamic_cast<PowerSlot&>(*caster.Self().activeSkillPower1);
+        slot.ActiveSkill();
+        slot.PowerSlot::OnSkill(true);
+        EXPECT_EQ(channel.Clip(), cry);
+        EXPECT_TRUE(channel.IsPlaying());
+    }
+}
+
+TEST_F(Powers, TheOpponentsThirdTendrilLeavesFromItsWhiteGlow) {
+    Meet(CharacterID::Aizen, kOpponent);
+    Use(kSecond);
+    ASSERT_TRUE(Eventually([] { return foe().isChargeSkill; }, 1));
+    // Shown, it follows the hand that it gathers on.
+    caster.Show(FighterEffect::ChargeWhite);
+    // Where the glow is as the tendrils leave.
+    Vec2 glow{};
+    std::vector<BaseSkill*> tendrils;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            tendrils = World::Root().GetComponentsInChildren<BaseSkill>();
+            if (tendrils.size() == 3) return true;
+            glow = caster.Self().Effect(FighterEffect::ChargeWhite).Position();
+            return false;
+        },
+        4));
+    EXPECT_TRUE(std::ranges::any_of(tendrils, [&](const BaseSkill* tendril) {
+        return glm::distance(tendril->Object().Position(), glow) < 0.05f;
+    }));
+    // A hit on the caster takes all three.
+    Hit(foe(), 1);
+    Steps(2);
     EXPECT_EQ(SkillObjects(), 0u);
 }
 

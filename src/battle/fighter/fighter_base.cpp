@@ -42,6 +42,8 @@ constexpr NamedPart kEffects[] = {
     {"effChargeSkill_White", &FighterBase::effChargeSkill_White},
     {"effShield", &FighterBase::effShield},
     {"effAura", &FighterBase::effAura},
+    {"effSkillMore", &FighterBase::effSkillMore},
+    {"effCharHelper", &FighterBase::effCharHelper},
 };
 }  // namespace
 

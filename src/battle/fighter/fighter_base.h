@@ -130,6 +130,8 @@ public:
     /// The effects; `Effect` gives them by role.
     Ref<GameObject> effHandL, effHandR, effChargeKI, effChargeSkill, effChargeSkill_White;
     Ref<GameObject> effShield, effAura;
+    /// On the anchors of the same names, for the forms that show something there.
+    Ref<GameObject> effSkillMore, effCharHelper;
     /// The arrow over the hero's head, which the intro hides.
     Ref<GameObject> marker;
     std::vector<Ref<GameObject>> collPunchs, collKicks;

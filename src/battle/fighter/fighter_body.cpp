@@ -123,6 +123,10 @@ Vec2 FighterBody::RestingOffset() const {
     return offset;
 }
 
+Vec2 FighterBody::ChargePoint() const {
+    return Object().WorldTransform().Apply(fighter->skeletonRig->SocketPosition(Socket::HandFront));
+}
+
 void FighterBody::FollowHands() {
     const auto follow = [this](GameObject& glow, Socket hand) {
         if (glow.ActiveSelf()) glow.localPosition = fighter->skeletonRig->SocketPosition(hand);

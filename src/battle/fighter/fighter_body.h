@@ -24,6 +24,8 @@ public:
     void Reappear();
     /// The burst in which one body replaces another.
     void Transform();
+    /// Where the charge glows gather, whether one is shown or not.
+    Vec2 ChargePoint() const;
 
 private:
     void Bind(Binder& layout) override;

@@ -92,7 +92,7 @@ void FighterBase::InterruptSkills() {
     if (IsCasting()) anim->Play("hit");
     isChargeSkill = isPowerSkill = false;
     using enum FighterEffect;
-    for (const FighterEffect glow : {HandL, HandR, ChargeKi, Charge, ChargeWhite}) {
+    for (const FighterEffect glow : {HandL, HandR, ChargeKi, Charge, ChargeWhite, More, Helper}) {
         ShowEffect(glow, false);
     }
     AimAtFoe(false);

@@ -20,8 +20,20 @@ enum class AnchorRole {
     Portal,  ///< behind and above
 };
 
-/// The effects that a fighter carries, hidden at rest.
-enum class FighterEffect { HandL, HandR, ChargeKi, Charge, ChargeWhite, Shield, Aura };
+/// The effects that a fighter carries, hidden at rest. `More` and `Helper` sit on those anchors:
+/// the dark forms' charge around the hips, and the steam that a body driven past its limits gives
+/// off behind the shoulder.
+enum class FighterEffect {
+    HandL,
+    HandR,
+    ChargeKi,
+    Charge,
+    ChargeWhite,
+    Shield,
+    Aura,
+    More,
+    Helper
+};
 
 /// A power's charge and release: gathered at the hip and thrust out, lifted and thrown, or swung.
 enum class PowerPose { Beam, Throw, Blade };

@@ -95,7 +95,7 @@ BasePowerSkill::Repertoire Power1Objects::Arms(Caster owner) const {
              {.charge = {HandsOn()}, .release = OnSkillSpiderman(WaitCaptain())}},
             {{F::Hulk}, {.charge = {HandsOn()}, .release = {HandsOff(), WaitCaptain()}}},
             {{F::Batman},
-             {.charge = {AimAtFoe(), Sound({1, kSilent}), HandsOn(),
+             {.charge = {AimAtFoe(), Sound({1, kSilent}), Voice({kSilent, 1}), HandsOn(),
                          Hold({.prefab = P1(21), .hit = Light(Blow(1, 4, 0.5f))})},
               .release = {Release(), HandsOff()}}},
             {{F::Thor, F::NinjaLangSuongMu},

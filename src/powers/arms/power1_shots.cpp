@@ -21,7 +21,7 @@ constexpr float kDiscOvershoot = 10, kDiscSecondsPerUnit = 0.04f;
 
 Arm Wave(int prefab, int effect, Steps charge = {GlowOn()}, BySide<int> sound = kBeamSound) {
     return {.charge = std::move(charge),
-            .release = {AimAtFoe(), Sound(sound),
+            .release = {AimAtFoe(), Sound(sound), GlowOff(FighterEffect::More),
                         SkillTypeKame(P1(prefab), Power1, Blow(4, effect, 3))}};
 }
 
@@ -63,6 +63,8 @@ void ThrowDisc(PowerSlot& slot) {
 
 BasePowerSkill::Repertoire Power1Goku::Arms(Caster) const {
     const Steps white{GlowOn(kWhite)};
+    // The dark forms gather their beam around the hips.
+    const Steps dark{GlowOn(FighterEffect::More)};
     const Who lancers{F::Vegeta, F::Trunks, F::WolfGrey, F::WolfYellow, F::Ozaru};
     return {.rows = {
                 {{GogetaUltra}, Wave(15, 19, white)},
@@ -71,10 +73,10 @@ BasePowerSkill::Repertoire Power1Goku::Arms(Caster) const {
                   .release = {Sound(kBeamSound), SkillTypeKame(P1(0), Power2, Blow(4, 4, 3))}}},
                 {{F::Kurama}, Wave(0, 4, {})},
                 {{F::DragonForm}, Wave(42, 4)},
-                {Who::Dark({F::Goku, F::Gohan, F::Gotenk}), Wave(42, 4)},
+                {Who::Dark({F::Goku, F::Gohan, F::Gotenk}), Wave(42, 4, dark)},
                 {{F::Goku, F::Gohan, F::Gotenk}, Wave(0, 4)},
                 {Who::Named("DarkVegeta"), Wave(46, 6, white)},
-                {Who::Dark(lancers), Wave(46, 6)},
+                {Who::Dark(lancers), Wave(46, 6, dark)},
                 {lancers, Wave(1, 6)},
                 {{F::Picolo}, Wave(5, 9)},
                 {{VegitoUltra}, Wave(1, 6)},
@@ -82,7 +84,7 @@ BasePowerSkill::Repertoire Power1Goku::Arms(Caster) const {
                 {{F::BlackGoku}, Wave(8, 12)},
                 {{F::Superman}, Wave(8, 12, white)},
                 {{F::Cell}, Wave(3, 11)},
-                {Who::Dark({F::Broly}), Wave(18, 13)},
+                {Who::Dark({F::Broly}), Wave(18, 13, dark)},
                 {{F::Broly}, Wave(14, 11)},
                 {{F::Ironman}, Wave(22, 7, white)},
                 {{Thanos}, Wave(23, 18)},

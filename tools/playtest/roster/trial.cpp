@@ -34,7 +34,7 @@ std::string Unsettled(const FighterBase& fighter) {
         return "has left the arena";
     }
     using enum FighterEffect;
-    for (const FighterEffect glow : {HandL, HandR, Charge, ChargeWhite}) {
+    for (const FighterEffect glow : {HandL, HandR, Charge, ChargeWhite, More, Helper}) {
         if (fighter.Effect(glow).ActiveSelf()) return "keeps glowing";
     }
     if (fighter.Object().GetComponentInChildren<BaseSkill>()) return "still carries a strike";
