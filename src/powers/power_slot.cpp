@@ -95,10 +95,11 @@ void PowerSlot::DropUnfinished() {
 
 void PowerSlot::HideGlows() const {
     caster.ShowHands(false);
-    caster.Show(FighterEffect::Charge, false);
     caster.Show(FighterEffect::More, false);
     caster.Show(FighterEffect::Helper, false);
-    if (!rain.IsRunning()) caster.Show(FighterEffect::ChargeWhite, false);
+    if (rain.IsRunning()) return;
+    caster.Show(FighterEffect::Charge, false);
+    caster.Show(FighterEffect::ChargeWhite, false);
 }
 
 void PowerSlot::Later(float seconds, Steps steps) {

@@ -32,7 +32,7 @@ public:
     Ref<GameObject> objSkill;
     /// The ally who has come down to help.
     Ref<GameObject> objCharHelp;
-    /// While it runs, the white glow outlasts the skill phase.
+    /// While it runs, the charge glows outlast the skill phase.
     SequenceHandle rain;
 
 protected:

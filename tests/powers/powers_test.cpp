@@ -415,4 +415,19 @@ TEST_F(Powers, TheOpponentsThirdTendrilLeavesFromItsWhiteGlow) {
     EXPECT_EQ(SkillObjects(), 0u);
 }
 
+// A rain's glow burns on past the skill phase, until a while after its last weapon.
+TEST_F(Powers, ARainKeepsItsGlowUntilItHasFallen) {
+    for (const auto& [form, glow] : {std::pair{ThanosSercetWar, FighterEffect::Charge},
+                                     {Deidara, FighterEffect::ChargeWhite}}) {
+        SCOPED_TRACE(EnumName(form));
+        Meet(form, kHero);
+        Use(kFirst);
+        ASSERT_TRUE(Eventually([] { return hero().isPowerSkill; }, 2));
+        ASSERT_TRUE(Eventually([] { return !hero().IsCasting(); }, 4));
+        Steps(1);
+        EXPECT_TRUE(hero().Effect(glow).ActiveSelf());
+        EXPECT_TRUE(Eventually([&] { return !hero().Effect(glow).ActiveSelf(); }, 2));
+    }
+}
+
 }  // namespace

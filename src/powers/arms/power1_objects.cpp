@@ -105,7 +105,8 @@ BasePowerSkill::Repertoire Power1Objects::Arms(Caster owner) const {
             {{ThanosSercetWar},
              {.pose = PowerPose::Throw,
               .charge = {GlowOn()},
-              .release = {Volley(10, 0.1f, {Fire(lightWeapon)})}}},
+              .release = {GlowingVolley(
+                  10, [=](int) { return Steps{Fire(lightWeapon)}; }, FighterEffect::Charge)}}},
             {{ThanosEndgame},
              {.pose = PowerPose::Throw, .charge = {GlowOn()}, .release = {GlowOff(), CallArsenal}}},
             {{F::Deidara}, {.pose = PowerPose::Throw, .release = {DelaySuperMan(P2(25))}}},

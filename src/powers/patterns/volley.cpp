@@ -5,10 +5,12 @@
 namespace {
 constexpr float kRainInterval = 0.1f, kAfterglowSeconds = 1.3f;
 
-Sequence Glowing(Ref<PowerSlot> slot, int count, Round round) {
-    slot->caster.Show(FighterEffect::ChargeWhite);
+/// The white glow is lit for the rain; the plain one is the charge's, and only kept burning.
+Sequence Glowing(Ref<PowerSlot> slot, int count, Round round, FighterEffect glow) {
+    slot->caster.Show(FighterEffect::ChargeWhite, glow == FighterEffect::ChargeWhite);
     co_await Rounds(slot, count, kRainInterval, std::move(round));
     co_await Seconds{kAfterglowSeconds};
+    slot->caster.Show(glow, false);
     slot->caster.Show(FighterEffect::ChargeWhite, false);
 }
 }  // namespace
@@ -30,9 +32,9 @@ Step Volley(int count, float interval, Steps round) {
     return Volley(count, interval, [steps = std::move(round)](int) { return steps; });
 }
 
-Step GlowingVolley(int count, Round round) {
-    return [count, round = std::move(round)](PowerSlot& slot) {
-        slot.rain = slot.StartSequence(Glowing(slot, count, round));
+Step GlowingVolley(int count, Round round, FighterEffect glow) {
+    return [=, round = std::move(round)](PowerSlot& slot) {
+        slot.rain = slot.StartSequence(Glowing(slot, count, round, glow));
     };
 }
 

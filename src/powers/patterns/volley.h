@@ -12,7 +12,8 @@ Step Volley(int count, float interval, Steps round);
 /// The same, for a sequence that has more to do; it ends one interval after the last round.
 Sequence Rounds(Ref<PowerSlot> slot, int count, float interval, Round round);
 
-/// A quick volley, through which the white glow burns until all of it has landed.
-Step GlowingVolley(int count, Round round);
+/// A quick volley, through which a glow burns until all of it has landed: the white one, or the
+/// plain one of the charge.
+Step GlowingVolley(int count, Round round, FighterEffect glow = FighterEffect::ChargeWhite);
 /// Ten weapons that come down on the foe.
 Step DelaySuperMan(Prefab weapon);
