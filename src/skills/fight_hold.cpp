@@ -60,6 +60,10 @@ void FightHold::Hide(FighterBase& target) {
     Take(target.skeletonRig.Get(),
          [](Component& look, bool held) { static_cast<Skeleton&>(look).visible = !held; });
     // The arrow over the hero's head would give it away.
+    HideMarker(target);
+}
+
+void FightHold::HideMarker(FighterBase& target) {
     Take(&target, [](Component& owner, bool held) {
         const Ref<GameObject> marker = static_cast<FighterBase&>(owner).marker;
         if (marker) marker->SetActive(!held);

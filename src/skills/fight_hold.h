@@ -29,6 +29,8 @@ public:
     /// The opponent's AI makes no new choice.
     void FreezeOpponent();
     void Hide(FighterBase& fighter);
+    /// Only the arrow over the hero's head is not shown.
+    void HideMarker(FighterBase& fighter);
     /// Nothing can touch the fighter.
     void MakeUntouchable(FighterBase& fighter);
 

@@ -1,7 +1,9 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighter/caster.h"
 #include "battle/sound_control_in_game.h"
+#include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
 #include "powers/base_active_skill.h"
@@ -427,6 +429,26 @@ TEST_F(Powers, ARainKeepsItsGlowUntilItHasFallen) {
         Steps(1);
         EXPECT_TRUE(hero().Effect(glow).ActiveSelf());
         EXPECT_TRUE(Eventually([&] { return !hero().Effect(glow).ActiveSelf(); }, 2));
+    }
+}
+
+// The fighter stays where it stood, in sight but out of reach, while its stars fall on the foe.
+TEST_F(Powers, StarsFallOnTheFoeWhileTheCasterStandsOutOfReach) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(CharacterID::Thanos, side);
+        const Vec2 place = caster.Self().Position();
+        Use(kSecond);
+        ASSERT_TRUE(Eventually([&] { return caster.Self().isPowerSkill; }, 3));
+        const std::vector<Blow> blows = Watch(1.5f);
+        EXPECT_NEAR(caster.Self().Position().x, place.x, 0.01f);
+        EXPECT_TRUE(caster.Self().skeletonRig->visible);
+        EXPECT_FALSE(caster.Self().boxCollider2D->Enabled());
+        std::vector<Blow> all = blows;
+        std::ranges::copy(Watch(2.5f), std::back_inserter(all));
+        EXPECT_EQ(all.size(), 12u);
+        EXPECT_TRUE(caster.Self().boxCollider2D->Enabled());
+        EXPECT_NEAR(caster.Self().Position().x, place.x, 0.01f);
     }
 }
 

@@ -1,4 +1,5 @@
 // Second powers that go on for a while: rains, swarms, sprays and the fight-holding blasts.
+#include "battle/camera_controller.h"
 #include "engine/base/random.h"
 #include "powers/arms/shared_arms.h"
 #include "powers/arms/strategies.h"
@@ -20,7 +21,7 @@ constexpr int kRisingMissiles = 6;
 constexpr float kDriftSeconds = 2;
 constexpr float kBoulderGap = 2, kBoulderSecondsPerUnit = 0.01f, kBoulderWindUp = 0.189f;
 constexpr float kFlareSeconds = 1.5f;
-constexpr float kVanishSeconds = 0.5f, kSkyHeight = 10;
+constexpr float kStarfallDelay = 0.5f, kSkyHeight = 10;
 constexpr float kSprayInterval = 0.2f;
 
 Steps Missile(Caster owner, int number) {
@@ -84,16 +85,16 @@ Steps FallingStar(int) {
             Sound(kShotSound), Voice(kShotVoice)};
 }
 
-/// The fighter is gone while stars fall on its foe, and comes back on top of it.
+/// Stars fall on the foe, which the camera watches, while nothing can touch the fighter.
 Sequence UltimateThanos67(Ref<PowerSlot> slot) {
     const Caster caster = slot->caster;
     FightHold hold{*slot, caster};
-    hold.Hide(caster.Self());
+    hold.HideMarker(caster.Self());
     hold.MakeUntouchable(caster.Self());
-    caster.Self().SetPosition(caster.FoePosition());
-    co_await Seconds{kVanishSeconds};
+    Caster::Camera().ShowCamera(caster.IsHero() ? TypeTarget::Target2 : TypeTarget::Target1);
+    co_await Seconds{kStarfallDelay};
     co_await Rounds(slot, 12, 0.2f, FallingStar);
-    caster.Self().SetPosition(caster.FoePosition());
+    Caster::Camera().ShowBoth();
 }
 
 /// Shots for as long as the skill phase lasts.
