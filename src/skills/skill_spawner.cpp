@@ -33,8 +33,10 @@ Blueprint::Parameters SignatureOf(Caster caster) {
                                    look ? look->GlowColor() : Colors::kCyan);
 }
 
-Blueprint Load(Caster caster, std::string_view name) {
-    return Blueprint::Load(fmt::format("skills/{}", name), SignatureOf(caster));
+Blueprint Load(Caster caster, std::string_view name, const Blueprint::Parameters& extra = {}) {
+    Blueprint::Parameters parameters = SignatureOf(caster);
+    parameters.insert(parameters.end(), extra.begin(), extra.end());
+    return Blueprint::Load(fmt::format("skills/{}", name), parameters);
 }
 }  // namespace
 
@@ -56,8 +58,9 @@ GameObject& SkillSpawner::Spawn(Caster caster, const TemplateList& list, int ind
     return Pool::Spawn(list.Get(index, SignatureOf(caster)), position);
 }
 
-GameObject& SkillSpawner::Spawn(Caster caster, std::string_view name, Vec2 position) {
-    return Pool::Spawn(Load(caster, name), position);
+GameObject& SkillSpawner::Spawn(Caster caster, std::string_view name, Vec2 position,
+                                const Blueprint::Parameters& extra) {
+    return Pool::Spawn(Load(caster, name, extra), position);
 }
 
 GameObject& SkillSpawner::Carry(Caster caster, Carried strike, AnchorRole anchor) {

@@ -11,8 +11,10 @@
 /// template will look alike. Each gives the object at its place, not yet initialised.
 namespace SkillSpawner {
 GameObject& Spawn(Caster caster, const TemplateList& list, int index, Vec2 position);
-/// A template outside the lists: "eye" is assets/skills/eye.xml.
-GameObject& Spawn(Caster caster, std::string_view name, Vec2 position);
+/// A template outside the lists: "eye" is assets/skills/eye.xml. `extra` sets parameters of its
+/// own, such as the eye's "rings".
+GameObject& Spawn(Caster caster, std::string_view name, Vec2 position,
+                  const Blueprint::Parameters& extra = {});
 
 /// The strikes that a fighter carries on an anchor (assets/skills/carried). Each is a
 /// `SkillsMovement` that `Init` arms, and stays until its spawner recycles it.

@@ -3,6 +3,7 @@
 #include "battle/sound_control_in_game.h"
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
@@ -450,6 +451,22 @@ TEST_F(Powers, StarsFallOnTheFoeWhileTheCasterStandsOutOfReach) {
         EXPECT_TRUE(caster.Self().boxCollider2D->Enabled());
         EXPECT_NEAR(caster.Self().Position().x, place.x, 0.01f);
     }
+}
+
+TEST_F(Powers, OnlyOneFormStaresWithARingedEye) {
+    const auto sprites = [this](CharacterID form) {
+        Meet(form, kHero);
+        Use(kFirst);
+        Wait(0.5f);
+        const auto& slot = dynamic_cast<const PowerSlot&>(*hero().activeSkillPower1);
+        EXPECT_FALSE(slot.carried.empty());
+        return slot.carried.empty()
+                   ? 0
+                   : slot.carried.front()->GetComponentsInChildren<Sprite>().size();
+    };
+    const size_t plain = sprites(SasukeTheLast);
+    EXPECT_GT(sprites(SasukeRinnegan), plain);
+    EXPECT_EQ(sprites(DarkSasukeRinnegan), plain);
 }
 
 }  // namespace

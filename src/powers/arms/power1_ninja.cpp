@@ -28,7 +28,10 @@ Steps CopyWithBlade(int number) {
 
 void OpenEye(PowerSlot& slot) {
     const Caster caster = slot.caster;
-    slot.carried.emplace_back(SkillSpawner::Spawn(caster, "eye", caster.At(More)));
+    // One form's eye is ringed.
+    const bool isRinged = caster.Form() == SasukeRinnegan;
+    slot.carried.emplace_back(SkillSpawner::Spawn(caster, "eye", caster.At(More),
+                                                  {{"rings", isRinged ? "true" : "false"}}));
     slot.carried.emplace_back(SkillSpawner::Spawn(caster, "eye_veil", {}));
 }
 
