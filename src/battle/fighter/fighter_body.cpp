@@ -135,6 +135,8 @@ void FighterBody::FollowHands() {
     follow(*fighter->effHandR, Socket::HandBack);
     follow(*fighter->effChargeSkill, Socket::HandFront);
     follow(*fighter->effChargeSkill_White, Socket::HandFront);
+    // Where they would be, for what a power puts or holds there while they are hidden.
+    fighter->posCharge->SetPosition(ChargePoint());
 }
 
 void FighterBody::RaiseDust() {

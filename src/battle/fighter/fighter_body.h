@@ -24,8 +24,6 @@ public:
     void Reappear();
     /// The burst in which one body replaces another.
     void Transform();
-    /// Where the charge glows gather, whether one is shown or not.
-    Vec2 ChargePoint() const;
 
 private:
     void Bind(Binder& layout) override;
@@ -34,6 +32,8 @@ private:
     bool IsGrounded() const;
     Vec2 RestingOffset() const;
     void FollowHands();
+    /// Where the charge glows gather, whether one is shown or not.
+    Vec2 ChargePoint() const;
     void RaiseDust();
     void Puff(const Blueprint& effect, Vec2 at) const;
     Vec2 Soles() const;

@@ -16,7 +16,7 @@ enum class AnchorRole {
     More,    ///< at the hip
     Helper,  ///< behind the shoulder, where an ally stands
     Center,  ///< the middle of the body
-    Charge,  ///< where the charge glows sit
+    Charge,  ///< on the leading hand, where the charge glows gather
     Portal,  ///< behind and above
 };
 

@@ -1,5 +1,4 @@
 // Second powers that are beams: one with an elder's help, several at once, or those of doubles.
-#include "battle/fighter/fighter_body.h"
 #include "battle/hero/char_help.h"
 #include "powers/arms/shared_arms.h"
 #include "powers/arms/strategies.h"
@@ -112,13 +111,10 @@ BasePowerSkill::Repertoire Power2Kefla::Arms(Caster) const {
 }
 
 BasePowerSkill::Repertoire Power2Aizen::Arms(Caster) const {
-    // The opponent's third comes from where its white glow gathers, the hero's from its middle.
-    const Place third = [](Caster caster) {
-        return caster.IsHero() ? caster.At(Center) : caster.Self().body->ChargePoint();
-    };
+    // The hero's third comes from its middle, the opponent's from where its white glow gathers.
     // A hit on the caster takes all three.
     const Steps release{Sound(kHeroBeamSound), AimAtFoe(), Tendril(At(Power1), Tie::Main),
-                        Tendril(At(More), Tie::Bonus), Tendril(third, Tie::Copy)};
+                        Tendril(At(More), Tie::Bonus), Tendril(At({Center, Charge}), Tie::Copy)};
     return {.rows = {{{}, {.release = release}}}};
 }
 
