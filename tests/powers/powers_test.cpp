@@ -353,6 +353,10 @@ TEST_F(Powers, TheFirstPowerGathersWithTheGlowsOfItsForm) {
         {LuffySecondGear, kHero, {Helper}},
         {DarkLuffySecondGear, kOpponent, {Helper}},
         {LuffyNormal, kHero, {}},
+        {CharacterID::Kefla, kHero, {}},
+        {CharacterID::Kefla, kOpponent, {HandL, HandR}},
+        {CharacterID::Krillin, kHero, {}},
+        {CharacterID::Krillin, kOpponent, {HandL, HandR}},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(fmt::format("{} {}", EnumName(one.form), EnumName(one.side)));

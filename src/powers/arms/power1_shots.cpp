@@ -39,6 +39,11 @@ Arm Blast(int prefab, int effect, Place at, PowerPose pose) {
         .release = {Throw(), HandsOff()}};
 }
 
+/// While the light or the disc gathers, only the opponent's hands glow.
+void OpponentHandsOn(PowerSlot& slot) {
+    if (!slot.caster.IsHero()) slot.caster.ShowHands();
+}
+
 void ThrowDisc(PowerSlot& slot) {
     const Caster caster = slot.caster;
     caster.Self().objSkill = nullptr;
@@ -110,7 +115,7 @@ BasePowerSkill::Repertoire Power1Jiren::Arms(Caster) const {
 
 BasePowerSkill::Repertoire Power1Kefla::Arms(Caster) const {
     const Arm light{
-        .charge = {Voice(2), HandsOn(), Hold({.prefab = P1(11), .hit = Blow(4, 13, 3)})},
+        .charge = {Voice(2), OpponentHandsOn, Hold({.prefab = P1(11), .hit = Blow(4, 13, 3)})},
         .release = {Release(), HandsOff()}};
     return {.rows = {{{}, light}}};
 }
@@ -120,7 +125,7 @@ BasePowerSkill::Repertoire Power1Krillin::Arms(Caster) const {
         .prefab = P1(13), .at = At(Power1), .hit = Blow(4, 4, 3), .adjust = [](GameObject& it) {
             SkillExtenstions::SkillOf(it).Arm(false);
         }};
-    const Arm arm{.charge = {HeroChargeCry(), HandsOn(), Hold(disc)},
+    const Arm arm{.charge = {HeroChargeCry(), OpponentHandsOn, Hold(disc)},
                   .release = {HandsOff(), ThrowDisc}};
     return {.rows = {{{}, arm}}};
 }
