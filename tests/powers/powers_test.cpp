@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/blueprint.h"
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
 #include "powers/base_active_skill.h"
@@ -471,6 +472,24 @@ TEST_F(Powers, OnlyOneFormStaresWithARingedEye) {
     const size_t plain = sprites(SasukeTheLast);
     EXPECT_GT(sprites(SasukeRinnegan), plain);
     EXPECT_EQ(sprites(DarkSasukeRinnegan), plain);
+}
+
+// A young fighter's helper that is still flying off is not called again; the opponent then
+// charges with no show at all, the hero with its glows.
+TEST_F(Powers, AHelperStillThereIsNotCalledAgain) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(GohanYoung, side);
+        auto& slot = dynamic_cast<PowerSlot&>(*caster.Self().activeSkillPower2);
+        GameObject& leaving = Blueprint::FromText("<object/>").Instantiate();
+        slot.objCharHelp = leaving;
+        Use(kSecond);
+        Wait(0.3f);
+        ASSERT_TRUE(caster.Self().isChargeSkill);
+        EXPECT_EQ(slot.objCharHelp.Get(), &leaving);
+        EXPECT_EQ(caster.Self().Effect(FighterEffect::Charge).ActiveSelf(), side == kHero);
+        EXPECT_EQ(caster.Self().Effect(FighterEffect::HandL).ActiveSelf(), side == kHero);
+    }
 }
 
 }  // namespace

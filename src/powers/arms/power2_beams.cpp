@@ -35,6 +35,13 @@ void CallHelper(PowerSlot& slot) {
     helper.ActiveObj(*helper.effChargeSkill, kHelperGlowDelay);
 }
 
+/// While the last helper is still flying off, the opponent charges again without a show.
+Step YoungGlow(Step glow) {
+    return [glow = std::move(glow)](PowerSlot& slot) {
+        if (slot.caster.IsHero() || !slot.objCharHelp) glow(slot);
+    };
+}
+
 void DismissHelper(PowerSlot& slot) {
     if (!slot.objCharHelp) return;
     GameObject& object = *slot.objCharHelp;
@@ -98,7 +105,8 @@ BasePowerSkill::Repertoire Power2Gohan::Arms(Caster) const {
     return {.rows = {
                 {{GaraThieuNien, GaraaKazakage}, GreatSword(HeroChargeCry(), 61, 5)},
                 {{Gohan2}, GreatSword(HeroChargeCry(), 13, 5)},
-                {{GohanYoung}, {.charge = {glow, CallHelper}, .release = {DismissHelper, beam}}},
+                {{GohanYoung},
+                 {.charge = {YoungGlow(glow), CallHelper}, .release = {DismissHelper, beam}}},
                 {{}, {.charge = {glow}, .release = {beam}}},
             }};
 }
