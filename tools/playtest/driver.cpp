@@ -14,6 +14,7 @@
 #include "platform/dev_keys.h"
 #include "platform/device.h"
 #include "platform/save_store.h"
+#include "platform/settings.h"
 #include "platform/window.h"
 #include "playtest/options.h"
 #include "playtest/process.h"
@@ -53,6 +54,11 @@ void Driver::PrepareProcess() {
     if (!zone) throw std::invalid_argument("--zone must look like +07:00 or -03:30");
     Calendar::Pin(*now, *zone);
     if (!runOptions.deviceId.empty()) Device::Facts().uniqueId = runOptions.deviceId;
+    if (runOptions.settings.empty()) {
+        // Pages that only a browser would show, so that a script can see which one was opened.
+        Settings::Current().storeUrl = "https://store.example/details";
+        Settings::Current().communityUrl = "https://community.example/kiforge";
+    }
     Random::Seed(runOptions.seed);
     DevKeys::enabled = runOptions.devKeys;
     Log::SetVerbose(runOptions.verbose);

@@ -1,7 +1,5 @@
 #include "menu/rewards/videos/item_gift_watch_ads.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "core/util/formats.h"
@@ -29,7 +27,7 @@ void ItemGiftWatchAds::Bind(Binder& layout) {
 void ItemGiftWatchAds::Init() {
     const int watched = VariableSystem::CountWatchAdsAll;
     txtCoinAdd->SetText(Utils::formatStringWithDot(Amount()));
-    txtProcess->SetText(fmt::format("{}/{}", std::min(watched, maxAds), maxAds));
+    txtProcess->SetText(fmt::format("{}/{}", watched, maxAds));
 
     const bool isReached = watched >= maxAds;
     const bool isClaimed = isReached && IsClaimed();
