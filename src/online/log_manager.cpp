@@ -11,7 +11,7 @@ namespace {
 template <class Message>
 void Post(const Message& message) {
     const NetManager& manager = NetManager::Instance();
-    manager.Send(manager.uri, false, Wire::Dump(Wire::Encode(message)));
+    manager.Send(manager.uri, false, Message::kTypeName, Wire::Dump(Wire::Encode(message)));
 }
 
 }  // namespace

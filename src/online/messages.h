@@ -11,6 +11,7 @@
 // wire.
 namespace REVozAvev {
 
+/// Each message also names its type, as the debug log shows it (`kTypeName`).
 struct CSMessage {
     /// Milliseconds from 1970 to the local clock's reading, with no conversion to UTC.
     std::int64_t clientTime =
@@ -27,6 +28,7 @@ struct CSLog : CSMessage {
 
 struct CSLevelLog : CSLog {
     static const char* GetEvent() { return "cs_level_log"; }
+    static constexpr const char* kTypeName = "REVozAvev.CSLevelLog";
 
     int level;
     std::string difficulty;
@@ -39,6 +41,7 @@ BOOST_DESCRIBE_STRUCT(CSLevelLog, (CSMessage),
 
 struct CSResourceLog : CSLog {
     static const char* GetEvent() { return "cs_resource_log"; }
+    static constexpr const char* kTypeName = "REVozAvev.CSResourceLog";
 
     std::string flowType;
     std::string itemType;
@@ -53,6 +56,7 @@ BOOST_DESCRIBE_STRUCT(CSResourceLog, (CSMessage),
 
 struct CSAdLog : CSLog {
     static const char* GetEvent() { return "cs_ad_log"; }
+    static constexpr const char* kTypeName = "REVozAvev.CSAdLog";
 
     std::string sessionId;
     std::string type;
@@ -68,6 +72,7 @@ BOOST_DESCRIBE_STRUCT(CSAdLog, (CSMessage),
 
 struct CSUpdateAdLog : CSMessage {
     static const char* GetEvent() { return "cs_update_ad_log"; }
+    static constexpr const char* kTypeName = "REVozAvev.CSUpdateAdLog";
 
     std::string sessionId;
     std::string status;
@@ -76,6 +81,7 @@ BOOST_DESCRIBE_STRUCT(CSUpdateAdLog, (CSMessage), (sessionId, status))
 
 struct CSLoadGameLog : CSMessage {
     static const char* GetEvent() { return "cs_load_game_log"; }
+    static constexpr const char* kTypeName = "REVozAvev.CSLoadGameLog";
 
     std::int64_t timeLoadGame;
     int level;
@@ -83,6 +89,8 @@ struct CSLoadGameLog : CSMessage {
 BOOST_DESCRIBE_STRUCT(CSLoadGameLog, (CSMessage), (timeLoadGame, level))
 
 struct CSNotifyUser : CSLog {
+    static constexpr const char* kTypeName = "CSNotifyUser";
+
     std::string request_id;
     std::string player_id;
     std::string player_name;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/time/calendar.h"
 #include "online/messages.h"
 #include "online/net_runner.h"
 #include "online/remote_config.h"
@@ -19,9 +21,11 @@ void CallbackFail(const HttpResponse& response) {
 }
 
 void CallbackSuccess(const HttpResponse& response) {
-    const auto config = RemoteConfigData::Parse(response.text);
-    if (!config) return CallbackFail(response);
+    // A reply that does not even mention its values is no answer at all.
+    if (!Contains(response.text, "data")) return;
     Log::Debug("---------------callback true : {}", response.text);
+    const auto config = RemoteConfigData::Parse(response.text);
+    if (!config) return;
     RemoteConfigManager::SetConfig(*config);
     NetManager::OnCallback.Emit();
 }
@@ -48,7 +52,7 @@ void NetManager::SendNotifyUser() const {
     CSNotifyUser notice{
         .player_id = device.uniqueId, .player_name = device.uniqueId, .timezone = device.timeZone};
     notice.request_id = std::to_string(notice.clientTime) + device.uniqueId;
-    Send(Settings::Current().backendUrl + NetRunner::urlNotifyUser, true,
+    Send(Settings::Current().backendUrl + NetRunner::urlNotifyUser, true, CSNotifyUser::kTypeName,
          Wire::Dump(Wire::Encode(notice)));
 }
 
@@ -56,7 +60,10 @@ void NetManager::LoadRemoteConfig(const std::string& key) const {
     NetRunner::LoadEvent(key, CallbackSuccess, CallbackFail);
 }
 
-void NetManager::Send(const std::string& url, bool withKey, const std::string& json) const {
+void NetManager::Send(const std::string& url, bool withKey, std::string_view typeName,
+                      const std::string& json) const {
+    Log::Debug("<color=#0092cc>{}</color>", Calendar::Now().ToString());
+    Log::Debug("<color=#0092cc>{}</color>", typeName);
     Log::Debug("<color=#0092cc>{}</color>", json);
     if (!url.empty()) NetRunner::Send(url, json, withKey);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/signal.h"
 
@@ -21,7 +22,8 @@ public:
     void SendNotifyUser() const;
     void LoadRemoteConfig(const std::string& key) const;
     /// Posts a message and forgets it. An empty address is skipped.
-    void Send(const std::string& url, bool withKey, const std::string& json) const;
+    void Send(const std::string& url, bool withKey, std::string_view typeName,
+              const std::string& json) const;
 
     /// The event logger's address.
     std::string uri;

@@ -120,6 +120,7 @@ TEST_F(Backend, EventsReachTheLocalLogAndNoKeyReachesTheDebugLog) {
                             identity);
     EXPECT_FALSE(Sent("/").headers.contains("access-key"));
     EXPECT_TRUE(Contains(debugLog, "No network"));
+    EXPECT_TRUE(Contains(debugLog, "<color=#0092cc>REVozAvev.CSResourceLog</color>"));
     EXPECT_FALSE(Contains(debugLog, Sent("/").Query("apikey")));
     EXPECT_FALSE(Contains(debugLog, settings.accessKey));
 }
