@@ -69,7 +69,19 @@ std::optional<std::vector<BoardRow>> ReadRows(const std::string& text) {
 /// What a reply that came but cannot be read stands for.
 enum class Unreadable { Failure, NoRows };
 
-Sequence Read(const char* endpoint, NetController::WebCallback success,
+/// The reads differ only in what they write to the debug log.
+enum class Board { League, Ranked, Lookup };
+
+void LogFailure(Board board, bool isTimeout, bool hasCallback, const std::string& error) {
+    if (isTimeout && board != Board::Lookup && (hasCallback || board == Board::League)) {
+        Log::Debug(" --------Respone Timeout");
+    }
+    if (hasCallback) return;
+    Log::Debug("---ERROR RESPONE---: {}",
+               isTimeout && board != Board::League ? std::string("Timeout") : error);
+}
+
+Sequence Read(const char* endpoint, Board board, NetController::WebCallback success,
               NetController::FailCallback failure, Unreadable unreadable = Unreadable::Failure) {
     // The request's callback ends with this sequence, however that ends.
     const Tracked reading;
@@ -85,13 +97,16 @@ Sequence Read(const char* endpoint, NetController::WebCallback success,
         isAnswered ? ReadRows(response->text) : std::nullopt;
     if (isAnswered && !rows && unreadable == Unreadable::NoRows) rows.emplace();
     if (rows) {
-        if (success) success(*rows);
+        if (board == Board::League) Log::Debug("{}", response->text);
+        if (success) {
+            success(*rows);
+        } else {
+            Log::Debug("callback null");
+        }
         co_return;
     }
-    const std::string reason = !response        ? "Timeout"
-                               : response->Ok() ? "Unusable"
-                                                : response->error;
-    Log::Debug("---ERROR RESPONE---: {}", reason);
+    const std::string error = !response ? "" : response->Ok() ? "Unusable" : response->error;
+    LogFailure(board, !response, static_cast<bool>(failure), error);
     if (failure) failure();
 }
 
@@ -144,21 +159,22 @@ void NetController::OnGetLeaderboard() {
 }
 
 Sequence NetController::IEGetLeaderboard(WebCallback success, FailCallback failure) {
-    return Read("getleaderboard.php", std::move(success), std::move(failure));
+    return Read("getleaderboard.php", Board::League, std::move(success), std::move(failure));
 }
 
 Sequence NetController::IEGetLeaderboardStage(WebCallback success, FailCallback failure) {
-    return Read("getleaderboardStage.php", std::move(success), std::move(failure));
+    return Read("getleaderboardStage.php", Board::Ranked, std::move(success), std::move(failure));
 }
 
 Sequence NetController::IEGetLeaderboardApeMode(WebCallback success, FailCallback failure) {
-    return Read("getleaderboardApeMode.php", std::move(success), std::move(failure));
+    return Read("getleaderboardApeMode.php", Board::Ranked, std::move(success), std::move(failure));
 }
 
 Sequence NetController::IEGetYourRank(WebCallback success, FailCallback failure) {
-    return Read("getmyrank.php", std::move(success), std::move(failure), Unreadable::NoRows);
+    return Read("getmyrank.php", Board::Lookup, std::move(success), std::move(failure),
+                Unreadable::NoRows);
 }
 
 Sequence NetController::IEGetRandomUser(WebCallback success, FailCallback failure) {
-    return Read("getrandomuser.php", std::move(success), std::move(failure));
+    return Read("getrandomuser.php", Board::Lookup, std::move(success), std::move(failure));
 }

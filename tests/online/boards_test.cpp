@@ -130,6 +130,42 @@ TEST_F(Boards, AnOwnRankReplyThatCannotBeReadHasNoRowsButAnErrorOrTheTimeOutFail
     Time::SetScale(1);
 }
 
+TEST_F(Boards, ALateReadIsLoggedAsItsBoardDoes) {
+    constexpr const char* kLate = " --------Respone Timeout|";
+    const struct {
+        decltype(&NetController::IEGetLeaderboard) read;
+        std::string withCallback, without;
+    } cases[] = {
+        {&NetController::IEGetLeaderboard, kLate, std::string(kLate) + "---ERROR RESPONE---: |"},
+        {&NetController::IEGetLeaderboardStage, kLate, "---ERROR RESPONE---: Timeout|"},
+        {&NetController::IEGetLeaderboardApeMode, kLate, "---ERROR RESPONE---: Timeout|"},
+        {&NetController::IEGetYourRank, "", "---ERROR RESPONE---: Timeout|"},
+        {&NetController::IEGetRandomUser, "", "---ERROR RESPONE---: Timeout|"},
+    };
+    std::string lines;
+    Log::SetVerbose(true);
+    Log::Redirect([&](Log::Level, std::string_view line) {
+        if (Contains(line, "Respone") || Contains(line, "RESPONE"))
+            lines += std::string(line) + '|';
+    });
+    // Five seconds of game time pass before the request's own time-out.
+    replySteps = 400;
+    Time::SetScale(2);
+    for (const auto& late : cases) {
+        int failures = 0;
+        host.StartSequence((NetController::instance->*late.read)({}, [&] { ++failures; }));
+        Wait(6);
+        EXPECT_EQ(std::exchange(lines, {}), late.withCallback);
+        host.StartSequence((NetController::instance->*late.read)({}, {}));
+        Wait(6);
+        EXPECT_EQ(std::exchange(lines, {}), late.without);
+        EXPECT_EQ(failures, 1);
+    }
+    Time::SetScale(1);
+    Log::SetVerbose(false);
+    Log::Redirect({});
+}
+
 TEST_F(Boards, AReadEndsWithItsHost) {
     Component& screen = GameObject::Create().AddComponent<Component>();
     replySteps = 10;
