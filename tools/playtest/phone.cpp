@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "core/form_base.h"
 #include "online/ads/house_videos.h"
 #include "online/ads/qx_ads.h"
 #include "online/ads/video_card.h"
@@ -46,6 +47,9 @@ std::optional<ServerRequest> Phone::Sent(const std::string& path) const {
 void Phone::Attach(Game& launched) {
     game = launched;
     opened.reset();
+    clicks = 0;
+    FormBase::onSoundClick.Disconnect(listening);
+    FormBase::onSoundClick.Connect(listening, [this] { ++clicks; });
     Links::SetOpener([this](const std::string& url) { opened = url; });
     Http::SetPacing([this](const HttpRequest& request) { return StepsFor(request.url); });
     Apply();

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/base/enum.h"
 #include "engine/base/ref.h"
@@ -29,6 +30,8 @@ public:
     std::optional<ServerRequest> Sent(const std::string& path) const;
     /// The last web page that the game opened since its launch.
     const std::optional<std::string>& Opened() const { return opened; }
+    /// How many button clicks the speaker has played since this was last asked, or the launch.
+    int TakeClicks() { return std::exchange(clicks, 0); }
 
     /// For the driver: as the game is launched, and before each step.
     void Attach(Game& launched);
@@ -41,6 +44,8 @@ private:
     Ref<Game> game;
     std::optional<bool> network;
     std::optional<std::string> opened;
+    int clicks = 0;
+    Tracked listening;
     VideoMode video = VideoMode::reward;
     int stepsWatched = 0;
     std::map<std::string, ServerReply> replies;

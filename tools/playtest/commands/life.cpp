@@ -108,6 +108,10 @@ const Register<Probe> probes{
          return request ? std::optional(request->body) : std::nullopt;
      }},
     {"opened", [](Driver& driver, const std::string&) { return driver.phone.Opened(); }},
+    {"clicks",
+     [](Driver& driver, const std::string&) -> std::optional<std::string> {
+         return std::to_string(driver.phone.TakeClicks());
+     }},
     {"analytics:", ReadEvent<Analytics::Service::Analytics>},
     {"social:", ReadEvent<Analytics::Service::Social>},
     {"attribution:", ReadEvent<Analytics::Service::Attribution>},
