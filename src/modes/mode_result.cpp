@@ -23,6 +23,5 @@ void ModeResult::Present(bool isWin) {
 }
 
 void ModeResult::ReturnToMenu() {
-    PlaySoundClick();
     Fight().formLoading->Init("Menu", 1);
 }

@@ -56,7 +56,6 @@ void FormInvitePvp::CheckerFormOpened() {
 }
 
 void FormInvitePvp::OnClickAccept() {
-    PlaySoundClick();
     CheckerFormOpened();
     Menu().formPvp->SetInitLeagueAuto(IdLeague);
     VariableSystem::IsMatchInvitePvp = true;

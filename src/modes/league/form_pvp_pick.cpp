@@ -100,7 +100,6 @@ void FormPvP::InitSelectChar() {
 
 void FormPvP::OnClickSelectHero(int id) {
     if (timeCountdown <= 0 || !CanPlay(CurrentLeague(), *DataCache::arrCharData.at(id))) return;
-    PlaySoundClick();
     SetInfor(id);
 }
 

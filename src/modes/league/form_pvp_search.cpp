@@ -43,7 +43,6 @@ void FormPvP::ChooseLeague(int id) {
 }
 
 void FormPvP::OnClickSelectLeagues(int id) {
-    PlaySoundClick();
     ChooseLeague(id);
     objPopupLuagues->SetActive(false);
     InitFindPvp();
@@ -98,7 +97,6 @@ Sequence FormPvP::IEShowFailConnect() {
 }
 
 Sequence FormPvP::IERetryConnect() {
-    PlaySoundClick();
     objLoading->SetActive(true);
     popupCheckInternet->SetActive(false);
     co_await Seconds{1};

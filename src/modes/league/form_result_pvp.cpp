@@ -149,7 +149,7 @@ void FormResultPvp::ShowRatingCounts() {
 }
 
 void FormResultPvp::OnClickSelectRate(int type) {
-    PlaySoundClick();
+    if (std::exchange(isRated.at(type), true)) return;
     objSelectTypeRate->SetActive(false);
     ActiveMoveRate(bot, type);
 }
@@ -161,7 +161,6 @@ void FormResultPvp::ActiveMoveRate(const Side& receiver, int idRate) {
 }
 
 void FormResultPvp::OnClickClose() {
-    PlaySoundClick();
     cardPick.Stop();
     VariableSystem::isOpenPvpModeFormGame = true;
     Fight().formLoading->Init("Menu", 1);

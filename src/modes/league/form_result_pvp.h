@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
 
     bool isGifted = false;
     bool isWinMatch = false;
+    /// The ratings that the player has given the opponent on this screen, each at most once.
+    std::array<bool, 3> isRated{};
     GiftMatch paid;
     SequenceHandle cardPick;
 

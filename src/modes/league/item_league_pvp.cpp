@@ -1,6 +1,5 @@
 #include "modes/league/item_league_pvp.h"
 
-#include "core/form_base.h"
 #include "data/heroes/ranks.h"
 #include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
@@ -31,10 +30,7 @@ void ItemLeaguePvp::Bind(Binder& layout) {
     layout.Field("imgCondition", imgCondition);
     layout.Field("txtCondition", txtCondition);
     layout.Handler("OnClickPlay", [this] { onPlay.Emit(); });
-    layout.Handler("OnClickInforLock", [this] {
-        FormBase::PlaySoundClick();
-        ShowInforLock(!objInforLock->ActiveSelf());
-    });
+    layout.Handler("OnClickInforLock", [this] { ShowInforLock(!objInforLock->ActiveSelf()); });
 }
 
 void ItemLeaguePvp::Show(const League& league, const LeagueData& record) {

@@ -136,7 +136,6 @@ void FormApePlanet::Update() {
 void FormApePlanet::OnClickSelect(int mode) {
     const LevelApe& level = Raid().Boss().arrLevelApe.at(mode);
     if (level.statusMode != StatusMode::Open) return;
-    PlaySoundClick();
     Raid().OnSelectMode(level.modeApe);
     ShowDifficulty();
 }
@@ -149,8 +148,9 @@ void FormApePlanet::OnClickFreeJoin() {
 }
 
 void FormApePlanet::OnClickVideoJoin() {
-    if (VideoWait().ticks > 0 || !IsBossAlive() || DataApePlanetMode::CountVideo <= 0) return;
+    if (VideoWait().ticks > 0 || !IsBossAlive()) return;
     PlaySoundClick();
+    if (DataApePlanetMode::CountVideo <= 0) return;
     QX_Interface::current->ShowRewardAds(
         *this, [this] { OnCallbackWatchAds(); }, "rewardads_playapeplanet",
         VariableSystem::LevelMax);
@@ -171,7 +171,6 @@ void FormApePlanet::ChooseHero() {
 }
 
 void FormApePlanet::OnClickShowDesBoss() {
-    PlaySoundClick();
     popupDes->Open();
 }
 

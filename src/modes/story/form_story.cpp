@@ -142,7 +142,6 @@ void FormStory::OnClickSelectLevel(int level) {
 }
 
 void FormStory::OnClickClose() {
-    PlaySoundClick();
     Menu().formSelectMode->Open();
     Close();
 }

@@ -63,7 +63,6 @@ Sequence FormTalk::PlayText(std::string speech) {
 }
 
 void FormTalk::OnClickSkips() {
-    PlaySoundClick();
     GameManager& fight = *GameManager::Instance();
     if (isFirstGame) {
         fight.ShowTextAndStartGame();

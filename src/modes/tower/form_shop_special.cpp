@@ -53,7 +53,6 @@ void ItemShopSpecial::Init(const SoulOffer& value) {
 }
 
 void ItemShopSpecial::OnClickBuy() {
-    FormBase::PlaySoundClick();
     GameManager& fight = Fight();
     const int price = offer.Price(inGems);
     if (inGems) {

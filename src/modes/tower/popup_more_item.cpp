@@ -45,7 +45,6 @@ void PopupMoreItem::CallbackWatchAds() {
 }
 
 void PopupMoreItem::OnClickFight() {
-    PlaySoundClick();
     Close();
     Fight().StartGame();
 }

@@ -49,7 +49,6 @@ bool PopupSelectItem::CheckShowShopSpecial() const {
 }
 
 void PopupSelectItem::OnClickSelectItems(int id) {
-    PlaySoundClick();
     arrItemSupPCmode.at(idSelected)->SetSelected(false);
     idSelected = id;
     arrItemSupPCmode.at(idSelected)->SetSelected(true);
@@ -57,7 +56,6 @@ void PopupSelectItem::OnClickSelectItems(int id) {
 }
 
 void PopupSelectItem::OnClickGet() {
-    PlaySoundClick();
     const ItemPCMode item = arrItemSupPCmode.at(idSelected)->item;
     popupMoreItems->Init(RandomItemX2());
     TowerRun::Take(item);

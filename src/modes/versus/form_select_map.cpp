@@ -75,7 +75,6 @@ void FormSelectMap::SelectMap(int id) {
 }
 
 void FormSelectMap::OnClicKRdMap() {
-    PlaySoundClick();
     isRandom = true;
     timerChange = 0;
     ShowChoice();
