@@ -50,7 +50,6 @@ void PopupReadyFightPCMode::OnClickWatchAds() {
 void PopupReadyFightPCMode::OnClickFightNow() {
     PlaySoundClick();
     Menu().formSelectHeroStory->Open();
-    Menu().formTowerMode->Close();
     Close();
 }
 
@@ -58,4 +57,5 @@ void PopupReadyFightPCMode::OnRestart() {
     VariableSystem::IndexFloorPowerChallenge = 1;
     DataTowerMode::instance->Init(false);
     OnClickFightNow();
+    Menu().formTowerMode->Close();
 }
