@@ -101,13 +101,12 @@ void FormSelectMap::ShowChoice() {
         arrItemMap[id]->SetSelected(!isRandom && id == IdSelect);
     }
     itemRd->SetActive(isRandom);
-    const std::string name = isRandom ? "VersusRandomArena" : Arenas::All().at(IdSelect).nameKey;
-    txtNameMap->SetText(Utf8::ToUpper(Tr(name)));
+    txtNameMap->SetText(isRandom ? "RANDOM"
+                                 : Utf8::ToUpper(Tr(Arenas::All().at(IdSelect).nameKey)));
     txtNameMap->Play("bump");
 }
 
 void FormSelectMap::OnClickFight() {
-    PlaySoundClick();
     VariableSystem::idMapSelected = IdSelect;
     VariableSystem::IsSelectedMap = true;
     Menu().formTutorialVersus->CheckTutorial(FormTutorialVersus::Step::Arena);
