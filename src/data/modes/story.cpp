@@ -36,9 +36,9 @@ const std::vector<SagaChoose>& SagaChoose::All() {
     return kChapters.Value();
 }
 
-TalkData TalkData::Of(CharacterID form) {
+std::optional<TalkData> TalkData::Of(CharacterID form) {
     const auto found = std::ranges::find(kTalks.Value(), form, &TalkData::charId);
-    return found != kTalks->end() ? *found : TalkData{};
+    return found != kTalks->end() ? std::optional(*found) : std::nullopt;
 }
 
 DataStarStoryMode::DataStarStoryMode() {

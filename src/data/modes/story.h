@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,8 @@ struct TalkData {
     Key keyTextFirstGame{};
     Key keyTextEndGame{};
 
-    /// A blank record if the form has nothing to say.
-    static TalkData Of(CharacterID form);
+    /// Nothing if the form has nothing to say.
+    static std::optional<TalkData> Of(CharacterID form);
 };
 
 struct DataLevelStar {

@@ -43,9 +43,12 @@ void FormTalk::Bind(Binder& layout) {
 
 void FormTalk::Init(bool isFirst) {
     isFirstGame = isFirst;
-    const TalkData talk = TalkData::Of(charEnemySelected);
+    // An opponent with no speech of its own stays out of sight, and the text is the first key's.
+    const std::optional<TalkData> found = TalkData::Of(charEnemySelected);
+    const TalkData talk = found.value_or(TalkData{});
     txtNameHero->SetText(VariableSystem::enemySelected->name);
-    imgHero->SetLook(ToIndex(charEnemySelected));
+    imgHero->SetActive(found.has_value());
+    if (found) imgHero->SetLook(ToIndex(charEnemySelected));
     Open();
     StartSequence(PlayText(Tr(isFirst ? talk.keyTextFirstGame : talk.keyTextEndGame)));
 }

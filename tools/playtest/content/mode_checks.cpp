@@ -84,8 +84,7 @@ void CheckStory() {
                 talker != kTalkingOpponents.end()) {
                 Require(level.charId == talker->second, "its opponent must be {}",
                         EnumName(talker->second));
-                Require(TalkData::Of(level.charId).charId == level.charId,
-                        "its opponent has no speech");
+                Require(TalkData::Of(level.charId).has_value(), "its opponent has no speech");
             }
             Report::Add("levels");
         });
