@@ -81,4 +81,11 @@ TEST_F(ModeRules, TheSoulOfferIsWhatIsMissingOrElseAWholeSet) {
     }
 }
 
+TEST_F(ModeRules, AHeroPastEveryRowOfTheSoulTableIsOfferedNoneOfTheLastTier) {
+    DataCache::arrCharData.at(VariableSystem::IdHeroStrongestAll)->indexBreakthrough = 1000;
+    const SoulOffer offer = SoulOffer::ForStrongestHero(SoulsID::Soul7);
+    EXPECT_EQ(offer.soulsID, SoulsID::Soul7);
+    EXPECT_EQ(offer.countSoulNeed, 0);
+}
+
 }  // namespace

@@ -19,14 +19,14 @@
 REGISTER_COMPONENT(ItemShopSpecial);
 REGISTER_COMPONENT(FormShopSpecial);
 
-SoulOffer SoulOffer::ForStrongestHero() {
+SoulOffer SoulOffer::ForStrongestHero(SoulsID last) {
     const CharacterData& hero = *DataCache::arrCharData.at(VariableSystem::IdHeroStrongestAll);
     for (const DataPriceSoulRank& row : DataIngame::dataPriceSoulRanks()) {
         if (row.rankID != hero.rank || row.limitBreakThrough < hero.indexBreakthrough) continue;
         const int missing = row.value - VariableSystem::GetCountSouls(row.soulsID);
         return {.soulsID = row.soulsID, .countSoulNeed = missing > 0 ? missing : row.value};
     }
-    return {};
+    return {.soulsID = last};
 }
 
 int SoulOffer::Price(bool inGems) const {
@@ -83,7 +83,8 @@ void FormShopSpecial::Bind(Binder& layout) {
 }
 
 void FormShopSpecial::Init() {
-    const SoulOffer offer = SoulOffer::ForStrongestHero();
+    const SoulOffer offer = SoulOffer::ForStrongestHero(soulsID);
+    soulsID = offer.soulsID;
     for (const auto& cell : arrItemShopSpecial) cell->Init(offer);
     CheckBoughtAllPack();
     Open();

@@ -11,7 +11,8 @@ struct SoulOffer {
     SoulsID soulsID = SoulsID::Soul1;
     int countSoulNeed = 0;
 
-    static SoulOffer ForStrongestHero();
+    /// None of the `last` tier if no row of the table fits the hero.
+    static SoulOffer ForStrongestHero(SoulsID last = SoulsID::Soul1);
     int Price(bool inGems) const;
 };
 
@@ -42,4 +43,5 @@ private:
 
     std::vector<Ref<ItemShopSpecial>> arrItemShopSpecial;
     Ref<GameObject> objTxtTitle, objTxtBoughtAll;
+    SoulsID soulsID = SoulsID::Soul1;
 };
