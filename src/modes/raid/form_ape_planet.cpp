@@ -1,5 +1,7 @@
 #include "modes/raid/form_ape_planet.h"
 
+#include <cmath>
+
 #include "core/text/tr.h"
 #include "core/util/formats.h"
 #include "core/widgets/item_tab.h"
@@ -27,6 +29,7 @@ constexpr int kFreeFightsShown = 4;
 constexpr int kVideoWaitSeconds = 900;
 constexpr float kRoarDelay = 2;
 constexpr float kRoarSeconds = 0.85f;
+constexpr float kUnhurtMargin = 0.01f;
 
 DataApePlanetMode& Raid() {
     return *DataApePlanetMode::instance;
@@ -106,7 +109,11 @@ void FormApePlanet::ShowDifficulty() {
             ->Show(level.statusMode, level.modeApe == raid.modeApe);
     }
     imgFillHpBoss->SetFill(raid.GetPercentHp(true));
-    txtHpBoss->SetText(Utils::ToShortFormat(std::trunc(raid.ScaledHealth().current)));
+    // A boss that is as good as unhurt shows the health that it will start the fight with.
+    const bool isUnhurt = std::abs(raid.hpBossCurrent - raid.hpMax) <= kUnhurtMargin;
+    const float shown =
+        isUnhurt ? raid.hpMax * QX_Interface::current->factorHpBossApeMode : raid.hpBossCurrent;
+    txtHpBoss->SetText(Utils::ToShortFormat(std::trunc(shown)));
     objDestroyed->SetActive(!IsBossAlive());
     imgBtnFree->grey = imgBtnVideo->grey = !IsBossAlive();
     ItemGiftApePlanet::Fill(arrItemGiftApe, raid.rewards);
