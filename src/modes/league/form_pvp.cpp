@@ -81,6 +81,8 @@ void FormPvP::InitLeagues() {
 
 void FormPvP::CheckOpenLeauges() {
     for (const League& league : League::All()) {
+        // A league that asks nothing keeps the look that its layout gives it.
+        if (league.condition.empty()) continue;
         OnChangeStateLeague(ToIndex(league.luagueType), LeagueAccess::IsOpen(league));
     }
 }
