@@ -168,7 +168,7 @@ void FormVerus::OnClickFight() {
                                                            Hero(idSelectEnemy).rank);
     diffMode = static_cast<DifficultMode>(dropDownSelect->Value());
 
-    Menu().formSelectMap->Open();
     Menu().formTutorialVersus->CheckTutorial(Step::Fight);
+    Menu().formSelectMap->Open();
     Close();
 }
