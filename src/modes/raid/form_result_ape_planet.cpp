@@ -46,7 +46,9 @@ void FormResultApePlanet::Init(bool isWin) {
     raid.AddHpSaved(hpCollect);
     if (isWin) raid.OnGetGiftReward();
     ItemGiftApePlanet::Fill(arrItemGiftApe, raid.rewards);
-    ShowBoss(Ratio(left, before.max));
+    const float healthShare = Ratio(left, before.max);
+    if (!isWin) Log::Debug("percentHP : {}", healthShare);
+    ShowBoss(healthShare);
 
     // This may move on to the next difficulty, so the one just fought is shown first.
     raid.SaveHPAttack(left);
@@ -58,7 +60,6 @@ void FormResultApePlanet::Init(bool isWin) {
 
 void FormResultApePlanet::ShowBoss(float healthShare) {
     const DataApePlanetMode& raid = *DataApePlanetMode::instance;
-    Log::Debug("percentHP : {}", healthShare);
     imgBoss->SetLook(DataApePlanetMode::LookOf(raid.dayCurrent));
     txtNameBoss->SetText(
         fmt::format("{} ({})", Utf8::ToUpper(Tr(raid.nameBoss)), Tr(EnumName(raid.modeApe))));
