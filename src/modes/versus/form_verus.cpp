@@ -5,6 +5,7 @@
 #include "data/data_cache.h"
 #include "data/data_extenstions.h"
 #include "data/variable_system.h"
+#include "engine/base/log.h"
 #include "engine/ui/drop_down.h"
 #include "engine/ui/text.h"
 #include "menu/menu_manager.h"
@@ -72,7 +73,7 @@ void FormVerus::Init() {
     dropDownSelect->SetValueSilently(ToIndex(DifficultMode::Easy));
     isRewardGrouped = false;
     sidePlayer->Show(Hero(IdSelect));
-    sideEnemy->Show(Hero(idSelectEnemy));
+    ShowEnemy(idSelectEnemy);
     Enter(Phase::PickingHero);
 }
 
@@ -114,6 +115,11 @@ void FormVerus::ShowPicks() {
                                        : std::to_string(reward));
 }
 
+void FormVerus::ShowEnemy(int id) {
+    Log::Debug("========> ID: {}", ToIndex(Hero(id).charId));
+    sideEnemy->Show(Hero(id));
+}
+
 int FormVerus::Reward() const {
     return VersusRules::Get().GetRewardRankEnemy(
         static_cast<DifficultMode>(dropDownSelect->Value()), Hero(IdSelect).rank,
@@ -129,7 +135,7 @@ void FormVerus::OnClickSelectHero(int id) {
     } else {
         if (id == idSelectEnemy) return;
         idSelectEnemy = id;
-        sideEnemy->Show(Hero(id));
+        ShowEnemy(id);
         Menu().formTutorialVersus->CheckTutorial(Step::PickEnemy);
     }
     isRewardGrouped = phase == Phase::PickingHero;

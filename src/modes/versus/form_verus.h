@@ -20,6 +20,7 @@ private:
     void Init();
     void CheckTutorial();
     void Enter(Phase next);
+    void ShowEnemy(int id);
     void ShowPicks();
     int Reward() const;
 
