@@ -52,6 +52,7 @@ std::vector<int> Sorted(std::span<const int> rows, Sort sort) {
     std::ranges::sort(sorted, std::greater{}, [sort](int row) {
         return std::pair(SortKey(sort, *DataCache::arrCharData.at(row)), row);
     });
+    if (sort != Sort::Default && !sorted.empty()) itemHero = sorted.front();
     return sorted;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,10 @@ std::vector<int> Filtered(Filter filter);
 
 /// Those rows in another order, top first. Among equals the later row comes first.
 std::vector<int> Sorted(std::span<const int> rows, Sort sort);
+
+/// The hero that the last sort by rank, battle power or level put at the top, for as long as the
+/// game runs; none before the first. Going back to all heroes selects it again.
+inline std::optional<int> itemHero;
 
 /// The battle power that the list is sorted by: no cards and no breakthrough.
 double ConvertBP(const CharacterData& hero);

@@ -27,6 +27,7 @@ void HeroList::Bind(Binder& layout) {
 void HeroList::Reset() {
     objTabFilter->ScrollToStart();
     ApplyFilter(Filter::All);
+    Select(grid->Rows().front());
 }
 
 void HeroList::Refresh() {
@@ -41,6 +42,9 @@ void HeroList::OnSelectTabs(Filter id) {
         return;
     }
     ApplyFilter(id);
+    // Every other filter sorts by rank, so this is its top hero. All heroes come in table order,
+    // and keep the hero that the last sort put at the top, if any.
+    if (Heroes::itemHero) Select(*Heroes::itemHero);
     // The tab before the chosen one leads the strip, so that no tab is cut at its start; when the
     // two do not fit together, the chosen one leads.
     const auto chosen = ToIndex(id);
@@ -56,7 +60,6 @@ void HeroList::ApplyFilter(Filter filter) {
     // Each filter brings its own order, which the sort choice then names.
     dropdownList->SetValueSilently(ToIndex(filter == Filter::All ? Sort::Default : Sort::ByRank));
     grid->Show(Heroes::Filtered(filter));
-    Select(grid->Rows().front());
 }
 
 void HeroList::OnChangeSort(Sort sort) {

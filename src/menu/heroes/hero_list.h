@@ -22,6 +22,7 @@ public:
 private:
     void Bind(Binder& layout) override;
     void OnSelectTabs(Heroes::Filter id);
+    /// Shows the heroes of the filter in its order, and selects none.
     void ApplyFilter(Heroes::Filter filter);
     void OnChangeSort(Heroes::Sort sort);
     void Select(int row);
