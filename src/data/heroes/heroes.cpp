@@ -6,6 +6,7 @@
 #include "data/data_extenstions.h"
 #include "data/heroes/ranks.h"
 #include "data/variable_system.h"
+#include "engine/base/log.h"
 
 namespace Heroes {
 namespace {
@@ -48,6 +49,7 @@ std::vector<int> Filtered(Filter filter) {
 }
 
 std::vector<int> Sorted(std::span<const int> rows, Sort sort) {
+    if (sort == Sort::ByRank) Log::Debug("=====> VAo DAY KO");
     std::vector<int> sorted(rows.begin(), rows.end());
     std::ranges::sort(sorted, std::greater{}, [sort](int row) {
         return std::pair(SortKey(sort, *DataCache::arrCharData.at(row)), row);
