@@ -84,3 +84,8 @@ void UltimateVegeta::OnInit() {
     Beam::OnInit();
     DOScaleObject(1, 0.5f, 0.3f);
 }
+
+void UltimateVegeta::OnAction() {
+    Arm(true);
+    Beam::OnAction();
+}

@@ -82,5 +82,7 @@ public:
 
 protected:
     void OnInit() override;
+    /// It is armed the moment it is fired, before its first growth step.
+    void OnAction() override;
     Vec2 AimOrigin() const override { return Position(); }
 };

@@ -18,8 +18,13 @@ void SkillsRotation::Bind(Binder& layout) {
 
 void SkillsRotation::OnInit() {
     Arm(false);
-    spin = Tween::RotateBeyond360(Object(), kSpinDegrees * SideOfFoe(), kSpinSeconds)
-               .SetEase(Ease::InQuad);
+    // Either side's weapon spins by where the hero stands, and a hero level with the opponent
+    // counts as standing on the right.
+    const Caster hero{TargetType::Player};
+    const float heroOnLeft = hero.Position().x < hero.FoePosition().x ? 1.f : -1.f;
+    const float turn = caster.IsHero() ? heroOnLeft : -heroOnLeft;
+    spin =
+        Tween::RotateBeyond360(Object(), kSpinDegrees * turn, kSpinSeconds).SetEase(Ease::InQuad);
     shrink = Tween::Scale(Object(), 0.5f, kSpinSeconds).SetEase(Ease::InQuad);
 }
 

@@ -238,6 +238,46 @@ TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
     }
 }
 
+TEST_F(Skills, TheLongBeamIsArmedTheMomentItIsFired) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        const Ref<GameObject> beam = Charge(owner, kSecond, 1, owner.FoePosition());
+        Steps(2);
+        ASSERT_EQ(HitsBy(owner), 0);
+        ActionSkill(*beam);
+        // Fired in the middle of a step, it must not wait for the next one.
+        EXPECT_TRUE(beam->GetComponent<Collider>()->Enabled());
+        Steps(1);
+        EXPECT_EQ(HitsBy(owner), 1);
+        Pool::Recycle(beam);
+    }
+}
+
+TEST_F(Skills, AThrownWeaponSpinsInTheWayTheHerosSideGivesIt) {
+    struct Case {
+        float heroX, foeX;
+        Caster owner;
+        /// +1 for a forward turn.
+        float way;
+    };
+    const Case cases[] = {
+        {-4, 4, kHero, 1}, {4, -4, kHero, -1}, {2, 2, kHero, -1},
+        {-4, 4, kFoe, -1}, {4, -4, kFoe, 1},   {2, 2, kFoe, 1},
+    };
+    Begin();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(one.owner.Side()) << " at hero " << one.heroX
+                                        << ", opponent " << one.foeX);
+        Reset(one.heroX, one.foeX);
+        const Ref<GameObject> weapon = Charge(one.owner, kSecond, 28, one.owner.Position());
+        Wait(1);
+        EXPECT_GT(weapon->localRotation * one.way, 1000.f);
+        Pool::Recycle(weapon);
+    }
+}
+
 TEST_F(Skills, TheHerosCageOpensByItselfForASecondAndTheOpponentsWaitsToBeFired) {
     Begin();
     Reset();
