@@ -4,6 +4,7 @@
 #include "data/modes/data_tower_mode.h"
 #include "data/save/key_data.h"
 #include "engine/audio/audio_source.h"
+#include "modes/league/form_gift_card.h"
 #include "modes/league/form_result_pvp.h"
 #include "modes/tower/popup_select_item.h"
 #include "support/duel_test.h"
@@ -166,4 +167,27 @@ TEST_F(Match, OnlyTheEndOfAMatchIsSounded) {
             return sound.audioUI->Clip() == sound.arrClipsUI.at(SoundControlInGame::kWinBanner);
         },
         4));
+}
+
+TEST_F(Match, OnlyTheFreePrizeCardIsClickedAndSounded) {
+    Begin(GameMode::Pvp);
+    FormGiftCard& prizes = *Fight().formGiftCard;
+    prizes.Open();
+    Wait(8);
+    const auto cards = prizes.Object().GetComponentsInChildren<ItemGiftCard>();
+    ASSERT_EQ(cards.size(), 3u);
+    int clicks = 0;
+    const Tracked listener;
+    FormBase::onSoundClick.Connect(listener, [&] { ++clicks; });
+    SoundControlInGame& sound = FightSound();
+
+    cards[0]->onPick.Emit();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sound.audioUI->Clip(), sound.arrClipsUI.at(SoundControlInGame::kCardReveal));
+
+    // A video pays for the second card, which turns over in silence.
+    sound.PlaySoundUI(SoundControlInGame::kClick);
+    cards[1]->onPick.Emit();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sound.audioUI->Clip(), sound.arrClipsUI.at(SoundControlInGame::kClick));
 }

@@ -56,11 +56,12 @@ void FormHero::Open() {
     VariableSystem::IdHeroSelectFirstGame = 0;
     objFrameSkill->ChooseFirstSkill();
     objCover->SetActive(false);
-    // Still hidden, so that the first selection makes no sound.
     list->Reset();
     Init();
     FormBase::Open();
     OnShowTab(kTabInfo);
+    // The first hero was selected while the screen was still hidden, and is heard now.
+    audio->Play();
 }
 
 void FormHero::Close() {

@@ -116,7 +116,10 @@ Sequence FormGiftCard::IEStartShowRd() {
 
 void FormGiftCard::OnGetGift(int id) {
     if (arrItemGiftCard[id]->IsTaken()) return;
-    if (deck.IsUntouched()) {
+    // The free pick is sounded; the picks that a video pays for are not.
+    const bool isFirstPick = deck.IsUntouched();
+    if (isFirstPick) {
+        PlaySoundClick();
         for (const auto& cell : arrItemGiftCard) cell->OnShowVideo();
         objTxtTitle->SetActive(false);
         objBtnOk->SetActive(true);
@@ -128,7 +131,7 @@ void FormGiftCard::OnGetGift(int id) {
         coinPvpAdd += LeagueRewards::PayGems(card.value);
     }
     arrItemGiftCard[id]->OnGifted(card);
-    SoundControlInGame::Instance()->PlaySoundUI(SoundControlInGame::kCardReveal);
+    if (isFirstPick) SoundControlInGame::Instance()->PlaySoundUI(SoundControlInGame::kCardReveal);
 }
 
 void FormGiftCard::OnClickWatchAds(int id) {

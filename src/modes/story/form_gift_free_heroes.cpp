@@ -65,7 +65,6 @@ Sequence FormGiftFreeHeroes::IEShowUpgradeLevel() {
 }
 
 void FormGiftFreeHeroes::OnClickClose() {
-    PlaySoundClick();
     GameManager::Instance()->ShowTextAndPopupWin();
     Close();
 }

@@ -48,7 +48,9 @@ void ItemSoulFreeShop::InitTime() {
     const TimeSpan left = Wait().Left();
     objFrameBlack->SetActive(left > TimeSpan{});
     btnWatch->SetActive(left == TimeSpan{});
-    txtTimer->SetText(TimeSpanExtensions::ToHHMMSS(left));
+    // The hours are not wrapped at a day.
+    txtTimer->SetText(ValueExtensions::ConvertFormatTimer(left.Days() * 24 + left.Hours(),
+                                                          left.Minutes(), left.Seconds()));
 }
 
 void ItemSoulFreeShop::OnClickWatchAds() {

@@ -13,6 +13,7 @@ std::string SoulCell::Name(SoulsID tier) {
 }
 
 void SoulCell::Bind(Binder& layout) {
+    layout.Value("plainName", plainName);
     layout.Field("objItem", objItem);
     layout.Field("objCount", objCount);
     layout.Field("objSelected", objSelected);
@@ -25,7 +26,7 @@ void SoulCell::OnShow(SoulsID tier, const std::string& count) {
     ID = tier;
     objItem->SetActive(true);
     imgItem->SetSprite(SoulIcon(tier));
-    txtNameSoul->SetText(Name(tier));
+    txtNameSoul->SetText(plainName ? "Soul " + std::to_string(ToIndex(tier) + 1) : Name(tier));
     objCount->SetActive(!count.empty());
     txtCountItem->SetText(count);
 }

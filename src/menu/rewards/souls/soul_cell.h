@@ -27,6 +27,8 @@ private:
     void Bind(Binder& layout) override;
 
     SoulsID ID = SoulsID::NOTHING;
+    /// The bag of the merging and splitting tabs names a tier by the fixed word, in any language.
+    bool plainName = false;
     Ref<GameObject> objItem;
     Ref<GameObject> objCount;
     Ref<GameObject> objSelected;
