@@ -15,6 +15,7 @@ REGISTER_COMPONENT(FormMergeSoul);
 
 void FormMergeSoul::Bind(Binder& layout) {
     SoulBench::Bind(layout);
+    isEmptyCellHeard = true;
     layout.Field("txtProbability", txtProbability);
     layout.Handler("OnClickMergeNormal", &FormMergeSoul::OnClickMergeNormal);
     layout.Handler("OnClickMergeFast", &FormMergeSoul::OnClickMergeFast);

@@ -50,8 +50,9 @@ int SoulBench::MostAttempts() const {
 
 void SoulBench::OnClickChooseItem(int id) {
     const SoulsID tier = arrItemSouls.at(id)->Tier();
-    if (tier == SoulsID::NOTHING) return;
+    if (tier == SoulsID::NOTHING && !isEmptyCellHeard) return;
     PlaySoundClick();
+    if (tier == SoulsID::NOTHING) return;
     const SoulsID result = Choose(tier);
     if (result == SoulsID::NOTHING) return;
 

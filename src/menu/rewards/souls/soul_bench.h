@@ -28,6 +28,8 @@ protected:
 
     SoulsID soulsMergeCurrent = SoulsID::NOTHING;
     SoulsID soulsResult = SoulsID::NOTHING;
+    /// Whether a tap on an empty place of the bag is clicked too.
+    bool isEmptyCellHeard = false;
 
 private:
     void GenSoulsHave();

@@ -1,0 +1,55 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "menu/heroes/form_hero.h"
+#include "menu/menu_manager.h"
+#include "menu/rewards/souls/form_merge_soul.h"
+#include "menu/rewards/souls/form_soul_manager.h"
+#include "menu/rewards/souls/form_split_souls.h"
+#include "support/data_test.h"
+
+namespace {
+
+/// The menu scene of a player who has had the first fight.
+class MenuScene : public DataTest {
+protected:
+    MenuScene() {
+        ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
+        Scenes::LoadNow("menu");
+        Steps(1);
+        FormBase::onSoundClick.Connect(listener, [this] { ++clicks; });
+    }
+
+    int clicks = 0;
+    const Tracked listener;
+};
+
+TEST_F(MenuScene, OpeningTheHeroScreenSelectsTheFirstHeroWithItsSound) {
+    FormHero& heroes = *Menu().formHero;
+    const auto selectSound = [&] {
+        for (const AudioSource* sound : heroes.Object().GetComponentsInChildren<AudioSource>()) {
+            if (sound->Clip().Name() == "ui/card_flip") return sound;
+        }
+        return static_cast<const AudioSource*>(nullptr);
+    }();
+    ASSERT_NE(selectSound, nullptr);
+    heroes.Open();
+    EXPECT_TRUE(selectSound->IsPlaying());
+}
+
+TEST_F(MenuScene, AnEmptyPlaceOfTheBagClicksWhenMergingButNotWhenSplitting) {
+    VariableSystem::AddSouls(SoulsID::Soul1, 3);
+    Menu().formSoulManager->Open();
+    constexpr int kEmpty = 9;
+    for (const auto& [bench, heard] :
+         {std::pair<SoulBench*, int>{SceneRef<FormMergeSoul>().Get(), 1},
+          {SceneRef<FormSplitSouls>().Get(), 0}}) {
+        bench->Open();
+        clicks = 0;
+        bench->OnClickChooseItem(kEmpty);
+        EXPECT_EQ(clicks, heard);
+        bench->Close();
+    }
+}
+
+}  // namespace
