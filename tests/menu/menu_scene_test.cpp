@@ -6,6 +6,10 @@
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
 #include "menu/rewards/souls/form_split_souls.h"
+#include "menu/rewards/wheel/form_lucky_wheel.h"
+#include "menu/rewards/wheel/mini_game_controller.h"
+#include "menu/rewards/wheel/prize_wheel.h"
+#include "menu/rewards/wheel/prize_wheel_reward.h"
 #include "support/data_test.h"
 
 namespace {
@@ -50,6 +54,28 @@ TEST_F(MenuScene, AnEmptyPlaceOfTheBagClicksWhenMergingButNotWhenSplitting) {
         EXPECT_EQ(clicks, heard);
         bench->Close();
     }
+}
+
+TEST_F(MenuScene, TheWheelMarksTheSliceWonAndPaysItAMomentLater) {
+    using namespace Q3::MiniGames;
+    VariableSystem::Coins = 1000;
+    Menu().formLuckyWheel->Open();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    constexpr int kCoinSlice = 4;
+    wheel.ForceReward(kCoinSlice);
+    int coinsWhenMarked = -1;
+    wheel.Object()
+        .GetComponentsInChildren<PrizeWheel_Reward>()
+        .at(kCoinSlice)
+        ->OnRewarded.Connect(listener, [&] { coinsWhenMarked = VariableSystem::Coins; });
+    SceneRef<MiniGame_Controller>()->AllowPayRound();
+    for (int step = 0; step < 10 * Time::kStepsPerSecond && coinsWhenMarked < 0; ++step) Steps(1);
+
+    EXPECT_EQ(coinsWhenMarked, 0);
+    Wait(0.08f);
+    EXPECT_EQ(VariableSystem::Coins, 0);
+    Wait(0.04f);
+    EXPECT_GT(VariableSystem::Coins, 0);
 }
 
 }  // namespace

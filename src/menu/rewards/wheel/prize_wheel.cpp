@@ -21,6 +21,7 @@ namespace {
 constexpr float kRollBackSeconds = 2;
 constexpr float kRollBackSpeedUp = 1;
 constexpr float kQuietestTick = 0.2f;
+constexpr float kPayoutSeconds = 0.1f;
 
 }  // namespace
 
@@ -104,11 +105,13 @@ Sequence PrizeWheel::DoPlay(int slice) {
         Wheel->localRotation = rollBack.AngleAt(elapsed);
     }
 
-    id_result = slice;
-    mRewards.at(slice)->OnRewarded.Emit();
     audioStop->Play();
     co_await Seconds{TimeCollectReward};
-    LuckyReward(slice);
+    id_result = slice;
+    mRewards.at(slice)->OnRewarded.Emit();
+    // The wait is kept at once, and the prize comes a moment later.
+    Controller->OnPrize();
+    After(kPayoutSeconds, [this, slice] { LuckyReward(slice); });
     co_await Seconds{TimeNewRound};
     Controller->OnReadyForNextRound();
 }
@@ -134,7 +137,6 @@ void PrizeWheel::UpdateSelector() {
 }
 
 void PrizeWheel::LuckyReward(int slice) {
-    Controller->OnPrize();
     ++VariableSystem::CountSpinLuckyWheel;
     Player::ReportMission(MissionType::LuckyWheel);
     SoundController::Instance()->PlaySound(MenuSound::kReward);
