@@ -15,16 +15,27 @@ constexpr Color kLockedRank = Color::Bytes(169, 162, 162, 255);
 }  // namespace
 
 Color RankColor(RankID rank) {
-    switch (EnumName(rank).front()) {
-    case 'E':
-    case 'D': return Color::Bytes(143, 160, 200, 255);
-    case 'C': return Colors::kGreen;
-    case 'A': return Colors::kPurple;
-    default: break;
+    using enum RankID;
+    switch (rank) {
+    case E:
+    case D:
+    case E1:
+    case D1: return Color::Bytes(143, 160, 200, 255);
+    case C:
+    case B:
+    case A:
+    case A1:
+    case B1:
+    case C1:
+    case B2:
+    case A2: return Colors::kBlue;
+    case S:
+    case S1:
+    case S2:
+    case SS:
+    case SS1: return Colors::kGold;
+    default: return Colors::kRed;
     }
-    const int order = Ranks::Order(rank);
-    if (order < Ranks::Order(RankID::A)) return Colors::kBlue;
-    return order < Ranks::Order(RankID::U) ? Colors::kGold : Colors::kRed;
 }
 
 void HeroCell::Bind(Binder& layout) {

@@ -32,4 +32,18 @@ TEST_F(HeroCellLook, OnlyTheHeroScreensOwnListGreysALockedHerosRank) {
     EXPECT_FALSE(GreysRank(true, true)) << "a picker shows a silhouette instead";
 }
 
+TEST(RankColours, RanksOfOneColourGroupShareIt) {
+    using enum RankID;
+    const std::vector<std::vector<RankID>> groups{
+        {E, D, E1, D1}, {C, B, A, A1, B1, C1, B2, A2}, {S, S1, S2},
+        {SS, SS1},      {SL, SL1, SL2, SSL, SSL1},     {BE, BE1}};
+    for (const std::vector<RankID>& group : groups) {
+        for (const RankID rank : group) {
+            EXPECT_EQ(RankColor(rank), RankColor(group.front())) << EnumName(rank);
+        }
+    }
+    EXPECT_NE(RankColor(C), RankColor(D));
+    EXPECT_NE(RankColor(A), RankColor(S));
+}
+
 }  // namespace
