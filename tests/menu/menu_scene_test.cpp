@@ -1,7 +1,11 @@
+#include "core/widgets/item_tab.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/text.h"
 #include "menu/heroes/form_hero.h"
+#include "menu/heroes/hero_list.h"
 #include "menu/menu_manager.h"
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
@@ -76,6 +80,28 @@ TEST_F(MenuScene, TheWheelMarksTheSliceWonAndPaysItAMomentLater) {
     EXPECT_EQ(VariableSystem::Coins, 0);
     Wait(0.04f);
     EXPECT_GT(VariableSystem::Coins, 0);
+}
+
+TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {
+    constexpr Color kResting = Color::Bytes(186, 186, 186, 255);
+    Menu().formSoulManager->Open();
+    const auto soulTabs = Menu().formSoulManager->Object().GetComponentsInChildren<ItemTab>();
+    ASSERT_EQ(soulTabs.size(), 4u);
+    EXPECT_EQ(soulTabs[0]->Object().GetComponentInChildren<Text>()->color, Colors::kInk);
+    for (std::size_t i = 1; i < soulTabs.size(); ++i) {
+        EXPECT_EQ(soulTabs[i]->Object().GetComponentInChildren<Text>()->color, kResting) << i;
+    }
+
+    Menu().formHero->Open();
+    const ScrollList& filters = *Menu()
+                                     .formHero->Object()
+                                     .GetComponentInChildren<HeroList>()
+                                     ->Object()
+                                     .GetComponentInChildren<ScrollList>();
+    const auto labels = filters.Object().GetComponentsInChildren<Text>();
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_EQ(labels[0]->color, Colors::kInk);
+    EXPECT_EQ(labels[1]->color, kResting);
 }
 
 }  // namespace

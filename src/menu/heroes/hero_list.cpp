@@ -3,6 +3,7 @@
 #include "core/text/key.h"
 #include "engine/ui/drop_down.h"
 #include "engine/ui/scroll_list.h"
+#include "engine/ui/text.h"
 #include "menu/heroes/page_tab.h"
 #include "menu/menu_manager.h"
 #include "screens/hero_grid.h"
@@ -57,6 +58,10 @@ void HeroList::OnSelectTabs(Filter id) {
 void HeroList::ApplyFilter(Filter filter) {
     idTabCurrent = filter;
     ChooseTab(lstItemTabs, ToIndex(filter));
+    for (int i = 0; i < std::ssize(lstItemTabs); ++i) {
+        lstItemTabs[i]->Object().GetComponentInChildren<Text>()->SetColor(
+            i == ToIndex(filter) ? Colors::kInk : kRestingTabLabel);
+    }
     // Each filter brings its own order, which the sort choice then names.
     dropdownList->SetValueSilently(ToIndex(filter == Filter::All ? Sort::Default : Sort::ByRank));
     grid->Show(Heroes::Filtered(filter));

@@ -31,7 +31,7 @@ void FormSoulManager::OnSelectTab(int id) {
 
 void FormSoulManager::OnActiveForms(int id) {
     for (std::size_t i = 0; i < kTabIds.size(); ++i) {
-        ShowTab(*arrTabs.at(i), kTabIds[i] == id);
+        ShowTab(*arrTabs.at(i), kTabIds[i] == id, kRestingTabLabel);
         arrForms.at(i)->Close();
         if (kTabIds[i] == id) arrForms[i]->Open();
     }
