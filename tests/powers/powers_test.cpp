@@ -492,4 +492,42 @@ TEST_F(Powers, AHelperStillThereIsNotCalledAgain) {
     }
 }
 
+// The bonus weapon of the hammer throwers waits pointing down for the release.
+TEST_F(Powers, TheBonusWeaponWaitsTurnedDown) {
+    for (const CharacterID form : {ThorOldKing, WonderWoman}) {
+        SCOPED_TRACE(EnumName(form));
+        Meet(form, kHero);
+        Use(kSecond);
+        ASSERT_TRUE(Eventually([] { return hero().objSkill_Bonus.Get() != nullptr; }, 1.5f));
+        EXPECT_TRUE(hero().isChargeSkill);
+        EXPECT_FLOAT_EQ(hero().objSkill_Bonus->localRotation, -90);
+    }
+}
+
+// The second power of the cosmic form throws its line from where the fighter stands, untilted.
+TEST_F(Powers, TheCosmicLineLeavesItsCasterLevel) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(SpidermanCosmic, side);
+        const auto lift = [this] {
+            caster.Foe().SetPosition({Field::kEdge, Field::kStandingY + 3});
+        };
+        Use(kSecond);
+        ASSERT_TRUE(Eventually(
+            [&] {
+                lift();
+                return caster.Self().isPowerSkill;
+            },
+            3));
+        for (int step = 0; step < 5; ++step) {
+            lift();
+            Steps(1);
+        }
+        EXPECT_FLOAT_EQ(caster.Self().Object().localRotation, 0);
+        // A fighter that did aim would lean.
+        caster.Self().AimAtFoe(true);
+        EXPECT_NE(caster.Self().Object().localRotation, 0);
+    }
+}
+
 }  // namespace

@@ -21,7 +21,8 @@ constexpr float kHelperStay = 1, kAscentSeconds = 0.5f;
 
 constexpr int kRobots = 3;
 constexpr float kRobotRadius = 2.4f, kFirstRobotRadians = 2;
-constexpr float kRobotCharge = 0.22f, kRobotWindUp = 0.28f, kRobotStay = 1.2f;
+constexpr float kRobotCharge = 0.2223333f, kRobotWindUp = 0.2776667f, kRobotStay = 1.2f;
+constexpr float kRobotFire = kRobotCharge + kRobotWindUp;
 constexpr BySide<float> kRobotShotMultiple{7, 4};
 
 void CallHelper(PowerSlot& slot) {
@@ -127,17 +128,19 @@ BasePowerSkill::Repertoire Power2Aizen::Arms(Caster) const {
 }
 
 BasePowerSkill::Repertoire Power2Spiderman::Arms(Caster) const {
-    const Shot pin{.prefab = P2(27), .hit = Blow(7, 2), .tie = Tie::Bonus};
+    const Shot pin{.prefab = P2(27), .hit = Blow(7, 2), .tie = Tie::Bonus, .prepare = PointDown};
     return {.rows = {
                 {{SpidermanOrginal, VenomOriginal},
                  Gathered({HandsOff(), Fire(pin)}, PowerPose::Throw)},
-                {{SpidermanCosmic}, Gathered({Seam(8)})},
+                {{SpidermanCosmic}, Gathered({Seam(8, false)})},
             }};
 }
 
 BasePowerSkill::Repertoire Power2Ironman::Arms(Caster) const {
     return {.rows = {
-                {{IronmanMark85}, Gathered({CallRobots, Later(0.5f, {AimAtFoe()})})},
+                {{IronmanMark85},
+                 Gathered({CallRobots, Later(kRobotFire, {AimAtFoe()}),
+                           Later(kRobotFire + kRobotStay, {Level()})})},
                 {{IronmanGodKiller, Jiraiya}, Gathered({UltimatePlastma()}, PowerPose::Throw)},
             }};
 }

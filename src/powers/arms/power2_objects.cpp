@@ -42,7 +42,8 @@ Arm Hurled(int prefab, std::optional<int> second = {}) {
             .charge = {HandsOn(), Hold({.prefab = P2(prefab), .hit = Blow(7, 7)})},
             .release = {Release()}};
     if (second) {
-        const Shot bonus{.prefab = P2(*second), .hit = Blow(7, 2), .tie = Tie::Bonus};
+        const Shot bonus{
+            .prefab = P2(*second), .hit = Blow(7, 2), .tie = Tie::Bonus, .prepare = PointDown};
         arm.charge.push_back(Later(0.1f, {Hold(bonus)}));
     }
     return arm;

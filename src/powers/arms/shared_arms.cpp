@@ -27,8 +27,9 @@ Shot SwallowingBlast(int prefab, Place at) {
     return {.prefab = P2(prefab), .at = std::move(at), .hit = Steady(Blow(7, 5))};
 }
 
-Step Seam(float multiple) {
+Step Seam(float multiple, bool isAimed) {
     const Shot line{.prefab = P1(19), .at = At(AnchorRole::Power1), .hit = Blow(multiple, 6, 3)};
+    if (!isAimed) return Fire(line);
     return Together({AimAtFoe(), Fire(line)});
 }
 

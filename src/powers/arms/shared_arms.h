@@ -17,7 +17,7 @@ Arm GreatBall(Step cry, int prefab, int effect, Place at = AtSelf(kOverShoulder)
 Arm GreatSword(Step cry, int prefab, int effect, bool isBladeShown = true);
 /// The object of a blast that swallows both fighters.
 Shot SwallowingBlast(int prefab, Place at);
-/// A line thrown from the hands.
-Step Seam(float multiple);
+/// A line thrown from the hands, and the fighter turned at its foe first if it aims.
+Step Seam(float multiple, bool isAimed = true);
 /// A bolt from the sky.
 Step Smite(int prefab, float multiple);

@@ -29,6 +29,10 @@ Vec2 AboveFloor(Vec2 point) {
     return {point.x, std::max(point.y, Field::kStandingY)};
 }
 
+void PointDown(GameObject& object) {
+    object.localRotation = -90;
+}
+
 GameObject& Spawn(const Shot& shot, PowerSlot& slot) {
     const Caster caster = slot.caster;
     GameObject& object = shot.prefab.Spawn(caster, shot.at(caster));

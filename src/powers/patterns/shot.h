@@ -62,6 +62,9 @@ struct Shot {
     std::function<void(GameObject&)> prepare{}, adjust{};
 };
 
+/// A weapon that waits for its release pointing straight down.
+void PointDown(GameObject& object);
+
 /// Puts the object on the field with its hit, unfired.
 GameObject& Spawn(const Shot& shot, PowerSlot& slot);
 
