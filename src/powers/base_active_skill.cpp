@@ -2,6 +2,7 @@
 
 #include "battle/fighter/fight.h"
 #include "data/heroes/data_ingame.h"
+#include "engine/base/log.h"
 
 void BaseActiveSkill::Init(const FighterBase& fighter, TypeActiveSkill kind) {
     caster = fighter.side;
@@ -18,7 +19,10 @@ void BaseActiveSkill::Init(const FighterBase& fighter, TypeActiveSkill kind) {
 }
 
 void BaseActiveSkill::ActiveSkill() {
-    if (IsCooldown) return;
+    if (IsCooldown) {
+        if (types == TypeActiveSkill::Skill_Kame) Log::Debug("stop here");
+        return;
+    }
     isCharging = types == TypeActiveSkill::Skill_Kame || types == TypeActiveSkill::Skill_SpiritBomb;
     isSkilling = !isCharging;
     timeChargeSkill = timeSkill = 0;

@@ -3,6 +3,7 @@
 #include "battle/camera_controller.h"
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
+#include "engine/base/log.h"
 #include "engine/scene/pool.h"
 
 namespace {
@@ -119,6 +120,7 @@ void PowerSlot::DelayEndAction(float seconds, Ending ending) {
 
 Sequence PowerSlot::IEdelayEndAction(float seconds, Ending ending) {
     co_await Seconds{seconds};
+    if (!ending.line.empty()) Log::Debug("{}", ending.line);
     Pool::Recycle(objSkill);
     RecycleAll(carried);
     if (ending.isChangeSmooth) RestoreCamera()(*this);

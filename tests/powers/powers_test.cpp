@@ -3,6 +3,7 @@
 #include "battle/sound_control_in_game.h"
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/blueprint.h"
@@ -527,6 +528,29 @@ TEST_F(Powers, TheCosmicLineLeavesItsCasterLevel) {
         // A fighter that did aim would lean.
         caster.Self().AimAtFoe(true);
         EXPECT_NE(caster.Self().Object().localRotation, 0);
+    }
+}
+
+// The debug log tells of a first power started again too soon, and of the end of the blast
+// casters' dive; the sword group's dive ends without a line.
+TEST_F(Powers, TheFirstPowerLogsATooEarlyStartAndTheEndOfADive) {
+    for (const auto& [form, endLines] : {std::pair{UchihaObito, 1}, {BankaiIchigo, 0}}) {
+        SCOPED_TRACE(EnumName(form));
+        std::vector<std::string> lines;
+        Log::SetVerbose(true);
+        Log::Redirect([&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) ADD_FAILURE() << "logged: " << line;
+            lines.emplace_back(line);
+        });
+        Meet(form, kHero);
+        Use(kFirst);
+        Steps(1);
+        hero().activeSkillPower1->ActiveSkill();
+        Wait(6);
+        Log::SetVerbose(false);
+        Log::Redirect({});
+        EXPECT_EQ(std::ranges::count(lines, "stop here"), 1);
+        EXPECT_EQ(std::ranges::count(lines, "On End Action------------------"), endLines);
     }
 }
 

@@ -18,6 +18,8 @@ constexpr BySide<int> kPlainBeamSound{kBeamSound, 8};
 /// The opponent that charges the plain beam in white.
 constexpr int kWhiteCharger = 37;
 constexpr float kDiscOvershoot = 10, kDiscSecondsPerUnit = 0.04f;
+/// The dive of the blast casters ends with a line of its own.
+constexpr Ending kDiveEnd{.disableAngle = false, .line = "On End Action------------------"};
 
 Arm Wave(int prefab, int effect, Steps charge = {GlowOn()}, BySide<int> sound = kBeamSound) {
     return {.charge = std::move(charge),
@@ -133,7 +135,7 @@ BasePowerSkill::Repertoire Power1Krillin::Arms(Caster) const {
 BasePowerSkill::Repertoire Power1KidBuu::Arms(Caster) const {
     const Place overFoe = AtFoe({-0.5f, 2});
     return {.rows = {
-                {{UchihaObito}, {.pose = PowerPose::Blade, .release = {Dive()}}},
+                {{UchihaObito}, {.pose = PowerPose::Blade, .release = {Dive(0, kDiveEnd)}}},
                 {{F::KidBuu}, Blast(10, 13, overFoe, PowerPose::Throw)},
                 {{Beerus, Zeno}, Blast(6, 9, At(Power1), PowerPose::Beam)},
                 {{F::Frieza}, Blast(6, 9, At(Power1), PowerPose::Beam)},

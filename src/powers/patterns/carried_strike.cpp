@@ -8,7 +8,8 @@
 
 namespace {
 constexpr float kShortestDash = 0.1f, kShortestDashSeconds = 0.1f;
-constexpr float kDiveHeight = 4, kDiveHangSeconds = 0.5f, kDiveSeconds = 0.4f;
+constexpr float kDiveHeight = 4, kDiveHangSeconds = 0.5f, kDiveSeconds = 0.4f,
+                kDiveEndSeconds = 0.5f;
 constexpr float kHeroDiveSmoothing = 0.01f;
 
 AnchorRole AnchorOf(Carried strike) {
@@ -78,13 +79,13 @@ Step SkillTypeDashAttack(TypeAttackMelee where, float distance) {
     };
 }
 
-Step Dive(float past) {
+Step Dive(float past, Ending ending) {
     const auto fall = [=](PowerSlot& slot) {
         const Caster caster = slot.caster;
         if (caster.IsHero()) Caster::Camera().smoothTime = kHeroDiveSmoothing;
         const Vec2 landing = InsideArena(caster.FoePosition() + Vec2{WayToFoe(caster) * past, 0});
         Appear(caster, landing + Vec2{0, kDiveHeight});
-        slot.Move(landing, kDiveSeconds, kDiveHangSeconds, {End(0.5f, kKeepTilt)});
+        slot.Move(landing, kDiveSeconds, kDiveHangSeconds, {End(kDiveEndSeconds, ending)});
     };
     return Together({CloseUpOnFoe(), Headroom(), fall, Carry(Carried::Dive, Smash(6))});
 }

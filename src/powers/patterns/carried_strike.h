@@ -36,8 +36,9 @@ enum class TypeAttackMelee { OnFrontOf, OnBehind };
 /// The fighter appears beside its foe: on its own side, or on the far one.
 Step SkillTypeDashAttack(TypeAttackMelee where, float distance);
 
-/// The fighter appears above its foe, or `past` units beyond, hangs there and falls on it.
-Step Dive(float past = 0);
+/// The fighter appears above its foe, or `past` units beyond, hangs there and falls on it; the
+/// end step follows the landing.
+Step Dive(float past = 0, Ending ending = kKeepTilt);
 
 /// The nearest point at which a fighter may be.
 Vec2 InsideArena(Vec2 point);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "battle/fighter/caster.h"
@@ -47,6 +48,8 @@ struct Ending {
     bool disableAngle = true;
     /// Gives the camera its pace and both fighters back.
     bool isChangeSmooth = true;
+    /// Written to the debug log when the wait is over.
+    std::string_view line{};
 };
 inline constexpr Ending kKeepTilt{.disableAngle = false};
 inline constexpr Ending kKeepCamera{.isChangeSmooth = false};
