@@ -554,4 +554,17 @@ TEST_F(Powers, TheFirstPowerLogsATooEarlyStartAndTheEndOfADive) {
     }
 }
 
+// The eruption belongs to its slot: what the fighter held before is let go as it rises.
+TEST_F(Powers, AnEruptionLetsGoOfTheFightersLastObject) {
+    Meet(KidBuu, kHero);
+    Use(kSecond);
+    ASSERT_TRUE(Eventually([] { return hero().isChargeSkill; }, 1));
+    GameObject& earlier = Blueprint::FromText("<object/>").Instantiate();
+    hero().objSkill = earlier;
+    ASSERT_TRUE(Eventually([] { return hero().isPowerSkill; }, 4));
+    Steps(2);
+    EXPECT_EQ(hero().objSkill.Get(), nullptr);
+    EXPECT_EQ(SkillObjects(), 1u);
+}
+
 }  // namespace

@@ -101,9 +101,10 @@ Arm Eruption(int prefab) {
     const auto slowDown = [](PowerSlot&) {
         Fight().PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
     };
+    // The eruption is the slot's alone: a hit on the caster leaves it, and whatever went before.
     return {.pose = PowerPose::Blade,
             .charge = {ChargeCry(), HandsOn()},
-            .release = {Fire(rising), slowDown}};
+            .release = {Fire(rising), LetGo(), HandsOn(), slowDown}};
 }
 }  // namespace
 

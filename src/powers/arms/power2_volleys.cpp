@@ -27,18 +27,20 @@ constexpr float kSprayInterval = 0.2f;
 Steps Missile(Caster owner, int number) {
     const auto launch = [number](GameObject& object) {
         auto& missile = *object.GetComponent<FindAndKillEnemy>();
-        const int heading = number < kRisingMissiles ? 90 : -90;
-        missile.gocbay = static_cast<float>(heading + Random::Range(-30, 30));
+        // Each is drawn upwards first; the later ones are then drawn again, downwards.
+        int heading = 90 + Random::Range(-30, 30);
+        if (number >= kRisingMissiles) heading = -90 + Random::Range(-30, 30);
+        missile.gocbay = static_cast<float>(heading);
         missile.velo = 20;
         missile.velospeed = static_cast<float>(300 + 50 * number);
     };
     HitSpec hit = Light(Spent(Blow(0.5f, 8, 3)), owner.IsHero());
     hit.timeShaking = 0.1f;
-    return {Fire({.prefab = P2(29),
-                  .at = At({Power2, Power1}),
-                  .hit = hit,
-                  .tie = Tie::None,
-                  .prepare = launch})};
+    return {HandsOff(), Fire({.prefab = P2(29),
+                              .at = At({Power2, Power1}),
+                              .hit = hit,
+                              .tie = Tie::None,
+                              .prepare = launch})};
 }
 
 /// A swarm of missiles, some launched upwards and the rest downwards.

@@ -74,8 +74,12 @@ Step Release() {
     };
 }
 
+Step LetGo() {
+    return [](PowerSlot& slot) { slot.caster.Self().objSkill = nullptr; };
+}
+
 Step Throw() {
-    return Together({[](PowerSlot& slot) { slot.caster.Self().objSkill = nullptr; }, Release()});
+    return Together({LetGo(), Release()});
 }
 
 Step SkillTypeKame(Prefab beam, AnchorRole from, HitSpec hit) {

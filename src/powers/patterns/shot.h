@@ -75,6 +75,8 @@ Step Fire(Shot shot);
 Step Hold(Shot shot);
 /// Fires whatever is still held.
 Step Release();
+/// A hit on the caster no longer removes its last object.
+Step LetGo();
 /// Fires it, and a hit on the caster no longer removes it.
 Step Throw();
 
