@@ -107,7 +107,7 @@ Sequence Read(const char* endpoint, Board board, NetController::WebCallback succ
     }
     const std::string error = !response ? "" : response->Ok() ? "Unusable" : response->error;
     LogFailure(board, !response, static_cast<bool>(failure), error);
-    if (failure) failure();
+    if (failure) failure(error);
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ void NetController::SendDataToServer() {
         {"RaidScore", ToInt<std::int64_t>(raidScore)},
     });
     Log::Debug("<color=#779933>{}</color>", record);
-    NetRunner::Send(Address("index.php"), record, false);
+    NetRunner::Upload(Address("index.php"), record);
 }
 
 void NetController::OnGetLeaderboard() {

@@ -28,7 +28,8 @@ struct BoardRow {
 class NetController {
 public:
     using WebCallback = std::function<void(const std::vector<BoardRow>&)>;
-    using FailCallback = std::function<void()>;
+    /// Told the error text, which is empty after the time-out.
+    using FailCallback = std::function<void(const std::string& error)>;
 
     static NetController* const instance;
 

@@ -12,17 +12,28 @@ namespace {
 
 constexpr const char* kPushLogKey = "keyIsOpenPushLog";
 
-void Run(HttpRequest request, bool withKey, WebCallback success, WebCallback failure) {
+/// How a reply that came is logged.
+enum class Reply { Get, Send, Upload };
+
+void Run(HttpRequest request, bool withKey, Reply reply, WebCallback success, WebCallback failure) {
     if (withKey) request.headers.emplace_back("access-key", Settings::Current().accessKey);
-    const char* verb = request.method == HttpRequest::Method::Get ? "Get" : "Send";
     Http::Send(std::move(request), [=](const HttpResponse& response) {
         if (const WebCallback& callback = response.Ok() ? success : failure) callback(response);
-        if (response.Ok()) {
-            Log::Debug("Response-{}: {} ", verb, response.text);
-        } else {
+        if (!response.Ok()) {
             Log::Debug("{}: {}", Http::WithoutQuery(response.url), response.error);
+        } else if (reply == Reply::Upload) {
+            Log::Debug("Response: {}", response.text);
+        } else {
+            Log::Debug("Response-{}: {} ", reply == Reply::Get ? "Get" : "Send", response.text);
         }
     });
+}
+
+HttpRequest Post(std::string url, std::string json) {
+    return {.url = std::move(url),
+            .method = HttpRequest::Method::Post,
+            .headers = {{"Accept", "text/json"}, {"Content-Type", "application/json"}},
+            .body = std::move(json)};
 }
 
 }  // namespace
@@ -36,16 +47,17 @@ void SetOpenPushLog(bool isOpen) {
 }
 
 void Get(std::string url, WebCallback success, WebCallback failure) {
-    Run({.url = std::move(url)}, true, std::move(success), std::move(failure));
+    Run({.url = std::move(url)}, true, Reply::Get, std::move(success), std::move(failure));
 }
 
 void Send(std::string url, std::string json, bool withKey, WebCallback success,
           WebCallback failure) {
-    Run({.url = std::move(url),
-         .method = HttpRequest::Method::Post,
-         .headers = {{"Accept", "text/json"}, {"Content-Type", "application/json"}},
-         .body = std::move(json)},
-        withKey, std::move(success), std::move(failure));
+    Run(Post(std::move(url), std::move(json)), withKey, Reply::Send, std::move(success),
+        std::move(failure));
+}
+
+void Upload(std::string url, std::string json) {
+    Run(Post(std::move(url), std::move(json)), false, Reply::Upload, {}, {});
 }
 
 void LoadEvent(const std::string& key, WebCallback success, WebCallback failure) {

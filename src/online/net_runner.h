@@ -28,6 +28,9 @@ void Get(std::string url, WebCallback success, WebCallback failure = {});
 void Send(std::string url, std::string json, bool withKey, WebCallback success = {},
           WebCallback failure = {});
 
+/// Posts JSON without the key, calls nobody back and logs the reply as "Response: " and its text.
+void Upload(std::string url, std::string json);
+
 /// Asks for the remote configuration.
 void LoadEvent(const std::string& key, WebCallback success, WebCallback failure);
 

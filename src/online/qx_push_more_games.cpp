@@ -85,8 +85,9 @@ void QX_PushMoreGames::LoadDataMoreGames() {
 }
 
 void QX_PushMoreGames::ReadList(const std::string& xml) {
+    if (xml.empty() || xml == "Page not found") return Log::Debug("don't load!");
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size())) return Log::Debug("don't load!");
+    if (!document.load_buffer(xml.data(), xml.size())) return;
     const auto apps = document.child("moregames").children("app");
     if (apps.empty()) Log::Debug(" something else!");
     for (const pugi::xml_node app : apps) {

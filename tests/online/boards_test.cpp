@@ -10,7 +10,7 @@ using Rows = std::optional<std::vector<BoardRow>>;
 
 class Boards : public OnlineTest {
 protected:
-    /// Gives the rows, or nothing if the failure callback ran.
+    /// Gives the rows, or nothing if the failure callback ran; then `error` is what it was told.
     Rows Read(decltype(&NetController::IEGetLeaderboard) read) {
         Rows rows;
         int calls = 0;
@@ -19,7 +19,10 @@ protected:
                 rows = received;
                 ++calls;
             },
-            [&] { ++calls; }));
+            [&](const std::string& told) {
+                error = told;
+                ++calls;
+            }));
         Wait(6);
         EXPECT_EQ(calls, 1);
         return rows;
@@ -37,6 +40,8 @@ protected:
                           {"RaidScore", raid}, {"IdAvt", 4},   {"StagePowerChallenge", floor}};
         NetRunner::Send(settings.boardsUrl + "api/user/index.php", record.dump(), false);
     }
+
+    std::string error;
 };
 
 TEST_F(Boards, TheUploadHoldsThePlayersRecordInOrder) {
@@ -47,8 +52,16 @@ TEST_F(Boards, TheUploadHoldsThePlayersRecordInOrder) {
     VariableSystem::PointPvp = 12.5;
     VariableSystem::IdHeroStrongestAll = 7;
     VariableSystem::CountHeroUnlocked = 2;
+    std::string replies;
+    Log::SetVerbose(true);
+    Log::Redirect([&](Log::Level, std::string_view line) {
+        if (line.starts_with("Response")) replies += std::string(line) + '|';
+    });
     NetController::instance->SendDataToServer();
     Settle();
+    Log::Redirect({});
+    Log::SetVerbose(false);
+    EXPECT_EQ(replies, "Response: {}|") << "the upload's reply is logged as it came";
 
     const ServerRequest upload = Sent("/api/user/index.php");
     EXPECT_EQ(ReplaceAll(upload.body, deviceId, "me"),
@@ -102,6 +115,7 @@ TEST_F(Boards, ABadOrLateReplyIsAFailure) {
     replySteps = 200;
     Time::SetScale(2);
     EXPECT_FALSE(Read(&NetController::IEGetLeaderboard)) << "five game seconds had passed";
+    EXPECT_EQ(error, "") << "a read that ran out of time has no error text";
     Time::SetScale(1);
     EXPECT_TRUE(Read(&NetController::IEGetLeaderboard));
 
@@ -109,6 +123,7 @@ TEST_F(Boards, ABadOrLateReplyIsAFailure) {
         server.Override("/api/user/getleaderboard.php", reply);
         EXPECT_FALSE(Read(&NetController::IEGetLeaderboard)) << reply.body.substr(0, 60);
     }
+    EXPECT_EQ(error, "HTTP 500") << "the failure is told the request's error";
 }
 
 TEST_F(Boards, AnOwnRankReplyThatCannotBeReadHasNoRowsButAnErrorOrTheTimeOutFails) {
@@ -153,7 +168,8 @@ TEST_F(Boards, ALateReadIsLoggedAsItsBoardDoes) {
     Time::SetScale(2);
     for (const auto& late : cases) {
         int failures = 0;
-        host.StartSequence((NetController::instance->*late.read)({}, [&] { ++failures; }));
+        host.StartSequence(
+            (NetController::instance->*late.read)({}, [&](const std::string&) { ++failures; }));
         Wait(6);
         EXPECT_EQ(std::exchange(lines, {}), late.withCallback);
         host.StartSequence((NetController::instance->*late.read)({}, {}));
@@ -170,7 +186,7 @@ TEST_F(Boards, AReadEndsWithItsHost) {
     Component& screen = GameObject::Create().AddComponent<Component>();
     replySteps = 10;
     screen.StartSequence(NetController::instance->IEGetLeaderboard([](auto&) { ADD_FAILURE(); },
-                                                                   [] { ADD_FAILURE(); }));
+                                                                   [](auto&) { ADD_FAILURE(); }));
     screen.Object().Destroy();
     Wait(6);
 }

@@ -76,4 +76,32 @@ TEST_F(MoreGames, TheListLeavesThisGameOutAndNamesThePromotedOne) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/app?id=games.anvil"});
 }
 
+TEST_F(MoreGames, AListThatCannotBeHadIsLoggedByWhatCame) {
+    Core::Sheduler::Init();
+    const struct {
+        std::string reply, logged;
+    } cases[] = {
+        {"", "don't load!|"},
+        {"Page not found", "don't load!|"},
+        {"<moregames><app>", ""},
+        {"<games><app/></games>", " something else!|"},
+    };
+    std::string lines;
+    Log::SetVerbose(true);
+    Log::Redirect([&](Log::Level, std::string_view line) {
+        if (line.find("load!") != line.npos || line.find("else!") != line.npos) {
+            lines += std::string(line) + '|';
+        }
+    });
+    for (const auto& list : cases) {
+        server.Override("/more_game/files/android.xml", {200, list.reply});
+        games.LoadDataMoreGames();
+        for (int step = 0; step < 70; ++step) Settle();
+        EXPECT_EQ(std::exchange(lines, {}), list.logged) << list.reply;
+        EXPECT_TRUE(games.listedGames.empty());
+    }
+    Log::Redirect({});
+    Log::SetVerbose(false);
+}
+
 }  // namespace

@@ -135,7 +135,7 @@ void FormPvP::OnGetYourRank() {
         yourRank = own->row_number;
         txtPvpRank->SetText(std::to_string(yourRank));
     };
-    const auto onFailure = [this] { OnErrorCallbackYourRank(); };
+    const auto onFailure = [this](const std::string&) { OnErrorCallbackYourRank(); };
     objLoadingRank->SetActive(true);
     StartSequence(NetController::instance->IEGetYourRank(onRows, onFailure));
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
@@ -48,10 +49,15 @@ void BoardScreen::OnGetLeaderboard() {
     if (std::exchange(isLoaded, true)) return;
     pnLoading->SetActive(true);
     objFailedConnect->SetActive(false);
+    OnRequest();
     // The manager is never hidden, and it ends with the scene, as this screen does.
     Menu().StartSequence((NetController::instance->*read)(
         [this](const std::vector<BoardRow>& rows) { OnLoaded(rows); },
-        [this] { OnErrorLoadData(); }));
+        [this](const std::string& error) { OnErrorLoadData(error); }));
+}
+
+void BoardScreen::OnFailed(const std::string& error) {
+    Log::Debug("Load Data Failed: {}", error);
 }
 
 void BoardScreen::OnLoaded(const std::vector<BoardRow>& rows) {
@@ -60,7 +66,8 @@ void BoardScreen::OnLoaded(const std::vector<BoardRow>& rows) {
     Menu().StartSequence(IEBuildRows(rows));
 }
 
-void BoardScreen::OnErrorLoadData() {
+void BoardScreen::OnErrorLoadData(const std::string& error) {
+    OnFailed(error);
     isLoaded = false;
     pnLoading->SetActive(false);
     objFailedConnect->SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/form_base.h"
@@ -28,10 +29,14 @@ protected:
     void Bind(Binder& layout) override;
     /// Told the reply's first row, if that has a score.
     virtual void OnLeader(const BoardRow&) {}
+    /// As the request starts.
+    virtual void OnRequest() {}
+    /// Told why a request failed; the panels are seen to.
+    virtual void OnFailed(const std::string& error);
 
 private:
     void OnLoaded(const std::vector<BoardRow>& rows);
-    void OnErrorLoadData();
+    void OnErrorLoadData(const std::string& error);
     Sequence IEBuildRows(std::vector<BoardRow> rows);
 
     Read read;

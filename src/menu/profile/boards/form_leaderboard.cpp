@@ -6,6 +6,7 @@
 
 #include "data/data_extenstions.h"
 #include "data/variable_system.h"
+#include "engine/base/log.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 #include "menu/menu_manager.h"
@@ -24,6 +25,12 @@ void FormLeaderboard::Bind(Binder& layout) {
 void FormLeaderboard::Open() {
     SetInforUser();
     BoardScreen::Open();
+}
+
+void FormLeaderboard::OnRequest() {
+    // The own place stays a dash until the screen opens again with the board fetched.
+    txtRank->SetText("-");
+    Log::Debug("On IE Load LB");
 }
 
 void FormLeaderboard::SetInforUser() {

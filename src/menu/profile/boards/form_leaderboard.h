@@ -11,6 +11,9 @@ public:
 private:
     void Bind(Binder& layout) override;
     void SetInforUser();
+    void OnRequest() override;
+    /// The league's board tells a failure by its panel alone.
+    void OnFailed(const std::string&) override {}
 
     Ref<Text> txtRank, txtScore, txtMatchWin, txtWinRate;
 };

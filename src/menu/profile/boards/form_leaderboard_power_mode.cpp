@@ -24,6 +24,11 @@ void FormLeaderboardPowerMode::Bind(Binder& layout) {
     layout.Field("figure", figure);
 }
 
+void FormLeaderboardPowerMode::OnRequest() {
+    txtName->SetText("-");
+    txtStage->SetText("-");
+}
+
 void FormLeaderboardPowerMode::OnLeader(const BoardRow& row) {
     const TowerLeader leader{row.Name, ToInt(row.StagePowerChallenge), HeroRow(row.CharStrongest)};
     txtName->SetText(leader.name);

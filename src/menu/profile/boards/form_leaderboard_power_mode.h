@@ -29,6 +29,7 @@ public:
 private:
     void Bind(Binder& layout) override;
     void OnLeader(const BoardRow& row) override;
+    void OnRequest() override;
 
     Ref<Text> txtName, txtStage;
     Ref<Figure> figure;
