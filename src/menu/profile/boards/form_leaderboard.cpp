@@ -25,17 +25,17 @@ void FormLeaderboard::Bind(Binder& layout) {
 void FormLeaderboard::Open() {
     SetInforUser();
     BoardScreen::Open();
+    const int rank = Menu().formPvp->yourRank;
+    txtRank->SetText(rank > 0 ? std::to_string(rank) : ">1000");
 }
 
 void FormLeaderboard::OnRequest() {
-    // The own place stays a dash until the screen opens again with the board fetched.
+    // An opening shows the own place again; asking from the failure panel leaves the dash.
     txtRank->SetText("-");
     Log::Debug("On IE Load LB");
 }
 
 void FormLeaderboard::SetInforUser() {
-    const int rank = Menu().formPvp->yourRank;
-    txtRank->SetText(rank > 0 ? std::to_string(rank) : ">1000");
     txtScore->SetText(fmt::to_string(VariableSystem::PointPvp.Get()));
 
     txtMatchWin->SetText(DataExtenstions::GetMatchWinPvp());
