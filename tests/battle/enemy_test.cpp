@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/enemy/attack_weights.h"
+#include "battle/screens/form_tutorial_in_game.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "support/duel_test.h"
@@ -52,6 +53,48 @@ TEST_F(Opponent, AStoryLevelGivesItHalfOfTwiceTheLevelsKi) {
     EXPECT_EQ(foe().MaxKi, 250);
     EXPECT_EQ(foe().Ki, 125);
     EXPECT_FLOAT_EQ(foe().incPowerKI, 1.054f);
+}
+
+TEST_F(Opponent, ATournamentFightKeepsTheHealthItWasGiven) {
+    Begin();
+    foe().Hp = 300;
+    VariableSystem::gameMode = GameMode::Tournament;
+    foe().InitInfor();
+    EXPECT_EQ(foe().Hp, 300);
+    EXPECT_EQ(foe().Ki, 100);
+}
+
+TEST_F(Opponent, ASkillHitChecksTheComboBonusEvenForNoDamageButNotInTheTutorial) {
+    Begin();
+    struct Case {
+        float damage;
+        bool isTutorial;
+        int nextCombo;
+        float hp;
+    };
+    for (const Case& one : {Case{0, false, 20, 1000}, {50, false, 20, 950}, {50, true, 10, 1000}}) {
+        Fight().formTutorial->isTutorial = one.isTutorial;
+        Fight().countHitDamePlayer = 8;
+        foe().minCheckCombo = 10;
+        foe().Hp = 1000;
+        Hit(foe(), one.damage);
+        EXPECT_EQ(Fight().countHitDamePlayer, 10) << one.damage << " " << one.isTutorial;
+        EXPECT_EQ(foe().minCheckCombo, one.nextCombo) << one.damage << " " << one.isTutorial;
+        EXPECT_EQ(foe().Hp, one.hp) << one.damage << " " << one.isTutorial;
+        Wait(1);
+    }
+    Fight().formTutorial->isTutorial = false;
+}
+
+TEST_F(Opponent, AFirstPowerItCannotPayStillNamesItsSlotAndStrikesInstead) {
+    Begin();
+    Place(0, 2);
+    foe().powerSkillCount = 1;
+    foe().Ki = 50;
+    foe().OnSkillPower1();
+    EXPECT_EQ(foe().powerSkillCount, 0);
+    EXPECT_FALSE(foe().IsOnSkillPower1);
+    EXPECT_TRUE(foe().IsOnMeleeAtk);
 }
 
 TEST_F(Opponent, ItDashesInAndItsStrikeReachesFromTheEdgeOfMeleeRange) {

@@ -89,10 +89,9 @@ void BaseEnemy::InitInfor() {
         MaxKi = kTrainingKi;
         break;
     }
-    if (!IsMode(GameMode::ApePlanet)) {
-        Hp = MaxHp;
-        Ki = std::trunc(MaxKi * 0.5f);
-    }
+    // A tournament fight keeps the health it was given; a raid boss keeps its wounds and its ki.
+    if (!IsMode(GameMode::ApePlanet) && !IsMode(GameMode::Tournament)) Hp = MaxHp;
+    if (!IsMode(GameMode::ApePlanet)) Ki = std::trunc(MaxKi * 0.5f);
     MoveSpeed = kMoveSpeed;
     incPowerKI = GetIncPowerKI(MaxKi, Ki + 10);
 }

@@ -25,7 +25,6 @@ void EnemyController::OnMeleeAtk() {
         ShowAdvance();
         DashAndStrike(target, std::abs(target.x - Position().x) * kDashSecondsPerUnit);
     } else if (IsRankedFight() && distanceToPlayerY > kStrikeHeight) {
-        ShowMove(hero.y > Position().y ? MoveType::Up : MoveType::Down);
         DashAndStrike({Position().x, hero.y}, distanceToPlayerY * kDashSecondsPerUnit);
     } else {
         activeMeleeAtk->ActiveSkill();
@@ -61,11 +60,14 @@ void EnemyController::OnSkillPower2() {
 }
 
 void EnemyController::StartPower(int power, bool& started, float cost) {
+    // One power at a time: a hero's power may send the AI on while its own is still released.
     if (started || IsCasting()) return;
     if (IsDown()) {
         mind.inititiateAI = false;
         return SetState(AIState::ResetAI);
     }
+    // The first power names its slot even when ki is short, so the mirrors follow that slot.
+    if (power == 0) powerSkillCount = 0;
     if (Ki < cost) return OnMeleeAtk();
     started = true;
     powerSkillCount = power;

@@ -3,6 +3,7 @@
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
 #include "core/random_by_weight.h"
+#include "data/enums.h"
 #include "engine/base/random.h"
 #include "powers/base_active_skill.h"
 
@@ -25,7 +26,7 @@ void EnemyController::AiAgent() {
     if (!mind.gotRandom) storeRandom = DrawChoice();
     mind.gotRandom = false;
     isBlock = isTeleport = false;
-    StopKiCharge();
+    if (isChargeKI) StopKiCharge();
 
     if (storeRandom == kMove) {
         OnMove();
@@ -48,6 +49,8 @@ void EnemyController::ChooseByKi() {
         return storeRandom == kAttack ? OnAttack() : OnMove();
     }
     if (IsMode(GameMode::ApePlanet) || (IsRankedFight() && Ki >= KiUsingTele)) return OnAttack();
+    // A ranked opponent of another style lets the choice pass, and chooses again next step.
+    if (IsRankedFight() && aiStyle != AIStyle::Style1) return;
     StartKiCharge(DrawKiTarget());
     mind.inititiateAI = false;
 }
@@ -62,14 +65,15 @@ void EnemyController::OnAttack() {
         const AttackWeights::Costs costs{activeSkillSpam->KiUsing, activeSkillPower1->KiUsing,
                                          activeSkillPower2->KiUsing, KiUsingTele};
         const bool isNear = distanceToPlayerX <= kMeleeRange;
-        const bool isSpent = Ki < std::min(costs.skill1, costs.teleport);
+        const bool isSpent =
+            Ki < std::min({costs.power2, costs.power1, costs.skill1, costs.teleport});
         if (isSpent && !isNear && RandomByWeight::RandomTwoElement(50, 50) == 1) {
             return StartKiCharge(DrawKiTarget());
         }
         weights = AttackWeights::OfStyle(aiStyle).Affordable(Ki, costs, isNear);
     }
     storeRandom = RandomByWeight::SpawnByWeight(weights.InOrder());
-    mind.nrmTimerTele = 0;
+    if (kAttackStates[storeRandom] == AIState::TeleportState) mind.nrmTimerTele = 0;
     SetState(kAttackStates[storeRandom]);
 }
 

@@ -104,7 +104,8 @@ private:
 
     bool TryBlock();
     void CountHeroHits(int hits);
-    void LoseHealth(float amount);
+    /// Takes the hit's health; a spared opponent loses none and gives the hero no combo bonus.
+    void LoseHealth(float amount, bool isSpared = false);
     /// Answers a health of zero; tells whether the opponent is beaten.
     bool CheckDeath();
     void OnBloodthirst();

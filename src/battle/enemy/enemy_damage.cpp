@@ -8,6 +8,7 @@
 #include "data/heroes/character_data.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
 #include "powers/base_active_skill.h"
 
 namespace {
@@ -27,10 +28,11 @@ CharController& Hero() {
 
 void EnemyController::TakeDamage(const HitSpec& hit, GameObject* attacker, Vec2 point) {
     isMove = isBlock = false;
+    mind.blockTimer = 0;
     if (!Fight().isEndMatch) {
         CountHeroHits(2);
         // The tutorial's opponent must last through every lesson.
-        LoseHealth(Lesson::IsRunning() ? 0 : hit.damage);
+        LoseHealth(hit.damage, Lesson::IsRunning());
     }
     ShowImpact(hit, attacker, point);
     if (hit.isTurnOffColl && attacker) {
@@ -95,8 +97,13 @@ void EnemyController::OnGroundContact() {
     if (!Land()) return;
     if (Hp > 0) {
         isStandUp = true;
-    } else if (IsBeaten()) {
+    } else if (IsMode(GameMode::Trainning)) {
+        Hp = MaxHp;
+    } else {
         boxCollider2D->SetEnabled(false);
+        StopAllSequences();
+        SetState(AIState::DieState);
+        DieState();
     }
 }
 
@@ -118,15 +125,18 @@ void EnemyController::CountHeroHits(int hits) {
     fight.HideTxtHitDame(false);
 }
 
-void EnemyController::LoseHealth(float amount) {
+void EnemyController::LoseHealth(float amount, bool isSpared) {
     GameManager& fight = Fight();
-    const bool isTower = IsMode(GameMode::PowerChallenge);
-    if (isTower && Hero().isActiveComboOfGod) {
-        const int tens = std::clamp(fight.countHitDamePlayer / 10, 1, 99);
-        amount += amount * static_cast<float>(tens) / 10;
+    if (IsMode(GameMode::PowerChallenge)) {
+        if (Hero().isActiveComboOfGod) {
+            const int tens = std::clamp(fight.countHitDamePlayer / 10, 1, 99);
+            amount += amount * static_cast<float>(tens) / 10;
+        }
+        Hp -= amount;
+    } else if (!isSpared) {
+        Hp -= amount;
+        OnCheckComboOfGod();
     }
-    Hp -= amount;
-    if (!isTower && amount > 0) OnCheckComboOfGod();
     if (fight.idFirstAtk == -1) fight.idFirstAtk = 0;
 }
 
@@ -186,6 +196,10 @@ void EnemyController::OnCheckReset() {
     const CharController& hero = Hero();
     if (!hero.activeSkillPower1->isSkilling && !hero.activeSkillPower2->isSkilling) EndCloseUp();
     InterruptSkills();
+    // What the giant form left on the field goes too.
+    if (const Ref<EnemyController>& giant = Fight().enemyOzaru; giant && giant != this) {
+        Pool::Recycle(giant->objSkill);
+    }
     IsOnSkillPower1 = IsOnSkillPower2 = false;
 }
 

@@ -10,13 +10,15 @@ namespace {
 /// An advance stops this far short of the hero.
 constexpr float kStandOff = 2;
 constexpr float kArrived = 0.01f;
+/// A move that has taken the opponent this far from the hero along x stops.
+constexpr float kLostSight = 38;
 constexpr float kDodgeDelay = 0.5f;
 constexpr float kDodgeHeight = 3;
 constexpr float kLowestDodge = -4;
 }  // namespace
 
 void EnemyController::OnMove() {
-    if (isMove) return;
+    if (isMove || isFeeze || IsBeaten()) return;
     mind.inititiateAI = false;
     isMove = true;
     SetState(AIState::MoveState);
@@ -62,7 +64,8 @@ void EnemyController::Move() {
     Vec2 position = MoveTowards(Position(), mind.vtDir, MoveSpeed * Time::Delta());
     position.x = std::clamp(position.x, -Field::kEdge, Field::kEdge);
     SetPosition(position);
-    if (glm::distance(position, mind.vtDir) < kArrived || std::abs(position.x) >= Field::kEdge) {
+    if (glm::distance(position, mind.vtDir) < kArrived || distanceToPlayerX > kLostSight ||
+        std::abs(position.x) >= Field::kEdge) {
         OnMoveEnded();
     }
 }

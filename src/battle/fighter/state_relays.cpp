@@ -72,6 +72,7 @@ class ChangeStateAnimator : public StateBehaviour {
     }
 
     void OnStateEnter(Animator& animator) override {
+        if (boolName != "skill1Count" && boolName != "idMeleeAttack") return;
         animator.SetFloat(boolName, static_cast<float>(idSkillCount));
         After(kWispDelay, [this, fist = OwnerOf(animator).collPunchs.at(idSkillCount)] {
             Pool::RecycleAfter(Pool::Spawn(effect, fist->Position()), kWispSeconds);
