@@ -34,6 +34,7 @@ TEST_F(UtilsTest, AmountsAreGroupedOrShortened) {
         {ToShortFormat(999.4f), "999"},
         {ToShortFormat(1000), "1K"},
         {ToShortFormat(1500), "1.5K"},
+        {ToShortFormat(1005), "1.01K"},
         {ToShortFormat(999999), "1000K"},
         {ToShortFormat(2e6f), "2M"},
         {ToShortFormat(1e12f), "1T"},
@@ -92,6 +93,8 @@ TEST_F(UtilsTest, AimingTurnsClockwiseFromUpAndSurvivesAnUprightLine) {
 
 TEST_F(UtilsTest, GeometryHoldsForNegativeValuesAndScaledParents) {
     EXPECT_EQ(ValueExtensions::RoundToMultiple(-15, 10), -20);
+    EXPECT_FLOAT_EQ(ValueExtensions::RoundToMultiple(0.3f, 0.2f), 0.4f)
+        << "a half, as a float holds it";
     EXPECT_EQ(ValueExtensions::FloorToMultiple(-11, 10), -20);
     EXPECT_FLOAT_EQ(NumbericExtensions::Cut(-1.279f, 2), -1.27f);
     EXPECT_EQ(VectorExtensionMethods::NearestPointOnLine({4, 0}, {3, 9}, {1, 1}), Vec2(3, 1));

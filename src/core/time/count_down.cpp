@@ -56,7 +56,6 @@ void CountDown::Init(bool onWallClock) {
     if (!SavedEnd()) ResetTime();
     const TimeSpan sinceEnd =
         SinceEnd().value_or(VariableSystem::GetNow() - SavedEnd().value_or(DateTime{}));
-    isRun = true;
     isDone = false;
     if (sinceEnd.ticks > 0) {
         countDownTime = -sinceEnd.TotalSeconds();
@@ -67,6 +66,8 @@ void CountDown::Init(bool onWallClock) {
         SavePlayTime();
         ShowText(true);
     }
+    // Set last, so that the listeners of an end found here see the countdown as it was.
+    isRun = true;
 }
 
 void CountDown::ResetTime() {

@@ -56,8 +56,9 @@ std::string Lang::GetISO3Language() {
 
 void Helper::Init() {
     if (texts) return;
+    const std::string file = Assets::Read("cod_strings.json");
     SetLang();
-    texts = nlohmann::json::parse(Assets::Read("cod_strings.json")).get<TextsByLanguage>();
+    texts = nlohmann::json::parse(file).get<TextsByLanguage>();
 }
 
 void Helper::SetLang() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -16,6 +18,24 @@ std::string Fixed(double value, int decimals) {
     const double scale = std::pow(10., decimals);
     const double rounded = std::round(value * scale) / scale;
     return fmt::format("{:.{}f}", rounded == 0 ? 0. : rounded, decimals);
+}
+
+/// At most two decimals, with no trailing zeros. A float is rounded to its first seven digits
+/// and then to the hundredth, halves up: 1.005, which a float holds as 1.00499..., gives "1.01".
+std::string UpToTwoDecimals(float value) {
+    if (!(value >= 0 && value < 1000)) return Fixed(value, 2);
+    const std::string scientific = fmt::format("{:.6e}", value);  // "d.dddddde+xx"
+    const std::int64_t digits = std::stoll(scientific.substr(0, 1) + scientific.substr(2, 6));
+    const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
+    std::int64_t divisor = 1;
+    for (int i = exponent; i < 4; ++i) divisor *= 10;
+    const std::int64_t hundredths = (digits + divisor / 2) / divisor;
+    std::string text = std::to_string(hundredths / 100);
+    if (const auto rest = hundredths % 100; rest != 0) {
+        text += fmt::format(".{:02}", rest);
+        if (text.ends_with('0')) text.pop_back();
+    }
+    return text;
 }
 
 /// K, M, B, T, then aa to zz. A float runs out long before the letters do.
@@ -52,10 +72,7 @@ std::string ToShortFormat(float value) {
     if (value < 1000 || !std::isfinite(value)) return Fixed(value, 0);
     int divisions = 0;
     for (; value >= 1000; ++divisions) value *= 0.001f;
-    std::string number = Fixed(value, 2);
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.ends_with('.')) number.pop_back();
-    return number + ThousandsSuffix(divisions);
+    return UpToTwoDecimals(value) + ThousandsSuffix(divisions);
 }
 
 std::string GetCompactNumber(double value) {

@@ -85,20 +85,26 @@ inline float AddMoreValue(float number, float add) {
     return number + add;
 }
 
-/// Halves go away from zero. `T` is `float` or `int`, as for the next two.
+/// Halves go away from zero. `T` is `float` or `int`, as for the next two; each works in single
+/// precision, and an integer's result is cut toward zero.
 template <class T>
 T RoundToMultiple(T value, T multiple) {
-    return static_cast<T>(std::round(static_cast<double>(value) / multiple) * multiple);
+    const auto v = static_cast<float>(value);
+    const auto m = static_cast<float>(multiple);
+    return static_cast<T>(v >= 0 ? std::floor((v + m / 2) / m) * m
+                                 : std::ceil((v - m / 2) / m) * m);
 }
 
 template <class T>
 T FloorToMultiple(T value, T multiple) {
-    return static_cast<T>(std::floor(static_cast<double>(value) / multiple) * multiple);
+    const auto m = static_cast<float>(multiple);
+    return static_cast<T>(std::floor(static_cast<float>(value) / m) * m);
 }
 
 template <class T>
 T CeilToMultiple(T value, T multiple) {
-    return static_cast<T>(std::ceil(static_cast<double>(value) / multiple) * multiple);
+    const auto m = static_cast<float>(multiple);
+    return static_cast<T>(std::ceil(static_cast<float>(value) / m) * m);
 }
 
 }  // namespace ValueExtensions
