@@ -72,6 +72,7 @@ void FormSelectMode::Close() {
 
 void FormSelectMode::OnClickStoryMode() {
     Log::Debug("OnClickStoryMode");
+    PlaySoundClick();
     gameMode = GameMode::Story;
     Menu().formStory->Open();
     Close();
