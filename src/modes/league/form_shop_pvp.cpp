@@ -77,7 +77,7 @@ void FormShopPvp::SelectTab(int id) {
 }
 
 void FormShopPvp::OpenComingSoon() {
+    // Each tap sets a timer of its own; the first to run out hides the note.
     imgComminSoon->SetActive(true);
-    comingSoon.Stop();
-    comingSoon = After(1.5f, [this] { imgComminSoon->SetActive(false); });
+    After(1.5f, [this] { imgComminSoon->SetActive(false); });
 }

@@ -38,5 +38,4 @@ private:
 
     std::vector<Ref<ItemHeroShopPvp>> itemHeroShops;
     Ref<GameObject> imgComminSoon;
-    SequenceHandle comingSoon;
 };
