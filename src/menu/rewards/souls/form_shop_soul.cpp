@@ -41,6 +41,7 @@ void FormShopSoul::Open() {
     FormBase::Open();
     idItemSelected = 0;
     CheckLimitedBuyItem();
+    ShowPrices(1);
 }
 
 void FormShopSoul::OnClickSelectItem(int id) {
@@ -48,6 +49,8 @@ void FormShopSoul::OnClickSelectItem(int id) {
     idItemSelected = id;
     imgSelected->Play("punch");
     CheckLimitedBuyItem();
+    // A chosen tier is priced by the soul, even when none is left to buy today.
+    ShowPrices(1);
 }
 
 void FormShopSoul::CheckLimitedBuyItem() {
@@ -60,18 +63,16 @@ void FormShopSoul::CheckLimitedBuyItem() {
     txtSelected->SetText(SoulCell::Name(Selected().soulId));
     countInBuy = std::min(1, LeftToday(Selected()));
     for (const auto& mark : objLimitOnDay) mark->SetActive(countInBuy == 0);
-    ShowPrices();
 }
 
 void FormShopSoul::SetCount(int count) {
     if (count < 1 || count > LeftToday(Selected())) return;
     PlaySoundClick();
     countInBuy = count;
-    ShowPrices();
+    ShowPrices(countInBuy);
 }
 
-void FormShopSoul::ShowPrices() {
-    const int souls = std::max(1, countInBuy);
+void FormShopSoul::ShowPrices(int souls) {
     txtCountBuy->SetText(std::to_string(countInBuy));
     txtCoinBuy->SetText(Utils::formatStringWithDot(Selected().priceCoin * souls));
     txtCoinPvpBuy->SetText(Utils::formatStringWithDot(Selected().pricePvp * souls));
@@ -92,4 +93,6 @@ void FormShopSoul::Buy(bool (*trySpend)(int), int priceOfOne) {
     Gift::Souls(Selected().soulId, countInBuy).Pay();
     SoundController::Instance()->PlaySoundWhilePlaying(MenuSound::kSouls);
     CheckLimitedBuyItem();
+    // The prices are those of the amount now offered: nothing, once the day's souls are bought.
+    ShowPrices(countInBuy);
 }

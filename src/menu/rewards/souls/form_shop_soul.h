@@ -23,7 +23,7 @@ private:
     /// Shows what is left today, and goes back to buying one soul.
     void CheckLimitedBuyItem();
     void SetCount(int count);
-    void ShowPrices();
+    void ShowPrices(int souls);
     void Buy(bool (*trySpend)(int), int priceOfOne);
 
     int idItemSelected = 0;
