@@ -1,9 +1,12 @@
 #include "core/widgets/item_tab.h"
+#include "data/cards/cards.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
+#include "menu/cards/popup_infor_item.h"
 #include "menu/heroes/form_hero.h"
 #include "menu/heroes/hero_list.h"
 #include "menu/menu_manager.h"
@@ -102,6 +105,32 @@ TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {
     ASSERT_EQ(labels.size(), 10u);
     EXPECT_EQ(labels[0]->color, Colors::kInk);
     EXPECT_EQ(labels[1]->color, kResting);
+}
+
+TEST_F(MenuScene, ASetBonusIsGreyWithItsIconsUntilThreeOfItsCardsAreWorn) {
+    constexpr Color kInactive{0.36f, 0.36f, 0.36f, 1};
+    Menu().formHero->Open();
+    PopupInforItem& popup = *Menu().popupInfoCard;
+    for (const auto& [worn, shade] : {std::pair{2, kInactive}, {3, Colors::kWhite}}) {
+        VariableSystem::LstItem.clear();
+        for (int i = 0; i < worn; ++i) {
+            auto card =
+                std::make_shared<ItemProgress>(ItemProgress{.StarType = StarType::ThreeStars});
+            VariableSystem::AddItem(card);
+            ASSERT_TRUE(Cards::Equip(*card, Hero(0)));
+        }
+        popup.Init(VariableSystem::LstItem.front());
+        // The row of the two values, each beside the icon that names it.
+        const GameObject* bonus = popup.Object().Find("setValues");
+        ASSERT_NE(bonus, nullptr);
+        const auto icons = bonus->GetComponentsInChildren<Image>();
+        const auto values = bonus->GetComponentsInChildren<Text>();
+        ASSERT_EQ(icons.size(), 2u);
+        ASSERT_EQ(values.size(), 2u);
+        for (const Image* icon : icons) EXPECT_EQ(icon->color, shade) << worn;
+        for (const Text* value : values) EXPECT_EQ(value->color, shade) << worn;
+        popup.Close();
+    }
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ void PopupInforItem::Bind(Binder& layout) {
     layout.Field("arrImgAttBasics", arrImgAttBasics);
     layout.Field("arrTxtTitleAttBasics", arrTxtTitleAttBasics);
     layout.Field("arrTxtAttBasics", arrTxtAttBasics);
+    layout.Field("arrImgAttBySet", arrImgAttBySet);
     layout.Field("arrTxtAttBySet", arrTxtAttBySet);
     layout.Field("txtTags", txtTags);
     layout.Field("objAttBySet", objAttBySet);
@@ -116,9 +117,10 @@ void PopupInforItem::ShowSetBonus() {
     const int count = DataExtenstions::CountCardsBySet(item->SetType, item->StarType,
                                                        *Menu().formHero->dataCharCurrent());
     const bool isActive = count >= kCardsInSet;
-    for (const Ref<Text>& value : arrTxtAttBySet) {
-        value->color = isActive ? Colors::kWhite : kInactiveBonus;
-    }
+    // The bonus's two values and the icons that name them are greyed out together.
+    const Color shade = isActive ? Colors::kWhite : kInactiveBonus;
+    for (const Ref<Text>& value : arrTxtAttBySet) value->color = shade;
+    for (const Ref<Image>& title : arrImgAttBySet) title->color = shade;
     txtActiveAttSet->SetText(isActive
                                  ? fmt::format("[<color='green'>{}: {}/<size=22>3</size></color> ]",
                                                Tr(Key::Activated), count)

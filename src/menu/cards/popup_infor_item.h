@@ -30,7 +30,7 @@ private:
     Ref<ItemCard> face;
     Ref<Image> imgRays;
     Ref<Text> txtNameItem, txtNameSetItem;
-    std::vector<Ref<Image>> arrImgAttBasics;
+    std::vector<Ref<Image>> arrImgAttBasics, arrImgAttBySet;
     std::vector<Ref<Text>> arrTxtTitleAttBasics, arrTxtAttBasics, arrTxtAttBySet, txtTags;
     Ref<Widget> objAttBySet;
     Ref<Text> txtActiveAttSet, txtNotActiveSet;
