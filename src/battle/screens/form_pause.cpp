@@ -62,7 +62,6 @@ void FormPause::OnClickSound() {
 }
 
 void FormPause::OnChangeMoveDir() {
-    PlaySoundClick();
     Fight().OnChangeMoveDir();
     ShowSwitches();
 }

@@ -63,7 +63,6 @@ std::string ResultScreen::WithPercent(std::string_view text, std::string_view pl
 }
 
 void ResultScreen::Leave(std::string_view scene, float delay) {
-    PlaySoundClick();
     Fight().formLoading->Init(scene, delay);
 }
 
