@@ -40,9 +40,10 @@ void CharController::OnUsingSkillBreak() {
     if (!HasSpecialLeft() || (*Fight().btnSkillCanvas)[BattleButton::Special].IsCoolingDown())
         return;
 
-    Log::Debug("OnUsingBreak");
     const bool isGiant = FighterFactory::IsGiant(characterData->skillId);
-    if (!isGiant) {
+    if (isGiant) {
+        Log::Debug("OnUsingBreak");
+    } else {
         damamgeSavedTransform = Damage;
         Damage += OnGetIncreaseDamage(Damage);
     }

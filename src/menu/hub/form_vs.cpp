@@ -6,6 +6,7 @@
 #include "data/variable_system.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/ui/text.h"
 #include "menu/menu_manager.h"
 #include "screens/form_loading.h"
@@ -55,7 +56,9 @@ void FormVS::Open() {
     const EnemyData& enemy = *DataCache::enemyDataSelected;
 
     Enter(*figureHero, std::to_string(ToIndex(hero.charId)));
-    Enter(*figureBot, Forms::OpponentLook(enemy.charId, VariableSystem::gameMode));
+    const std::string enemyLook = Forms::OpponentLook(enemy.charId, VariableSystem::gameMode);
+    Log::Debug("=====> Index Anim: {}", enemyLook);
+    Enter(*figureBot, enemyLook);
     txtHero->SetText(hero.name);
     txtBot->SetText(enemy.name);
     txtMode->SetText(Occasion());
