@@ -115,8 +115,6 @@ Sequence GameManager::ClimbToNextFloor() {
     }
     objLoadingPCMode->SetActive(true);
     canvasGroup->touchable = false;
-    HideTxtHitDame(true);
-    HideTxtHitDame(false);
     isStartMatch = false;
     isRunningTime = false;
     timeDuration = 0;

@@ -156,6 +156,20 @@ TEST_F(Match, ACountdownThatEndsOverTheItemPickStaysAndStartsNothing) {
     EXPECT_TRUE(Fight().isRunningTime);
 }
 
+TEST_F(Match, ATowerRunKeepsTheHerosComboFromOneFloorToTheNext) {
+    Load(GameMode::PowerChallenge);
+    ASSERT_TRUE(Eventually([] { return Fight().popupSelectItem->isOpened; }, 10));
+    Fight().popupSelectItem->Close();
+    ASSERT_TRUE(Eventually([] { return !Fight().popupSelectItem->isOpened; }, 2));
+    Fight().StartGame();
+    Fight().countHitDamePlayer = 7;
+    Fight().ShowHitDame(true);
+    Fight().isEndMatch = true;
+    Fight().OnWin();
+    ASSERT_TRUE(Eventually([] { return Fight().popupSelectItem->isOpened; }, 15));
+    EXPECT_EQ(Fight().countHitDamePlayer, 7);
+}
+
 TEST_F(Match, OnlyTheEndOfAMatchIsSounded) {
     Begin();
     const SoundControlInGame& sound = FightSound();
