@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/stick.h"
+#include "platform/dev_keys.h"
 #include "powers/base_active_skill.h"
 #include "support/duel_test.h"
 
@@ -49,6 +50,22 @@ TEST_F(HeroInAFight, AFinisherBrokenOffInItsWindUpLeavesNoBoxOpen) {
     Hit(hero(), 1, true);
     Wait(1);
     EXPECT_FALSE(hero().collMeleeSpecial->ActiveSelf());
+}
+
+TEST_F(HeroInAFight, TheCloneKeyCallsUpOneCloneInEveryStepThatItIsHeld) {
+    Begin();
+    const GameObject& ranks = *hero().Object().Parent();
+    const int before = ranks.ChildCount();
+    DevKeys::enabled = true;
+    DevKeys::Report("V", true);
+    for (int i = 0; i < 3; ++i) {
+        Steps(1);
+        DevKeys::EndStep();
+    }
+    DevKeys::Report("V", false);
+    Steps(1);
+    DevKeys::enabled = false;
+    EXPECT_EQ(ranks.ChildCount(), before + 3) << "and the clones call up none of their own";
 }
 
 TEST_F(HeroInAFight, ASkillNeedsItsFullKiCost) {

@@ -76,7 +76,8 @@ void CharController::ReadDeveloperKeys() {
     for (const auto& [key, direction] : kDeveloperMoves) {
         if (DevKeys::Held(key)) return Movement(direction);
     }
-    if (DevKeys::Down("V") && Fight().charController == this) Player::CloneShadowHero(*this);
+    // A clone would call up clones of its own.
+    if (DevKeys::Held("V") && Fight().charController == this) Player::CloneShadowHero(*this);
 }
 
 void CharController::UpdateReactions() {
