@@ -112,11 +112,14 @@ void PlayerController::SlideLeft(float distance, float seconds) {
 }
 
 void PlayerController::OnHit() {
+    anim->SetTrigger("Damage");
     stateManager->isHit = true;
     SlideLeft(0.25f, 0.1f);
 }
 
 void PlayerController::OnHitFalling() {
+    anim->SetBool("isHitFalling", true);
+    anim->SetTrigger("Damage");
     stateManager->isFalling = true;
     SlideLeft(2, 0.4f);
 }
