@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/stick.h"
+#include "engine/ui/widget.h"
 #include "platform/dev_keys.h"
 #include "powers/base_active_skill.h"
 #include "support/duel_test.h"
@@ -304,6 +305,20 @@ TEST_F(HeroInAFight, LeavingTheSceneWhileAGiantFadesTouchesNothingThatIsGone) {
     Load();
     Wait(3);
     EXPECT_EQ(hero().charID, DataCache::charHeroSelected->charId);
+}
+
+TEST_F(HeroInAFight, AGiantsControlsTakeTouchesAtOnceAndShowWhenItsMoonSets) {
+    DataCache::charHeroSelected->skillId = SkillSpecialID::Kurama;
+    DataCache::charHeroSelected->indexBreakthrough = 1;
+    Begin();
+    hero().OnUsingSkillBreak();
+    ASSERT_TRUE(Eventually([] { return hero().isUsingBreakThrough; }, 2));
+    const Widget& controls = *Fight().canvasGroup;
+    EXPECT_TRUE(controls.touchable);
+    Wait(0.3f);
+    EXPECT_LT(controls.alpha, 0.01f);
+    Wait(0.3f);
+    EXPECT_NEAR(controls.alpha, 1, 1e-3);
 }
 
 TEST_F(HeroInAFight, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) {

@@ -101,7 +101,7 @@ private:
 
     void UpdateSpecialForm();
     Sequence IEShowOzaru(bool isGiant);
-    void BeginForm();
+    void BeginForm(bool isGiant = false);
     /// Makes `other` the hero of the fight, in this one's place and condition.
     void HandOverTo(CharController& other);
     void OnEndOzaruSkill();

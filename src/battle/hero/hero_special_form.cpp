@@ -18,12 +18,16 @@ constexpr float kMoonLingers = 0.35f;
 constexpr float kFadeSeconds = 2;
 constexpr float kControlsFade = 0.2f;
 
-/// Stops the opponent and takes the controls away, or undoes that.
-void HoldFight(bool held) {
+void FadeControls(float alpha) {
+    GameManager::Fade(*Fight().canvasGroup, alpha, kControlsFade);
+}
+
+/// Stops the opponent and takes the controls away, or undoes that; a giant's controls show again
+/// only once its moon has set.
+void HoldFight(bool held, bool fades = true) {
     Fight().enemyController->isFeeze = held;
-    Widget& controls = *Fight().canvasGroup;
-    controls.touchable = !held;
-    GameManager::Fade(controls, held ? 0 : 1, kControlsFade);
+    Fight().canvasGroup->touchable = !held;
+    if (fades) FadeControls(held ? 0 : 1);
 }
 }  // namespace
 
@@ -71,17 +75,20 @@ Sequence CharController::IEShowOzaru(bool isGiant) {
     Fight().charController = giant;
     giant.Init();
     giant.Damage = giant.damageSaved = Damage + OnGetIncreaseDamage(Damage);
-    giant.BeginForm();
-    giant.DelayedTask(kMoonLingers, [] { Fight().OnChangeMoonlight(0); });
+    giant.BeginForm(true);
+    giant.DelayedTask(kMoonLingers, [] {
+        FadeControls(1);
+        Fight().OnChangeMoonlight(0);
+    });
     HandOverTo(giant);
 }
 
-void CharController::BeginForm() {
+void CharController::BeginForm(bool isGiant) {
     isUsingBreakThrough = true;
     isEndUsingBreak = false;
     timerDuringBreak = static_cast<float>(dataBreak->timeDuring);
     (*Fight().btnSkillCanvas)[BattleButton::Special].StartCooldown();
-    HoldFight(false);
+    HoldFight(false, !isGiant);
 }
 
 void CharController::HandOverTo(CharController& other) {
