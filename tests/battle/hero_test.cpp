@@ -13,7 +13,17 @@
 
 namespace {
 
-using HeroInAFight = Duel;
+class HeroInAFight : public Duel {
+protected:
+    /// Starts the match with a hero whose special form is a giant, and calls the giant up.
+    void BecomeGiant() {
+        DataCache::charHeroSelected->skillId = SkillSpecialID::Kurama;
+        DataCache::charHeroSelected->indexBreakthrough = 1;
+        Begin();
+        hero().OnUsingSkillBreak();
+        ASSERT_TRUE(Eventually([] { return hero().isUsingBreakThrough; }, 2));
+    }
+};
 
 TEST_F(HeroInAFight, AComboLandsTwoStrikesAndAFinisherThatKnocksDown) {
     Begin();
@@ -294,11 +304,7 @@ TEST_F(HeroInAFight, KilledByAKnockDownItGetsUpAtOnceWhenRevived) {
 }
 
 TEST_F(HeroInAFight, LeavingTheSceneWhileAGiantFadesTouchesNothingThatIsGone) {
-    DataCache::charHeroSelected->skillId = SkillSpecialID::Kurama;
-    DataCache::charHeroSelected->indexBreakthrough = 1;
-    Begin();
-    hero().OnUsingSkillBreak();
-    ASSERT_TRUE(Eventually([] { return hero().isUsingBreakThrough; }, 2));
+    ASSERT_NO_FATAL_FAILURE(BecomeGiant());
     EXPECT_EQ(&foe().Foe(), Fight().charOzaru.Get());
     hero().timerDuringBreak = 0;
     Tap("J");
@@ -308,11 +314,7 @@ TEST_F(HeroInAFight, LeavingTheSceneWhileAGiantFadesTouchesNothingThatIsGone) {
 }
 
 TEST_F(HeroInAFight, AGiantsControlsTakeTouchesAtOnceAndShowWhenItsMoonSets) {
-    DataCache::charHeroSelected->skillId = SkillSpecialID::Kurama;
-    DataCache::charHeroSelected->indexBreakthrough = 1;
-    Begin();
-    hero().OnUsingSkillBreak();
-    ASSERT_TRUE(Eventually([] { return hero().isUsingBreakThrough; }, 2));
+    ASSERT_NO_FATAL_FAILURE(BecomeGiant());
     const Widget& controls = *Fight().canvasGroup;
     EXPECT_TRUE(controls.touchable);
     Wait(0.3f);
