@@ -85,12 +85,13 @@ Sequence DragonSkillShot::DoDisAppearDragon() {
     hops.Stop();
     target = caster.FoePosition();
     MoveToDir(target, glm::distance(Position(), target) * kDiveSecondsPerUnit)
-        .OnComplete(*this, [this] { Object().Destroy(); });
+        .OnComplete(*this, [this] { isHandedBack ? Pool::Recycle(Object()) : Object().Destroy(); });
 }
 
 DragonSkillShot2::DragonSkillShot2() {
     timeAtkTarget = 0.9f;
     degreesPerRadian = glm::degrees(1.f);
+    isHandedBack = true;
 }
 
 void DragonSkillShot2::OnInit() {

@@ -16,6 +16,8 @@ protected:
     float timeAtkTarget = 1.3f;
     /// A little short of the true figure, which bends its flight.
     float degreesPerRadian = 57;
+    /// At the end of its dive it goes back to the pool instead of being destroyed.
+    bool isHandedBack = false;
 
 private:
     void Update() override;

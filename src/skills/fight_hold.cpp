@@ -10,6 +10,12 @@
 #include "engine/ui/stick.h"
 #include "engine/ui/widget.h"
 
+namespace {
+void SetUntouchable(Component& collider, bool held) {
+    collider.SetEnabled(!held);
+}
+}  // namespace
+
 std::vector<FightHold::Claim>& FightHold::Claims() {
     static std::vector<Claim> claims;
     return claims;
@@ -71,8 +77,16 @@ void FightHold::HideMarker(FighterBase& target) {
 }
 
 void FightHold::MakeUntouchable(FighterBase& target) {
-    Take(target.GetComponent<Collider>(),
-         [](Component& collider, bool held) { collider.SetEnabled(!held); });
+    Take(target.GetComponent<Collider>(), SetUntouchable);
+}
+
+void FightHold::MakeTouchable(FighterBase& target) {
+    auto* collider = target.GetComponent<Collider>();
+    if (!collider) return;
+    const bool isKept = std::ranges::any_of(Claims(), [&](const Claim& claim) {
+        return claim.subject.Get() == collider && claim.flip == SetUntouchable;
+    });
+    if (!isKept) collider->SetEnabled(true);
 }
 
 template <class Test>

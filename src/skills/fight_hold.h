@@ -33,6 +33,8 @@ public:
     void HideMarker(FighterBase& fighter);
     /// Nothing can touch the fighter.
     void MakeUntouchable(FighterBase& fighter);
+    /// Switches the fighter's collider on again, unless a hold keeps it untouchable.
+    static void MakeTouchable(FighterBase& fighter);
 
     void Release();
     /// Whether the use that took this hold has ended, whether or not the hold still lives.

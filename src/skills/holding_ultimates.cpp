@@ -17,7 +17,8 @@ constexpr CharacterID kHastyForm = CharacterID::LuffyFourthGearTankMan;
 
 constexpr size_t kRingBeams = 8;
 constexpr float kRingRadius = 3;
-constexpr float kRingBeamLength = 20;
+/// A beam grows until its end is beyond this, along its own x.
+constexpr float kRingBeamEnd = -20;
 constexpr float kRingNarrowing = 0.5f;
 constexpr Seconds kTick{0.01f};
 }  // namespace
@@ -56,11 +57,14 @@ Sequence UltimateThanos68::Fly() {
         co_await NextFrame{};
         Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
         if (glm::distance(Position(), caster.FoePosition()) < distanceActive) {
+            // Once it has stopped it goes only this way, so that the hold is always given back.
             co_await TurnOnAffterSkill();
-            break;
+            Pool::Recycle(Object());
+            co_return;
         }
     }
-    Pool::Recycle(Object());
+    // It missed, and it took nothing.
+    Object().Destroy();
 }
 
 void UltimateThanos68::Swallow() const {
@@ -92,6 +96,7 @@ Sequence UltimateThanos68::TurnOnAffterSkill() {
 
     Arm(true);
     hold.Release();
+    FightHold::MakeTouchable(caster.Self());
     if (caster.IsHero() && !ownerIsHasty) Swallow();
     co_await Seconds{0.1f};
 }
@@ -112,14 +117,30 @@ void UltimateThanos69::Bind(Binder& layout) {
 void UltimateThanos69::OnInit() {
     if (caster.IsHero()) hit.isHitFalling = false;
     Object().SetPosition(caster.FoePosition());
+    // Turned the way its owner looks at the foe.
+    PointAlong(caster.FoePosition() - caster.Position());
+    LayOut();
+    for (const Ref<Collider>& box : collider2Ds) box->SetEnabled(false);
+    Tween::Scale(*centre, 1, 0.7f).SetEase(Ease::Linear);
+}
+
+void UltimateThanos69::OnAction() {
+    LayOut();
+    StartSequence(IEStartDrawLine());
+}
+
+void UltimateThanos69::LayOut() const {
+    // Each beam stands on the rim at its own angle and keeps that angle in the world, however the
+    // ring is turned. Its end runs along its -x, which is mirrored while the ring faces left, so
+    // that it runs into the ring on either side.
+    const float mirror = Direction(Object().Rotation()).x < 0 ? -1.f : 1.f;
     for (size_t k = 0; k < kRingBeams; ++k) {
         const float angle = 360.f * static_cast<float>(k) / kRingBeams;
         GameObject& beam = lineRenderers[k]->Object();
         beam.localPosition = Direction(angle) * kRingRadius;
-        beam.localRotation = angle + 180;
-        collider2Ds[k]->SetEnabled(false);
+        beam.SetRotation(angle);
+        beam.localScale.x = mirror * std::abs(beam.localScale.x);
     }
-    Tween::Scale(*centre, 1, 0.7f).SetEase(Ease::Linear);
 }
 
 Sequence UltimateThanos69::IEStartDrawLine() {
@@ -136,7 +157,8 @@ Sequence UltimateThanos69::IEStartDrawLine() {
     co_await CloseIn(1);
     for (const Ref<Line>& beam : lineRenderers) {
         while (beam->endWidth > 0) {
-            beam->SetWidth(std::max(0.f, beam->endWidth - kRingNarrowing));
+            beam->endWidth -= kRingNarrowing;
+            beam->startWidth -= kRingNarrowing;
             co_await kTick;
         }
     }
@@ -145,11 +167,12 @@ Sequence UltimateThanos69::IEStartDrawLine() {
 }
 
 Sequence UltimateThanos69::CloseIn(size_t first) {
-    while (lineRenderers[first]->Point(1).x < kRingBeamLength) {
+    while (lineRenderers[first]->Point(1).x > kRingBeamEnd) {
         for (size_t k = first; k < kRingBeams; k += 2) {
             collider2Ds[k]->Object().SetPosition(caster.FoePosition());
             collider2Ds[k]->SetEnabled(true);
-            lineRenderers[k]->SetPoint(1, {lineRenderers[k]->Point(1).x + valueCrease, 0});
+            const Vec2 end = lineRenderers[k]->Point(1);
+            lineRenderers[k]->SetPoint(1, {end.x - valueCrease, end.y});
             co_await kTick;
         }
     }

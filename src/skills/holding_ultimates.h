@@ -38,9 +38,10 @@ class UltimateThanos69 : public BaseSkill {
 protected:
     void Bind(Binder& layout) override;
     void OnInit() override;
-    void OnAction() override { StartSequence(IEStartDrawLine()); }
+    void OnAction() override;
 
 private:
+    void LayOut() const;
     Sequence IEStartDrawLine();
     Sequence CloseIn(size_t first);
 

@@ -5,11 +5,11 @@
 #include "engine/draw/art.h"
 #include "engine/scene/component.h"
 
-/// A flip-book on a `<sprite>`: it shows its frames once and leaves the sprite empty.
+/// A flip-book on a `<sprite>`: it shows its first seven frames once and leaves the sprite empty.
 class SkillChumToNhen : public Component {
 public:
     void Run() { StartSequence(Set()); }
-    /// The number after the last frame shows nothing.
+    /// Frame 7 shows nothing.
     void SetSprite(size_t frame) const;
 
 protected:

@@ -38,6 +38,10 @@ void SkillsMovement::Bind(Binder& layout) {
     if ((isMoveNormal || isMoveCurves || isMoveUp) && life > 0) {
         layout.Fail("only a shot that stands has a life: the others end beyond the field");
     }
+    // Turned, it would rise across the field, and one turned on its side would never end.
+    if (isMoveUp && !isMoveNormal && !isMoveCurves && isRotation) {
+        layout.Fail("a rising shot does not turn");
+    }
 }
 
 void SkillsMovement::ChangeAnimation(std::string_view name) const {
@@ -99,8 +103,9 @@ void SkillsMovement::Update() {
         Object().SetPosition(Lerp(Position(), caster.FoePosition(), share));
         isOver |= HasLeftField();
     } else if (isMoveUp) {
-        Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
-        isOver |= Position().y > kRiseBound;
+        // It rises along its own axes, and only its height can end it.
+        Object().Translate(vtMoves * speed * Time::Delta());
+        isOver |= std::abs(Position().y) > kRiseBound;
     }
     if (isOver) Pool::Recycle(Object());
 }

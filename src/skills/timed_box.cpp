@@ -22,6 +22,7 @@ Sequence TimedBox::Run() {
     Place();
     SetOpen(true);
     co_await Seconds{window.seconds};
+    Unplace();
     SetOpen(false);
     if (window.isLast) Object().Destroy();
 }

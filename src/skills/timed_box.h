@@ -22,6 +22,8 @@ protected:
     void OnAction() override { StartSequence(Run()); }
     /// Places the box just before it opens.
     virtual void Place() {}
+    /// Sets it back as it shuts.
+    virtual void Unplace() {}
 
     Window window;
     Ref<GameObject> objLight;
@@ -31,13 +33,14 @@ private:
     void SetOpen(bool open) const;
 };
 
-/// A light that points at the foe for a second.
+/// A light that points at the foe for a second, and is levelled as it goes.
 class SkillPower1Kefla : public TimedBox {
 public:
     SkillPower1Kefla() : TimedBox({.delay = 0, .seconds = 1}) {}
 
 protected:
     void Place() override { PointAtFoe(); }
+    void Unplace() override { Object().localRotation = 0; }
 };
 
 /// A strike from above, on the place where the foe stands half a second after `Action`.
