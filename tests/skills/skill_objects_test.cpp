@@ -5,6 +5,8 @@
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/line.h"
+#include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/stick.h"
@@ -12,6 +14,7 @@
 #include "skills/fight_hold.h"
 #include "skills/find_and_kill_enemy.h"
 #include "skills/great_skill_thanos69.h"
+#include "skills/skill_chum_to_nhen.h"
 #include "skills/skill_spawner.h"
 #include "support/duel_test.h"
 
@@ -25,7 +28,8 @@ constexpr const TemplateList &kQuick = GameManager::arrPrefabSkill1,
                              &kFirst = GameManager::arrPrefabSkillPower1,
                              &kSecond = GameManager::arrPrefabSkillPower2;
 constexpr int kBlast = 34, kRing = 35, kArsenal = 24, kBoulder = 31, kTunnel = 58, kCurving = 59,
-              kSentShot = 45, kQueen = 54, kLurker = 41, kLiveBullet = 21, kCage = 12;
+              kSentShot = 45, kQueen = 54, kLurker = 41, kLiveBullet = 21, kCage = 12, kRising = 10,
+              kAimedLight = 11, kDragon = 9, kNest = 57;
 
 /// The part of a template with that id.
 GameObject& Part(const GameObject& object, std::string_view id) {
@@ -34,6 +38,31 @@ GameObject& Part(const GameObject& object, std::string_view id) {
     }
     throw std::out_of_range(std::string(id));
 }
+
+/// How its object went: hidden at once, as the pool takes objects back, or left as it was until
+/// the end of the step, as destroying does; and how it was turned then.
+class Farewell : public Component {
+public:
+    struct Seen {
+        bool isGone = false;
+        bool wasHidden = false;
+        float rotation = 0;
+    };
+
+    static std::shared_ptr<const Seen> On(GameObject& object) {
+        auto seen = std::make_shared<Seen>();
+        object.AddComponent<Farewell>().seen = seen;
+        return seen;
+    }
+
+protected:
+    void OnDisable() override {
+        if (!seen->isGone) *seen = {true, !Object().ActiveSelf(), Object().localRotation};
+    }
+
+private:
+    std::shared_ptr<Seen> seen;
+};
 
 class Skills : public Duel {
 protected:
@@ -527,5 +556,165 @@ TEST_F(Skills, AnOpponentsArsenalFreezesItOnlyWhileTheArsenalExists) {
     Pool::Recycle(arsenal);
     Steps(2);
     EXPECT_FALSE(foe().isFeeze);
+}
+}  // namespace
+
+namespace {
+TEST_F(Skills, ARisingShotRisesAlongItsOwnUpAndEndsBeyondTheBoundThatWayLies) {
+    Begin();
+    for (const auto [turn, bound] : {std::pair{0.f, 20.f}, {180.f, -20.f}}) {
+        Reset();
+        const Ref<GameObject> shot = Fire(kHero, kSecond, kRising, foe().Position());
+        shot->localRotation = turn;
+        float last = 0;
+        while (shot) {
+            last = shot->Position().y;
+            Steps(1);
+        }
+        EXPECT_NEAR(last, bound, 1) << turn;
+    }
+    // One that turned could rise across the field for good.
+    const Blueprint turning = Blueprint::FromText(
+        R"(<object class="SkillsMovement" isMoveUp="true" speed="20" isRotation="true"/>)");
+    EXPECT_THROW(turning.Instantiate(), AssetError);
+}
+
+TEST_F(Skills, ACreatureOfAGroupGoesBackToThePoolAfterItsDiveAndALoneOneIsDestroyed) {
+    Begin();
+    Reset();
+    const Ref<GameObject> lone = Charge(kHero, kSecond, kDragon);
+    const auto loneEnd = Farewell::On(*lone);
+    ActionSkill(*lone);
+    const Ref<GameObject> nest = SkillSpawner::Spawn(kHero, kFirst, kNest, hero().Position());
+    std::vector<std::shared_ptr<const Farewell::Seen>> groupEnds;
+    for (auto* creature : nest->GetComponentsInChildren<DragonSkillShot2>()) {
+        groupEnds.push_back(Farewell::On(creature->Object()));
+    }
+    ASSERT_FALSE(groupEnds.empty());
+    nest->GetComponent<SkillsPowerSnake>()->InitSkill(kHero, {.damage = 1, .isHitFalling = false});
+    Wait(3);
+    EXPECT_TRUE(loneEnd->isGone);
+    EXPECT_FALSE(loneEnd->wasHidden);
+    for (const auto& end : groupEnds) {
+        EXPECT_TRUE(end->isGone);
+        EXPECT_TRUE(end->wasHidden);
+    }
+}
+
+TEST_F(Skills, ABlastThatMissesIsDestroyedAndOneThatHeldTheFightGoesBackToThePool) {
+    Begin();
+    for (const bool isMissed : {false, true}) {
+        SCOPED_TRACE(isMissed ? "missed" : "held");
+        Reset(-4, 4);
+        const Ref<GameObject> blast = Charge(kHero, kSecond, kBlast, Vec2{-2, foe().Position().y});
+        const auto end = Farewell::On(*blast);
+        ActionSkill(*blast);
+        // It keeps the way it set out on, away from a foe that is no longer there.
+        if (isMissed) foe().SetPosition({-9, foe().Position().y});
+        Lifetime(blast);
+        EXPECT_TRUE(end->isGone);
+        EXPECT_EQ(end->wasHidden, !isMissed);
+        EXPECT_EQ(HitsBy(kHero), isMissed ? 0 : 1);
+        ExpectAllGivenBack();
+    }
+}
+
+TEST_F(Skills, ABlastsStrikeLetsItsOwnerBeTouchedAgainUnlessAnotherHoldKeepsItUntouchable) {
+    Begin();
+    for (const bool isKeptByAHold : {false, true}) {
+        SCOPED_TRACE(isKeptByAHold ? "kept by a hold" : "switched off");
+        Reset();
+        FightHold other{hero(), kHero};
+        if (isKeptByAHold) {
+            other.MakeUntouchable(hero());
+        } else {
+            hero().boxCollider2D->SetEnabled(false);
+        }
+        Lifetime(Fire(kHero, kSecond, kBlast));
+        EXPECT_EQ(HitsBy(kHero), 1);
+        EXPECT_EQ(hero().boxCollider2D->Enabled(), !isKeptByAHold);
+        other.Release();
+        EXPECT_TRUE(hero().boxCollider2D->Enabled());
+    }
+}
+
+TEST_F(Skills, ARingIsTurnedFromItsOwnerToItsTargetAndItsBeamsRunIntoItOnEitherSide) {
+    Begin();
+    for (const float heroX : {-4.f, 4.f}) {
+        for (const Caster owner : {kHero, kFoe}) {
+            SCOPED_TRACE(testing::Message() << EnumName(owner.Side()) << ", hero at " << heroX);
+            Reset(heroX, -heroX);
+            const Ref<GameObject> ring = Charge(owner, kSecond, kRing);
+            const float facing = owner.FoePosition().x > owner.Position().x ? 1.f : -1.f;
+            EXPECT_NEAR(Direction(ring->Rotation()).x, facing, 1e-3f);
+            const std::vector<Line*> beams = ring->GetComponentsInChildren<Line>();
+            ASSERT_EQ(beams.size(), 8u);
+            for (size_t k = 0; k < beams.size(); ++k) {
+                const GameObject& beam = beams[k]->Object();
+                EXPECT_NEAR(DeltaAngle(beam.Rotation(), 45.f * static_cast<float>(k)), 0, 0.01f);
+                const Vec2 run = beam.WorldTransform().ApplyToVector({-1, 0});
+                const Vec2 inward = ring->Position() - beam.Position();
+                EXPECT_GT(glm::dot(Normalized(run), Normalized(inward)), 0.999f) << k;
+            }
+            Pool::Recycle(ring);
+        }
+    }
+}
+
+TEST_F(Skills, ARingsBeamsNarrowByHalfAUnitAtBothEnds) {
+    const Blueprint tapered = Blueprint::FromText(
+        R"(<object class="UltimateThanos69"><object id="centre"/>
+            <line id="lineRenderers" width="2 1" repeat="8"/>
+            <circle id="collider2Ds" radius="0.6" enabled="false" repeat="8"><ChildCollision/></circle>
+        </object>)");
+    Begin();
+    Reset();
+    const Ref<GameObject> ring = Pool::Spawn(tapered, foe().Position());
+    ActionSkill(InitSkill(*ring, kHero, {.damage = 1}));
+    const std::vector<Line*> beams = ring->GetComponentsInChildren<Line>();
+    ASSERT_TRUE(Eventually([&] { return beams.back()->endWidth <= 0; }, 5));
+    for (const Line* beam : beams) {
+        EXPECT_EQ(beam->endWidth, 0);
+        EXPECT_EQ(beam->startWidth, 1);
+    }
+    Lifetime(ring);
+    ExpectAllGivenBack();
+}
+
+TEST_F(Skills, AFlipBookShowsItsFirstSevenFramesAndThenNothing) {
+    const std::vector<std::string> frames{"skills/button",   "skills/peal",  "skills/coil",
+                                          "skills/orbits",   "skills/briar", "effects/net",
+                                          "effects/needles", "skills/moon",  "skills/sickle"};
+    std::string names;
+    for (const std::string& frame : frames) names += frame + " ";
+    const Blueprint nine = Blueprint::FromText(
+        fmt::format(R"(<sprite class="SkillChumToNhen" frequency="0.5" allSprite="{}"/>)", names));
+    Begin();
+    const Ref<GameObject> book = Pool::Spawn(nine, {});
+    book->GetComponent<SkillChumToNhen>()->Run();
+    const Sprite& sprite = *book->GetComponent<Sprite>();
+    Wait(0.25f);
+    for (size_t frame = 0; frame < 9; ++frame) {
+        EXPECT_EQ(sprite.GetArt(), frame < 7 ? Art(frames[frame]) : Art()) << frame;
+        Wait(0.5f);
+    }
+    Pool::Recycle(book);
+
+    const Blueprint tooShort = Blueprint::FromText(
+        R"(<sprite class="SkillChumToNhen" allSprite="skills/moon skills/sickle"/>)");
+    EXPECT_THROW(tooShort.Instantiate(), AssetError);
+}
+
+TEST_F(Skills, TheAimedLightIsLevelledAsItGoes) {
+    Begin();
+    Reset();
+    const Ref<GameObject> light = Charge(kHero, kFirst, kAimedLight, foe().Position() - Vec2{3, 3});
+    const auto end = Farewell::On(*light);
+    ActionSkill(*light);
+    Steps(2);
+    EXPECT_NEAR(light->localRotation, 45, 1);
+    Lifetime(light);
+    EXPECT_TRUE(end->isGone);
+    EXPECT_EQ(end->rotation, 0);
 }
 }  // namespace
