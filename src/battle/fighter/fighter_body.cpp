@@ -26,6 +26,10 @@ constexpr float kLightStop = 3 * Time::kStep, kHeavyStop = 5 * Time::kStep;
 constexpr float kDustEvery = 1.3f;
 constexpr float kPuffSeconds = 0.7f;
 
+/// The spacing of a silhouette's points along a limb, and the head's radius, for a body of size 1.
+constexpr float kSilhouetteSpacing = 0.08f;
+constexpr float kHeadRadius = 0.3f;
+
 float SizeOf(const FighterBase& fighter) {
     return fighter.skeletonRig->CurrentLook().size;
 }
@@ -69,6 +73,34 @@ void FighterBody::Reappear() {
 void FighterBody::Transform() {
     isSettled = false;
     Puff(burst, fighter->Position());
+}
+
+std::vector<Vec2> FighterBody::Silhouette() const {
+    const Skeleton& skeleton = *fighter->skeletonRig;
+    if (!skeleton.visible || skeleton.tint.a <= 0 || !skeleton.Object().ActiveInHierarchy()) return {};
+    const Affine toWorld = skeleton.Object().WorldTransform();
+    const auto at = [&](Socket socket) { return toWorld.Apply(skeleton.SocketPosition(socket)); };
+    const float scale = std::abs(skeleton.Object().WorldScale().y) * SizeOf(*fighter);
+
+    std::vector<Vec2> points;
+    const auto limb = [&](Vec2 from, Vec2 to) {
+        const int steps = std::max(1, static_cast<int>(glm::distance(from, to) /
+                                                        (kSilhouetteSpacing * scale)));
+        for (int i = 0; i <= steps; ++i) points.push_back(Lerp(from, to, Ratio(i, steps)));
+    };
+    const Vec2 hip = at(Socket::Hip), chest = at(Socket::Chest), head = at(Socket::Head);
+    limb(hip, chest);
+    limb(chest, head);
+    for (const Socket hand : {Socket::HandFront, Socket::HandBack}) limb(chest, at(hand));
+    for (const Socket foot : {Socket::FootFront, Socket::FootBack}) limb(hip, at(foot));
+    // The head is the largest single piece: a disc of points.
+    const float radius = kHeadRadius * scale;
+    for (float y = -radius; y <= radius; y += kSilhouetteSpacing * scale) {
+        for (float x = -radius; x <= radius; x += kSilhouetteSpacing * scale) {
+            if (x * x + y * y <= radius * radius) points.push_back(head + Vec2{x, y});
+        }
+    }
+    return points;
 }
 
 void FighterBody::LateUpdate() {

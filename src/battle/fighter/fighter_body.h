@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/math.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
 
@@ -24,6 +27,9 @@ public:
     void Reappear();
     /// The burst in which one body replaces another.
     void Transform();
+    /// Points spread evenly over the drawn body, in the world: trunk, limbs and head. None while
+    /// the body is not drawn.
+    std::vector<Vec2> Silhouette() const;
 
 private:
     void Bind(Binder& layout) override;
