@@ -11,7 +11,6 @@
 #include "data/arenas.h"
 #include "data/fighter_ids.h"
 #include "engine/base/random.h"
-#include "engine/draw/art.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -67,8 +66,7 @@ std::vector<Disc> Controls() {
     }
     Stick& stick = *controls.joystick;
     if (stick.Object().ActiveInHierarchy()) {
-        static const Art kBase("ui/stick");
-        discs.push_back({stick.ScreenCentre(), kBase.Bounds().w / 2, Strength(stick)});
+        discs.push_back({stick.ScreenCentre(), stick.RingRadius(), Strength(stick)});
     }
     return discs;
 }
@@ -123,7 +121,11 @@ public:
         }
         Report::Add(fmt::format("frames{}", shape));
         if (hidden) Report::Add(fmt::format("hidden{}", shape));
-        if (off) Report::Add(fmt::format("offScreen{}", shape));
+        // A close-up leaves the other fighter out by design.
+        const CameraController& follow = *Fight().cameraController;
+        if (off && follow.isDualTarget && !follow.isZoomIn) {
+            Report::Add(fmt::format("offScreen{}", shape));
+        }
         hiddenRun = hidden ? hiddenRun + 1 : 0;
         Report::Max("longestHiddenSeconds", hiddenRun * Time::kStep);
         const float gap = std::abs(Fight().charController->Position().x -
