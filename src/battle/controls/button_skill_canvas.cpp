@@ -1,11 +1,15 @@
 #include "battle/controls/button_skill_canvas.h"
 
+#include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
+#include "battle/fighter/fighter_body.h"
 #include "battle/hero/char_controller.h"
 #include "data/heroes/character_data.h"
 #include "data/heroes/data_ingame.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/stick.h"
 #include "powers/base_active_skill.h"
 
@@ -13,6 +17,35 @@ REGISTER_COMPONENT(ButtonSkillCanvas);
 
 namespace {
 constexpr float kTeleportCooldown = 2;
+
+/// A control fades to this while a fighter is behind it, and goes either way at this pace.
+constexpr float kGivenWay = 0.3f, kFadePerSecond = 7;
+/// A fighter this near a control's rim, in design pixels, already makes it fade.
+constexpr float kFadeMargin = 28;
+
+/// The drawn bodies of both fighters, as points on the canvas.
+std::vector<Vec2> BodiesOnCanvas() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Vec2 canvas = Canvas::Size();
+    const Affine toCanvas = camera->CurrentView().Onto({0, 0, canvas.x, canvas.y});
+    std::vector<Vec2> points;
+    for (const FighterBase* fighter :
+         {static_cast<const FighterBase*>(Fight().charController.Get()),
+          static_cast<const FighterBase*>(Fight().enemyController.Get())}) {
+        for (const Vec2 point : fighter->body->Silhouette())
+            points.push_back(toCanvas.Apply(point));
+    }
+    return points;
+}
+
+void FadeIfBehind(Widget& control, Vec2 centre, float radius, const std::vector<Vec2>& bodies) {
+    const float reach = radius + kFadeMargin;
+    const bool isBehind = std::ranges::any_of(
+        bodies, [&](Vec2 point) { return glm::distance(point, centre) < reach; });
+    control.alpha =
+        MoveTowards(control.alpha, isBehind ? kGivenWay : 1, kFadePerSecond * Time::kStep);
+}
 }  // namespace
 
 void ButtonSkillCanvas::Bind(Binder& layout) {
@@ -94,4 +127,16 @@ void ButtonSkillCanvas::Update() {
         hero.limitUseBreak == 0 || (*this)[BattleButton::Special].IsCoolingDown();
     for (const auto& mark : objSpecialReady) mark->SetActive(!isWaiting && hero.HasSpecialLeft());
     objLimistUseBreak->SetActive(!isWaiting && hero.indexUseBreak >= hero.limitUseBreak);
+    GiveWay();
+}
+
+void ButtonSkillCanvas::GiveWay() {
+    const std::vector<Vec2> bodies = BodiesOnCanvas();
+    for (const auto& input : arrInput) {
+        Button& button = *input->button;
+        const Rect drawn = button.ScreenRect();
+        FadeIfBehind(button, drawn.Centre(), std::min(drawn.w, drawn.h) / 2, bodies);
+    }
+    // The stick's touch area is larger than its ring.
+    FadeIfBehind(*joystick, joystick->ScreenCentre(), joystick->RingRadius(), bodies);
 }

@@ -33,6 +33,11 @@ constexpr float kHeadRadius = 0.3f;
 float SizeOf(const FighterBase& fighter) {
     return fighter.skeletonRig->CurrentLook().size;
 }
+
+/// How large the body is drawn, which may be larger than what the rules know of it.
+float DrawnSizeOf(const FighterBase& fighter) {
+    return SizeOf(fighter) * fighter.skeletonRig->drawnSize;
+}
 }  // namespace
 
 void FighterBody::Bind(Binder& layout) {
@@ -54,7 +59,7 @@ void FighterBody::HitStop(bool isHeavy) {
 
 float FighterBody::FrontX() const {
     return fighter->Position().x + RestingOffset().x +
-           fighter->Facing() * kHalfWidth * SizeOf(*fighter);
+           fighter->Facing() * kHalfWidth * DrawnSizeOf(*fighter);
 }
 
 void FighterBody::Thud() {
@@ -77,15 +82,16 @@ void FighterBody::Transform() {
 
 std::vector<Vec2> FighterBody::Silhouette() const {
     const Skeleton& skeleton = *fighter->skeletonRig;
-    if (!skeleton.visible || skeleton.tint.a <= 0 || !skeleton.Object().ActiveInHierarchy()) return {};
+    if (!skeleton.visible || skeleton.tint.a <= 0 || !skeleton.Object().ActiveInHierarchy())
+        return {};
     const Affine toWorld = skeleton.Object().WorldTransform();
     const auto at = [&](Socket socket) { return toWorld.Apply(skeleton.SocketPosition(socket)); };
-    const float scale = std::abs(skeleton.Object().WorldScale().y) * SizeOf(*fighter);
+    const float scale = std::abs(skeleton.Object().WorldScale().y) * DrawnSizeOf(*fighter);
 
     std::vector<Vec2> points;
     const auto limb = [&](Vec2 from, Vec2 to) {
-        const int steps = std::max(1, static_cast<int>(glm::distance(from, to) /
-                                                        (kSilhouetteSpacing * scale)));
+        const int steps =
+            std::max(1, static_cast<int>(glm::distance(from, to) / (kSilhouetteSpacing * scale)));
         for (int i = 0; i <= steps; ++i) points.push_back(Lerp(from, to, Ratio(i, steps)));
     };
     const Vec2 hip = at(Socket::Hip), chest = at(Socket::Chest), head = at(Socket::Head);
@@ -185,7 +191,7 @@ Vec2 FighterBody::Soles() const {
 
 void FighterBody::Puff(const Blueprint& effect, Vec2 at) const {
     GameObject& puff = Pool::Spawn(effect, at);
-    puff.localScale *= SizeOf(*fighter);
+    puff.localScale *= DrawnSizeOf(*fighter);
     puff.GetComponent<Effect>()->SetGlow(fighter->skeletonRig->GlowColor());
     Pool::RecycleAfter(puff, kPuffSeconds);
 }

@@ -20,6 +20,7 @@ constexpr Vec2 kShadowSize{340, 58};
 void Skeleton::Bind(Binder& layout) {
     BindPerformer(layout);
     layout.Value("floor", floorY);
+    layout.Value("drawnSize", drawnSize);
     layout.Value("order", order);
     layout.Value("color", tint);
 }
@@ -42,7 +43,8 @@ void Skeleton::Animate() {
 }
 
 Affine Skeleton::RigToDrawing() const {
-    return Affine::Trs({0, kHipHeight * kArtUnitsPerWorldUnit}, 0, {flipX ? -1 : 1, 1});
+    return Affine::Trs({0, kHipHeight * kArtUnitsPerWorldUnit}, 0,
+                       Vec2{flipX ? -1 : 1, 1} * drawnSize);
 }
 
 Vec2 Skeleton::SocketPosition(Socket socket) const {
@@ -65,7 +67,8 @@ void Skeleton::DrawShadow(Painter& painter, const Affine& drawingToWorld) const 
     static const Art kBlot("effects/glow");
     const Vec2 hip = drawingToWorld.origin;
     const float nearness = 1 - 0.6f * Clamp01((hip.y - kHipHeight - *floorY) / kShadowFadesAbove);
-    const float size = CurrentLook().size * std::abs(Object().WorldScale().y) * nearness;
+    const float size =
+        CurrentLook().size * drawnSize * std::abs(Object().WorldScale().y) * nearness;
 
     const Painter::Scope scope(painter);
     painter.Transform(drawingToWorld.Inverse() * Affine::Translation({hip.x, *floorY}) *

@@ -29,6 +29,9 @@ public:
     void Draw(Painter& painter) override;
 
     bool visible = true;
+    /// Drawn this much larger than its look, from the soles up (`drawnSize="1.3"`). What the rules
+    /// know of the body, its sockets aside, stays as large as the look.
+    float drawnSize = 1;
     /// The world height on which the shadow falls (`floor="-5.5"`); without one there is no shadow.
     std::optional<float> floorY;
 

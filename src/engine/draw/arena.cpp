@@ -43,7 +43,8 @@ void Parallax::Enter(Surroundings& around) const {
     const float usual = Camera::HeightAt(Camera::kUsualFieldOfView);
     const auto heightSeen = [&](float height) { return usual * std::pow(height / usual, share.x); };
     const View own{kRestingViewCentre + (around.view.centre - kRestingViewCentre) * share,
-                   heightSeen(around.view.height), share == Vec2{} ? 0 : around.view.turn};
+                   heightSeen(around.view.HeightIn(around.area)),
+                   share == Vec2{} ? 0 : around.view.turn};
     around.transform = own.Onto(around.area) * Object().LocalTransform();
     around.detail = own.height / heightSeen(Camera::HeightAt(kClosestFieldOfView));
     around.tint = around.tint * Lerp(Colors::kWhite, dramaTint, around.drama);

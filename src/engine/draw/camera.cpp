@@ -12,8 +12,12 @@ Ref<Camera> mainCamera;
 }  // namespace
 
 Affine View::Onto(Rect area) const {
-    const float scale = area.h / height;
+    const float scale = area.h / HeightIn(area);
     return Affine::Trs(area.Centre(), turn, {scale, -scale}) * Affine::Translation(-centre);
+}
+
+float View::HeightIn(Rect area) const {
+    return area.w > 0 ? std::max(height, width * area.h / area.w) : height;
 }
 
 Camera* Camera::Main() {
@@ -25,11 +29,14 @@ float Camera::HeightAt(float degrees) {
 }
 
 View Camera::CurrentView() const {
-    return {Object().Position() + shakeOffset, ViewHeight(), Object().Rotation() + shakeTurn};
+    const float width = leastWidth * HeightAt(fieldOfView) / HeightAt(kUsualFieldOfView);
+    return {Object().Position() + shakeOffset, ViewHeight(), Object().Rotation() + shakeTurn,
+            width};
 }
 
 void Camera::Bind(Binder& layout) {
     layout.Value("fov", fieldOfView);
+    layout.Value("leastWidth", leastWidth);
 }
 
 void Camera::OnEnable() {

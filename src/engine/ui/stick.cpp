@@ -48,6 +48,10 @@ Vec2 Stick::DirectionOfKey(std::string_view key) const {
     return kWays[static_cast<std::size_t>(found - hotkeys.begin()) % kWays.size()];
 }
 
+float Stick::RingRadius() const {
+    return base.Bounds().w / 2;
+}
+
 bool Stick::HasHotkey(std::string_view key) const {
     return DirectionOfKey(key) != Vec2{};
 }

@@ -14,6 +14,8 @@ public:
     void Push(Vec2 direction);
     /// The way in which a key pushes it, or the zero vector.
     Vec2 DirectionOfKey(std::string_view key) const;
+    /// The drawn ring's, in design pixels, about the centre of its box.
+    float RingRadius() const;
 
     /// -1..1, right and up.
     float h = 0;

@@ -90,7 +90,8 @@ std::pair<float, float> Covered(const std::vector<Vec2>& points, const std::vect
     for (const Vec2 point : points) {
         if (!canvas.Contains(point)) ++outside;
         for (const Disc& disc : discs) {
-            if (disc.strength > kHidingStrength && glm::distance(point, disc.centre) < disc.radius) {
+            if (disc.strength > kHidingStrength &&
+                glm::distance(point, disc.centre) < disc.radius) {
                 ++behind;
                 break;
             }
@@ -128,8 +129,8 @@ public:
         }
         hiddenRun = hidden ? hiddenRun + 1 : 0;
         Report::Max("longestHiddenSeconds", hiddenRun * Time::kStep);
-        const float gap = std::abs(Fight().charController->Position().x -
-                                   Fight().enemyController->Position().x);
+        const float gap =
+            std::abs(Fight().charController->Position().x - Fight().enemyController->Position().x);
         Report::Max("widestGap", gap);
     }
 
@@ -154,8 +155,7 @@ float DrawnHeight() {
 
 CharacterID AnyForm() {
     const std::vector<CharacterID> forms = EnumValues<CharacterID>();
-    return forms.at(static_cast<std::size_t>(
-        Random::Range(0, static_cast<int>(forms.size()))));
+    return forms.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(forms.size()))));
 }
 
 void Run(const SweepOptions& options) {
@@ -167,11 +167,14 @@ void Run(const SweepOptions& options) {
         const GameMode mode = kModes.at(job / kShapes.size() % kModes.size());
         runOptions.size = shape.size;
         Random::Seed(runOptions.seed + job);
-        FightSetup setup{.mode = mode, .hero = AnyForm(), .foe = AnyForm(),
-                         .level = Random::Range(1, 222), .arena = job % arenas};
-        Report::context = fmt::format("fight {} at {}: {} {} against {}, arena {}", job, shape.name,
-                                      EnumName(mode), EnumName(setup.hero), EnumName(setup.foe),
-                                      setup.arena);
+        FightSetup setup{.mode = mode,
+                         .hero = AnyForm(),
+                         .foe = AnyForm(),
+                         .level = Random::Range(1, 222),
+                         .arena = job % arenas};
+        Report::context =
+            fmt::format("fight {} at {}: {} {} against {}, arena {}", job, shape.name,
+                        EnumName(mode), EnumName(setup.hero), EnumName(setup.foe), setup.arena);
         Driver driver;
         StartFight(driver, setup);
         if (!driver.WaitUntil(IsMatchRunning, Driver::kAwaitSeconds)) {
@@ -195,8 +198,9 @@ void Run(const SweepOptions& options) {
                               : 0.;
         };
         const double hidden = percent("hidden"), off = percent("offScreen");
-        Report::Print(fmt::format("{}: hidden in {:.2f}% of {:.0f} frames, off the screen in {:.2f}%",
-                                  shape.name, hidden, frames, off));
+        Report::Print(
+            fmt::format("{}: hidden in {:.2f}% of {:.0f} frames, off the screen in {:.2f}%",
+                        shape.name, hidden, frames, off));
         Report::Set(fmt::format("hiddenPercent{}", shape.name), hidden);
         Report::Set(fmt::format("offScreenPercent{}", shape.name), off);
         worst = std::max(worst, static_cast<float>(hidden));
