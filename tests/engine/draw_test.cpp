@@ -143,9 +143,11 @@ TEST_F(Drawing, ArenasCoverEveryViewAndNeverRasteriseInMidFight) {
         auto& arena = Blueprint::Load(file.substr(0, file.rfind('.'))).Instantiate();
         Frame();
         const std::size_t loaded = renderer.Statistics().cachedBytes;
-        for (const float fov : {30.f, 60.f}) {
+        // The widest least width shows as much height here as the fight's view does on 4:3.
+        for (const auto [fov, leastWidth] : {std::pair{30.f, 0.f}, {60.f, 0.f}, {60.f, 40.f}}) {
             for (const Vec2 corner : {Vec2{-18, -5.5f}, {18, -5.5f}, {-18, 7}, {18, 7}}) {
                 camera.fieldOfView = fov;
+                camera.leastWidth = leastWidth;
                 camera.Object().localPosition = corner;
                 const Pixels pixels = Frame();
                 for (int y = 0; y < kSize.y; ++y) {
@@ -159,6 +161,31 @@ TEST_F(Drawing, ArenasCoverEveryViewAndNeverRasteriseInMidFight) {
         }
         EXPECT_EQ(renderer.Statistics().cachedBytes, loaded) << file;
         arena.SetActive(false);
+    }
+}
+
+TEST(View, ANarrowAreaSeesMoreHeightToShowTheLeastWidth) {
+    struct Case {
+        float areaWidth;
+        float shownHeight;
+    };
+    const View view{.height = 10, .width = 20};
+    for (const auto [areaWidth, shownHeight] :
+         {Case{1600, 10}, {800, 10}, {400, 20}, {300, 80.f / 3}}) {
+        const Rect area{0, 0, areaWidth, 400};
+        EXPECT_NEAR(view.HeightIn(area), shownHeight, 0.001f) << areaWidth;
+        const Vec2 top = view.Onto(area).Apply({0, shownHeight / 2});
+        EXPECT_NEAR(top.y, 0, 0.01f) << areaWidth;
+        EXPECT_GE(view.Onto(area).Apply({-10, 0}).x, -0.01f) << areaWidth;
+    }
+}
+
+TEST_F(Drawing, EveryFieldOfViewKeepsItsShareOfTheLeastWidth) {
+    auto& camera = *Build(R"(<camera leastWidth="22"/>)").GetComponent<Camera>();
+    for (const float fov : {30.f, 45.f, 60.f}) {
+        camera.fieldOfView = fov;
+        const View view = camera.CurrentView();
+        EXPECT_NEAR(view.width / view.height, 22 / Camera::HeightAt(60), 0.0001f) << fov;
     }
 }
 

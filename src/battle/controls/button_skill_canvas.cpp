@@ -19,7 +19,7 @@ namespace {
 constexpr float kTeleportCooldown = 2;
 
 /// A control fades to this while a fighter is behind it, and goes either way at this pace.
-constexpr float kGivenWay = 0.3f, kFadePerSecond = 7;
+constexpr float kGivenWay = 0.4f, kFadePerSecond = 7;
 /// A fighter this near a control's rim, in design pixels, already makes it fade.
 constexpr float kFadeMargin = 28;
 

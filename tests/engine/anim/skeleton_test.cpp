@@ -39,6 +39,22 @@ TEST_F(SkeletonTest, FeetStayPlantedWhileEveryBodyBreathes) {
     }
 }
 
+TEST_F(SkeletonTest, ALargerDrawingGrowsFromTheSoles) {
+    constexpr float kLarger = 1.35f;
+    const Vec2 soles{0, -Skeleton::kHipHeight};
+    for (const char* look : {"0", "giant_1"}) {
+        skeleton.SetLook(look);
+        for (const Socket socket : EnumValues<Socket>()) {
+            skeleton.drawnSize = 1;
+            const Vec2 usual = skeleton.SocketPosition(socket);
+            skeleton.drawnSize = kLarger;
+            const Vec2 grown = soles + (usual - soles) * kLarger;
+            EXPECT_NEAR(glm::distance(skeleton.SocketPosition(socket), grown), 0, 0.001f)
+                << look << " " << EnumName(socket);
+        }
+    }
+}
+
 TEST_F(SkeletonTest, AFreezeHoldsThePictureButNotTheClip) {
     skeleton.Play("punch_a", false);
     Steps(4);
