@@ -18,7 +18,7 @@ constexpr float kDistance = 10;
 constexpr float kPresetAmount = 6, kPresetDuration = 1.5f, kSwingRest = 0.01f;
 
 /// How far the view looks below the camera when it is wide, and in a close-up.
-constexpr float kFarLookDown = 1.7f, kCloseUpLookDown = 1.1f;
+constexpr float kFarLookDown = 1.7f, kCloseUpLookDown = 0.75f;
 /// The room that a flying fighter needs between its hip and the top of the view.
 constexpr float kHeadroom = 3;
 /// How much higher a close-up with headroom looks.

@@ -20,6 +20,8 @@ constexpr float kTeleportCooldown = 2;
 
 /// A control fades to this while a fighter is behind it, and goes either way at this pace.
 constexpr float kGivenWay = 0.4f, kFadePerSecond = 7;
+/// How often the controls look for a fighter behind them; the fades themselves run every step.
+constexpr int kStepsBetweenLooks = 6;
 /// A fighter this near a control's rim, in design pixels, already makes it fade.
 constexpr float kFadeMargin = 28;
 
@@ -33,18 +35,11 @@ std::vector<Vec2> BodiesOnCanvas() {
     for (const FighterBase* fighter :
          {static_cast<const FighterBase*>(Fight().charController.Get()),
           static_cast<const FighterBase*>(Fight().enemyController.Get())}) {
-        for (const Vec2 point : fighter->body->Silhouette())
+        for (const Vec2 point : fighter->body->Silhouette()) {
             points.push_back(toCanvas.Apply(point));
+        }
     }
     return points;
-}
-
-void FadeIfBehind(Widget& control, Vec2 centre, float radius, const std::vector<Vec2>& bodies) {
-    const float reach = radius + kFadeMargin;
-    const bool isBehind = std::ranges::any_of(
-        bodies, [&](Vec2 point) { return glm::distance(point, centre) < reach; });
-    control.alpha =
-        MoveTowards(control.alpha, isBehind ? kGivenWay : 1, kFadePerSecond * Time::kStep);
 }
 }  // namespace
 
@@ -131,12 +126,25 @@ void ButtonSkillCanvas::Update() {
 }
 
 void ButtonSkillCanvas::GiveWay() {
-    const std::vector<Vec2> bodies = BodiesOnCanvas();
-    for (const auto& input : arrInput) {
-        Button& button = *input->button;
-        const Rect drawn = button.ScreenRect();
-        FadeIfBehind(button, drawn.Centre(), std::min(drawn.w, drawn.h) / 2, bodies);
+    std::vector<Widget*> controls;
+    for (const auto& input : arrInput) controls.push_back(input->button.Get());
+    controls.push_back(joystick.Get());
+
+    if (Time::Frame() % kStepsBetweenLooks == 0 || hidesFighter.size() != controls.size()) {
+        const std::vector<Vec2> bodies = BodiesOnCanvas();
+        hidesFighter.assign(controls.size(), false);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Rect drawn = controls[i]->ScreenRect();
+            // The stick's touch area is larger than its ring.
+            const float radius = controls[i] == joystick.Get() ? joystick->RingRadius()
+                                                               : std::min(drawn.w, drawn.h) / 2;
+            const float reach = radius + kFadeMargin;
+            hidesFighter[i] = std::ranges::any_of(
+                bodies, [&](Vec2 point) { return glm::distance(point, drawn.Centre()) < reach; });
+        }
     }
-    // The stick's touch area is larger than its ring.
-    FadeIfBehind(*joystick, joystick->ScreenCentre(), joystick->RingRadius(), bodies);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        controls[i]->alpha = MoveTowards(controls[i]->alpha, hidesFighter[i] ? kGivenWay : 1,
+                                         kFadePerSecond * Time::kStep);
+    }
 }

@@ -49,4 +49,6 @@ private:
     Ref<GameObject> objLimistUseBreak;
     /// The glow behind the special button, and its label.
     std::vector<Ref<GameObject>> objSpecialReady;
+    /// Whether a fighter was behind each button, and then the stick, when they last looked.
+    std::vector<bool> hidesFighter;
 };

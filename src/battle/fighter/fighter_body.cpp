@@ -85,7 +85,8 @@ std::vector<Vec2> FighterBody::Silhouette() const {
     if (!skeleton.visible || skeleton.tint.a <= 0 || !skeleton.Object().ActiveInHierarchy())
         return {};
     const Affine toWorld = skeleton.Object().WorldTransform();
-    const auto at = [&](Socket socket) { return toWorld.Apply(skeleton.SocketPosition(socket)); };
+    const std::vector<Vec2> sockets = skeleton.SocketPositions();
+    const auto at = [&](Socket socket) { return toWorld.Apply(sockets.at(ToIndex(socket))); };
     const float scale = std::abs(skeleton.Object().WorldScale().y) * DrawnSizeOf(*fighter);
 
     std::vector<Vec2> points;

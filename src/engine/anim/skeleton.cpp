@@ -51,6 +51,15 @@ Vec2 Skeleton::SocketPosition(Socket socket) const {
     return (kArtToWorld * RigToDrawing()).Apply(Rig(CurrentLook(), CurrentPose()).At(socket));
 }
 
+std::vector<Vec2> Skeleton::SocketPositions() const {
+    const Rig rig(CurrentLook(), CurrentPose());
+    const Affine toObject = kArtToWorld * RigToDrawing();
+    std::vector<Vec2> positions;
+    for (const Socket socket : EnumValues<Socket>())
+        positions.push_back(toObject.Apply(rig.At(socket)));
+    return positions;
+}
+
 void Skeleton::Draw(Painter& painter) {
     if (!visible || tint.a <= 0) return;
     const Affine drawingToWorld = Object().WorldTransform() * kArtToWorld;

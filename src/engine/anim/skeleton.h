@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/anim/performer.h"
 #include "engine/anim/socket.h"
@@ -18,6 +19,8 @@ public:
 
     /// In object space: world units, y up, flipX applied.
     Vec2 SocketPosition(Socket socket) const;
+    /// All of them, in the order of `Socket`, for the cost of one.
+    std::vector<Vec2> SocketPositions() const;
     Color MainColor() const { return CurrentLook().main; }
     Color TrimColor() const { return CurrentLook().trim; }
     Color AccentColor() const { return CurrentLook().accent; }
