@@ -81,6 +81,11 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// What the renderer's cache of pictures holds.
+double PicturesMiB(Driver& driver) {
+    return static_cast<double>(driver.TheRenderer().Statistics().cachedBytes) / (1 << 20);
+}
+
 /// The most this process has held in memory at once.
 double PeakMiB() {
     std::ifstream status("/proc/self/status");
@@ -238,7 +243,7 @@ void MeasureGrowth(int fights) {
     Report::context = "fight after fight";
     Driver driver;
     driver.Launch();
-    double settled = 0;
+    double settled = 0, settledPictures = 0;
     for (int fight = 1; fight <= fights; ++fight) {
         Report::context = fmt::format("fight {} of {}", fight, fights);
         StartBusiestFight(driver, true);
@@ -253,11 +258,17 @@ void MeasureGrowth(int fights) {
         driver.WaitUntil([] { return !Scenes::IsLoading(); }, kIntroSeconds);
         driver.Wait(1);
         driver.Picture();
-        if (fight == kSettledFight) settled = ResidentMiB();
+        if (fight == kSettledFight) {
+            settled = ResidentMiB();
+            settledPictures = PicturesMiB(driver);
+        }
     }
     Report::Set("fights", fights);
     if (fights > kSettledFight) {
-        Report::Set("growthPercent", (ResidentMiB() - settled) / settled * 100);
+        // The picture cache rises and falls within its budget as it drops what has gone unused,
+        // so it is left out on both sides.
+        const double grown = ResidentMiB() - PicturesMiB(driver) - (settled - settledPictures);
+        Report::Set("growthPercent", grown / settled * 100);
     }
     Report::Max("peakMiB", PeakMiB());
 }
