@@ -42,18 +42,17 @@ void Skeleton::Animate() {
     airborne = Clamp01((soles - *floorY) / kFeetHangAbove);
 }
 
-Affine Skeleton::RigToDrawing() const {
-    return Affine::Trs({0, kHipHeight * kArtUnitsPerWorldUnit}, 0,
-                       Vec2{flipX ? -1 : 1, 1} * drawnSize);
+Affine Skeleton::RigToDrawing(float size) const {
+    return Affine::Trs({0, kHipHeight * kArtUnitsPerWorldUnit}, 0, Vec2{flipX ? -1 : 1, 1} * size);
 }
 
 Vec2 Skeleton::SocketPosition(Socket socket) const {
-    return (kArtToWorld * RigToDrawing()).Apply(Rig(CurrentLook(), CurrentPose()).At(socket));
+    return (kArtToWorld * RigToDrawing(1)).Apply(Rig(CurrentLook(), CurrentPose()).At(socket));
 }
 
 std::vector<Vec2> Skeleton::SocketPositions() const {
     const Rig rig(CurrentLook(), CurrentPose());
-    const Affine toObject = kArtToWorld * RigToDrawing();
+    const Affine toObject = kArtToWorld * RigToDrawing(drawnSize);
     std::vector<Vec2> positions;
     for (const Socket socket : EnumValues<Socket>())
         positions.push_back(toObject.Apply(rig.At(socket)));
@@ -66,8 +65,8 @@ void Skeleton::Draw(Painter& painter) {
     if (floorY) DrawShadow(painter, drawingToWorld);
 
     const Painter::Scope scope(painter);
-    painter.Transform(RigToDrawing());
-    const Vec2 drift = (drawingToWorld * RigToDrawing()).Inverse().ApplyToVector(velocity);
+    painter.Transform(RigToDrawing(drawnSize));
+    const Vec2 drift = (drawingToWorld * RigToDrawing(drawnSize)).Inverse().ApplyToVector(velocity);
     DrawBody(painter, drift, tint.a < 1);
 }
 

@@ -17,9 +17,10 @@ class Skeleton : public Drawable, public Performer {
 public:
     static constexpr float kHipHeight = 1.1f;
 
-    /// In object space: world units, y up, flipX applied.
+    /// In object space: world units, y up, flipX applied; where the rules' body has it, whatever
+    /// `drawnSize` is, since skills and effects that the rules read start there.
     Vec2 SocketPosition(Socket socket) const;
-    /// All of them, in the order of `Socket`, for the cost of one.
+    /// All of them as drawn, `drawnSize` included, in the order of `Socket`.
     std::vector<Vec2> SocketPositions() const;
     Color MainColor() const { return CurrentLook().main; }
     Color TrimColor() const { return CurrentLook().trim; }
@@ -33,15 +34,15 @@ public:
 
     bool visible = true;
     /// Drawn this much larger than its look, from the soles up (`drawnSize="1.3"`). What the rules
-    /// know of the body, its sockets aside, stays as large as the look.
+    /// know of the body, its sockets included, stays as large as the look.
     float drawnSize = 1;
     /// The world height on which the shadow falls (`floor="-5.5"`); without one there is no shadow.
     std::optional<float> floorY;
 
 private:
     void Animate() override;
-    /// From rig space to the space in which drawables draw.
-    Affine RigToDrawing() const;
+    /// From rig space to the space in which drawables draw, at that size over the look's.
+    Affine RigToDrawing(float size) const;
     void DrawShadow(Painter& painter, const Affine& drawingToWorld) const;
 
     Vec2 lastPosition{};

@@ -39,7 +39,7 @@ TEST_F(SkeletonTest, FeetStayPlantedWhileEveryBodyBreathes) {
     }
 }
 
-TEST_F(SkeletonTest, ALargerDrawingGrowsFromTheSoles) {
+TEST_F(SkeletonTest, ALargerDrawingGrowsFromTheSolesAndLeavesTheRulesSockets) {
     constexpr float kLarger = 1.35f;
     const Vec2 soles{0, -Skeleton::kHipHeight};
     for (const char* look : {"0", "giant_1"}) {
@@ -47,10 +47,13 @@ TEST_F(SkeletonTest, ALargerDrawingGrowsFromTheSoles) {
         for (const Socket socket : EnumValues<Socket>()) {
             skeleton.drawnSize = 1;
             const Vec2 usual = skeleton.SocketPosition(socket);
+            EXPECT_EQ(skeleton.SocketPositions().at(ToIndex(socket)), usual);
             skeleton.drawnSize = kLarger;
             const Vec2 grown = soles + (usual - soles) * kLarger;
-            EXPECT_NEAR(glm::distance(skeleton.SocketPosition(socket), grown), 0, 0.001f)
+            EXPECT_NEAR(glm::distance(skeleton.SocketPositions().at(ToIndex(socket)), grown), 0,
+                        0.001f)
                 << look << " " << EnumName(socket);
+            EXPECT_EQ(skeleton.SocketPosition(socket), usual) << look << " " << EnumName(socket);
         }
     }
 }
