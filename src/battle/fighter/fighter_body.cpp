@@ -167,8 +167,15 @@ Vec2 FighterBody::ChargePoint() const {
 }
 
 void FighterBody::FollowHands() {
-    const auto follow = [this](GameObject& glow, Socket hand) {
-        if (glow.ActiveSelf()) glow.localPosition = fighter->skeletonRig->SocketPosition(hand);
+    const Skeleton& skeleton = *fighter->skeletonRig;
+    std::vector<Vec2> drawn;
+    const auto follow = [&](GameObject& glow, Socket hand) {
+        if (!glow.ActiveSelf()) return;
+        // What the rules read stands on the rules' hand; what is seen, on the larger drawn one.
+        glow.localPosition = skeleton.SocketPosition(hand);
+        if (drawn.empty()) drawn = skeleton.SocketPositions();
+        const Vec2 shift = (drawn.at(ToIndex(hand)) - glow.localPosition) / glow.localScale;
+        for (const auto& child : glow.Children()) child->localPosition = shift;
     };
     follow(*fighter->effHandL, Socket::HandFront);
     follow(*fighter->effHandR, Socket::HandBack);
