@@ -168,8 +168,14 @@ TEST_F(HeroInAFight, ATeleportEndsBehindTheFoeAtItsHeight) {
     hero().SetPosition({6, -4.4f});
     foe().SetPosition({1, 3});
     Tap("L");
-    Wait(0.5f);
+    Wait(0.1f);
+    EXPECT_TRUE(hero().isTeleport);
+    EXPECT_FALSE(hero().anim->GetBool("isTeleport")) << "it stands until it vanishes";
+    EXPECT_EQ(hero().Position().x, 6);
+    EXPECT_TRUE(Eventually([] { return hero().anim->GetBool("isTeleport"); }, 0.2f));
     EXPECT_EQ(hero().Position(), Vec2(1 - 0.8f, 3));
+    Wait(0.3f);
+    EXPECT_FALSE(hero().anim->GetBool("isTeleport"));
     Tap("L");
     EXPECT_EQ(hero().Ki, 175) << "cooling down";
 }

@@ -204,7 +204,7 @@ void FighterBase::UpdateAnimator() {
     graph.SetFloat("attackCount", static_cast<float>(timePressed));
     graph.SetBool("isSkill1", IsShooting());
     graph.SetFloat("skill1Count", static_cast<float>(skill1Count));
-    graph.SetBool("isTeleport", isTeleport);
+    graph.SetBool("isTeleport", IsHero() ? isTeleportShown : isTeleport);
     graph.SetBool("isBlock", isBlock);
     graph.SetBool("isChargeKI", isChargeKI);
     graph.SetFloat("Movement", shownMove == MoveType::None ? 0 : 1);

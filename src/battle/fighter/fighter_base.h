@@ -92,6 +92,8 @@ public:
     bool isBlock = false;
     bool isChargeKI = false;
     bool isTeleport = false;
+    /// The hero takes its teleport pose only once it vanishes, a moment after the request.
+    bool isTeleportShown = false;
     bool isHit = false;
     bool isFalling = false;
     bool isStandUp = false;

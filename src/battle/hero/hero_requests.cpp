@@ -99,10 +99,12 @@ void CharController::OnTeleport() {
 
 Sequence CharController::IETeleport(float delay) {
     co_await Seconds{delay};
+    isTeleportShown = true;
     TeleportBehindFoe(kBehindFoe);
     co_await Seconds{kTeleportRecovery};
     isTeleport = false;
     if (Lesson::Pass(Lesson::kTeleport)) Ki = MaxKi;
+    isTeleportShown = false;
 }
 
 bool CharController::CanCast(const BaseActiveSkill& slot) const {
