@@ -83,7 +83,9 @@ void EnemyController::ResetAI() {
     mind.gotRandom = mind.inititiateAI = false;
     if (isFalling) isFalling = isStandUp = false;
 
-    storeRandom = IsRankedFight() ? 0 : RandomByWeight::RandomTwoElement(60, 40);
+    // A ranked fight always takes the short wait, and its draw uses up a number as any reset does.
+    storeRandom = IsRankedFight() ? RandomByWeight::SpawnByWeight(std::array{100.f, 0.f})
+                                  : RandomByWeight::RandomTwoElement(60, 40);
     SetState(storeRandom == 0 ? AIState::CloseState : AIState::NormalState);
 }
 
