@@ -12,8 +12,9 @@
 REGISTER_COMPONENT(StarMissionList);
 
 namespace {
-constexpr Key kSkillNames[] = {Key::ControlMelee, Key::ControllSkill1, Key::ControlPower1,
-                               Key::ControlPower2, Key::ControlTele};
+/// The missions name the skills in the game's first language, whatever language the player reads.
+constexpr std::string_view kSkillNames[] = {"Melee strike", "Quick shot", "Power skill 1",
+                                            "Power skill 2", "Teleport"};
 
 /// What stands for the "X" of the mission's text, if it has one.
 std::optional<std::string> Subject(const MisionData& mission) {
@@ -23,7 +24,7 @@ std::optional<std::string> Subject(const MisionData& mission) {
     case TagType: return TrName(DataStarStoryMode::TagName(mission.tag));
     case TimeType: return FloatText(mission.timeToWin);
     case SkillType1:
-    case SkillType2: return Tr(kSkillNames[mission.idSkill]);
+    case SkillType2: return std::string(kSkillNames[mission.idSkill]);
     case HPType1:
     case HPType2: return FloatText(mission.percentHP * 100);
     case HitComboType: return std::to_string(mission.hitCombo);
