@@ -34,8 +34,8 @@ Step IEActiveSkillToppo(int count, int prefab, std::function<void(GameObject&)> 
 
 /// A ram through the foe.
 Step WaitCaptain() {
-    return Together(
-        {Carry(Carried::Dash, Blow(4, 3, 3)), Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
+    return Soon(
+        0.01f, {Carry(Carried::Dash, Blow(4, 3, 3)), Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
 }
 
 /// A release that takes its time.

@@ -131,7 +131,7 @@ BasePowerSkill::Repertoire Power2Spiderman::Arms(Caster) const {
     const Shot pin{.prefab = P2(27), .hit = Blow(7, 2), .tie = Tie::Bonus, .prepare = PointDown};
     return {.rows = {
                 {{SpidermanOrginal, VenomOriginal},
-                 Gathered({HandsOff(), Fire(pin)}, PowerPose::Throw)},
+                 Gathered({Soon(0, {HandsOff(), Fire(pin)})}, PowerPose::Throw)},
                 {{SpidermanCosmic}, Gathered({Seam(8, false)})},
             }};
 }

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kCopies = 6;
-constexpr float kInterval = 0.5f, kRushSeconds = 4;
+constexpr float kInterval = 0.5f, kRushSeconds = 4, kFirstWait = 0.01f;
 constexpr float kStartGap = 7;
 constexpr float kHoverSeconds = 0.4f, kFlightSeconds = 0.3f, kLingerSeconds = 0.2f;
 /// How solid a copy is while it hovers.
@@ -41,7 +41,8 @@ Step OnCopyChar(Prefab prefab, int number) {
 }
 
 Step IEOnCopyChar(Prefab copy) {
-    return Volley(kCopies, kInterval, [=](int number) { return Steps{OnCopyChar(copy, number)}; });
+    return Soon(kFirstWait, {Volley(kCopies, kInterval,
+                                    [=](int number) { return Steps{OnCopyChar(copy, number)}; })});
 }
 }  // namespace
 

@@ -13,6 +13,10 @@ Sequence Glowing(Ref<PowerSlot> slot, int count, Round round, FighterEffect glow
     slot->caster.Show(glow, false);
     slot->caster.Show(FighterEffect::ChargeWhite, false);
 }
+Sequence Waiting(Ref<PowerSlot> slot, float seconds, Steps steps) {
+    co_await Seconds{seconds};
+    Run(steps, *slot);
+}
 }  // namespace
 
 Sequence Rounds(Ref<PowerSlot> slot, int count, float interval, Round round) {
@@ -30,6 +34,12 @@ Step Volley(int count, float interval, Round round) {
 
 Step Volley(int count, float interval, Steps round) {
     return Volley(count, interval, [steps = std::move(round)](int) { return steps; });
+}
+
+Step Soon(float seconds, Steps steps) {
+    return [=, steps = std::move(steps)](PowerSlot& slot) {
+        slot.StartSequence(Waiting(slot, seconds, steps));
+    };
 }
 
 Step GlowingVolley(int count, Round round, FighterEffect glow) {

@@ -11,6 +11,9 @@ Step Volley(int count, float interval, Round round);
 Step Volley(int count, float interval, Steps round);
 /// The same, for a sequence that has more to do; it ends one interval after the last round.
 Sequence Rounds(Ref<PowerSlot> slot, int count, float interval, Round round);
+/// Waits (a wait of 0 is one frame), then goes on even if the caster was hit meanwhile, unlike
+/// `Later`.
+Step Soon(float seconds, Steps steps);
 
 /// A quick volley, through which a glow burns until all of it has landed: the white one, or the
 /// plain one of the charge.
