@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighter/caster.h"
 #include "battle/sound_control_in_game.h"
@@ -568,3 +570,31 @@ TEST_F(Powers, AnEruptionLetsGoOfTheFightersLastObject) {
 }
 
 }  // namespace
+
+// A copy runs in place, faint, until it flies; then it comes to full colour over a few steps. The
+// rush is cast twice, so that a copy may come back from the pool after a strike.
+TEST_F(Powers, ACopyRunsInPlaceUntilItFliesAndThenFadesIn) {
+    Meet(VastoLordeIchigo, kHero);
+    std::set<const Skeleton*> copies;
+    bool isFading = false;
+    for (int use = 0; use < 2; ++use) {
+        Use(kFirst);
+        for (float time = 0; time < 5; time += Time::Delta()) {
+            Steps(1);
+            for (Skeleton* copy : World::Root().GetComponentsInChildren<Skeleton>()) {
+                if (!copy->Object().ActiveInHierarchy() ||
+                    !copy->Object().GetComponentInChildren<BaseSkill>()) {
+                    continue;
+                }
+                copies.insert(copy);
+                const bool isHovering = copy->CurrentClip() != "punch_R_2";
+                if (isHovering) EXPECT_EQ(copy->CurrentClip(), "forward");
+                EXPECT_EQ(copy->tint.a < 0.5f, isHovering) << copy->tint.a;
+                isFading |= copy->tint.a > 0.5f && copy->tint.a < 0.95f;
+            }
+        }
+        caster.Self().activeSkillPower1->IsCooldown = false;
+    }
+    EXPECT_GE(copies.size(), 1u);
+    EXPECT_TRUE(isFading);
+}

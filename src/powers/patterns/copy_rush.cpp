@@ -1,5 +1,6 @@
 #include "powers/patterns/copy_rush.h"
 
+#include "core/util/colors.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/random.h"
 #include "engine/scene/pool.h"
@@ -17,7 +18,7 @@ constexpr float kFaint = 0.45f;
 
 Sequence IEOnChangeAnim(Ref<Skeleton> copy, Caster caster) {
     co_await Seconds{kHoverSeconds};
-    copy->tint.a = 1;
+    ColorExtensions::DoChangeAlphaSkeleton(*copy, *copy, true, false);
     copy->Play("punch_R_2", false);
     Tween::Move(copy->Object(), caster.FoePosition(), kFlightSeconds).SetEase(Ease::Linear);
     Pool::RecycleAfter(copy->Object(), kFlightSeconds + kLingerSeconds);
@@ -36,6 +37,7 @@ Step OnCopyChar(Prefab prefab, int number) {
         object.localScale.x *= -side;
         Skeleton& copy = *object.GetComponent<Skeleton>();
         copy.tint.a = kFaint;
+        copy.Play("forward");
         copy.StartSequence(IEOnChangeAnim(copy, slot.caster));
     };
 }
