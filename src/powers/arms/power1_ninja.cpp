@@ -1,10 +1,13 @@
 // The first powers of the tailed and the feathered forms.
+#include <vector>
+
 #include "battle/camera_controller.h"
 #include "engine/base/random.h"
 #include "powers/arms/strategies.h"
 #include "powers/patterns/carried_strike.h"
 #include "powers/patterns/volley.h"
 #include "powers/power_slot.h"
+#include "skills/iron_man_call_robot.h"
 
 using enum CharacterID;
 using enum AnchorRole;
@@ -19,11 +22,22 @@ Steps CopyWithBlade(int number) {
     const Vec2 offset{Random::Range(-3, 3), Random::Range(-3, 3)};
     const Place copy = [=](Caster caster) { return AboveFloor(caster.Position() + offset); };
     const Place blade = [=](Caster caster) { return copy(caster) + kBladeOverCopy; };
-    return {Hold({.prefab = P1(kFirstBlade + number),
+    return {Hold({.prefab = P1(30), .at = copy, .hit = Blow(0, 4, 3), .tie = Tie::Copy}),
+            Hold({.prefab = P1(kFirstBlade + number),
                   .at = blade,
                   .hit = Blow(2, 4, 3),
-                  .tie = Tie::Copy}),
-            Hold({.prefab = P1(30), .at = copy, .hit = Blow(0, 4, 3), .tie = Tie::Copy})};
+                  .tie = Tie::Copy})};
+}
+
+/// All the blades strike, and then all the copies.
+void BladesBeforeCopies(PowerSlot& slot) {
+    std::vector<Ref<GameObject>> copies;
+    std::erase_if(slot.held, [&copies](const Ref<GameObject>& object) {
+        const bool isCopy = object && object->GetComponent<IronManCallRobot>();
+        if (isCopy) copies.push_back(object);
+        return isCopy;
+    });
+    slot.held.insert(slot.held.end(), copies.begin(), copies.end());
 }
 
 void OpenEye(PowerSlot& slot) {
@@ -75,7 +89,7 @@ BasePowerSkill::Repertoire Power1Naruto::Arms(Caster owner) const {
               DarkNarutoKuramaLinkMode},
              {.pose = PowerPose::Throw,
               .charge = {GlowingVolley(kTails, CopyWithBlade)},
-              .release = {Release()}}},
+              .release = {BladesBeforeCopies, Release()}}},
             {{NarutoTheLast}, {.charge = {AimAtFoe()}, .release = creature}},
             {{DarkNarutoTheLast}, {.release = creature}},
             {{SasukeMangekyoSharingan, SasukeRinnegan, SasukeTheLast, DarkSasukeMangekyoSharingan,
