@@ -598,3 +598,21 @@ TEST_F(Powers, ACopyRunsInPlaceUntilItFliesAndThenFadesIn) {
     EXPECT_GE(copies.size(), 1u);
     EXPECT_TRUE(isFading);
 }
+
+// A fighter that was gathering ki as it began puts that glow out when its power goes off.
+TEST_F(Powers, TheReleaseOfABallOrABoulderPutsOutTheKiGlow) {
+    for (const CharacterID form : {GokuNormal, ThanosSercetWar, Hulk}) {
+        SCOPED_TRACE(ToIndex(form));
+        Meet(form, kHero);
+        Use(kSecond);
+        caster.Self().ShowKiCharge(true);
+        bool isReleased = false;
+        for (float time = 0; time < 6 && !isReleased; time += Time::Delta()) {
+            Steps(1);
+            isReleased = caster.Self().activeSkillPower2->isSkilling;
+        }
+        ASSERT_TRUE(isReleased);
+        Steps(20);
+        EXPECT_FALSE(caster.Self().effChargeKI->ActiveSelf());
+    }
+}

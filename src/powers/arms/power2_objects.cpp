@@ -109,7 +109,8 @@ Arm Eruption(int prefab) {
 }  // namespace
 
 BasePowerSkill::Repertoire Power2Goku::Arms(Caster) const {
-    return {.rows = {
+    return {.first = {GlowOff(kKi)},
+            .rows = {
                 {{Tsunade}, Sent(66)},
                 {{F::Orochimaru}, Sent(64, {})},
                 {{F::OrichimaruWhiteSnake}, Sent(64)},

@@ -72,7 +72,7 @@ void LiftBoulder(PowerSlot& slot) {
 }
 
 Step HulkUntimate_OnAction() {
-    return Later(kBoulderWindUp, {LiftBoulder, Release()});
+    return Later(kBoulderWindUp, {GlowOff(FighterEffect::ChargeKi), LiftBoulder, Release()});
 }
 
 void Flare(PowerSlot& slot) {
@@ -125,7 +125,8 @@ Arm Raised(Steps charge, Steps release) {
 }
 
 Arm Swallowing(int prefab) {
-    return Raised({HandsOn(), Hold(SwallowingBlast(prefab, AtSelf()))}, {Throw()});
+    return Raised({HandsOn(), Hold(SwallowingBlast(prefab, AtSelf()))},
+                  {GlowOff(FighterEffect::ChargeKi), Throw()});
 }
 
 Step Breaker(int prefab, float beside, Tie tie) {
