@@ -616,3 +616,28 @@ TEST_F(Powers, TheReleaseOfABallOrABoulderPutsOutTheKiGlow) {
         EXPECT_FALSE(caster.Self().effChargeKI->ActiveSelf());
     }
 }
+
+// The first power's rains put their glow out 1.3 s after the tenth weapon, the second power's one
+// round later.
+TEST_F(Powers, ARainsGlowGoesOutAtItsTime) {
+    struct Case {
+        CharacterID form;
+        Slot slot;
+        FighterEffect glow;
+        float seconds;
+    };
+    for (const Case& one : {Case{ThanosSercetWar, kFirst, FighterEffect::Charge, 2.2f},
+                            Case{Deidara, kFirst, FighterEffect::ChargeWhite, 2.2f},
+                            Case{SupermanOrginal, kSecond, FighterEffect::ChargeWhite, 2.3f}}) {
+        SCOPED_TRACE(EnumName(one.form));
+        Meet(one.form, kHero);
+        Use(one.slot);
+        ASSERT_TRUE(Eventually([] { return hero().isPowerSkill; }, 3));
+        float lit = 0;
+        while (hero().Effect(one.glow).ActiveSelf() && lit < 4) {
+            Steps(1);
+            lit += Time::Delta();
+        }
+        EXPECT_NEAR(lit, one.seconds, 0.05f);
+    }
+}

@@ -3,13 +3,13 @@
 #include "powers/power_slot.h"
 
 namespace {
-constexpr float kRainInterval = 0.1f, kAfterglowSeconds = 1.3f;
+constexpr float kRainInterval = 0.1f;
 
 /// The white glow is lit for the rain; the plain one is the charge's, and only kept burning.
-Sequence Glowing(Ref<PowerSlot> slot, int count, Round round, FighterEffect glow) {
+Sequence Glowing(Ref<PowerSlot> slot, int count, Round round, FighterEffect glow, float afterglow) {
     slot->caster.Show(FighterEffect::ChargeWhite, glow == FighterEffect::ChargeWhite);
     co_await Rounds(slot, count, kRainInterval, std::move(round));
-    co_await Seconds{kAfterglowSeconds};
+    co_await Seconds{afterglow - kRainInterval};
     slot->caster.Show(glow, false);
     slot->caster.Show(FighterEffect::ChargeWhite, false);
 }
@@ -42,14 +42,17 @@ Step Soon(float seconds, Steps steps) {
     };
 }
 
-Step GlowingVolley(int count, Round round, FighterEffect glow) {
+Step GlowingVolley(int count, Round round, FighterEffect glow, float afterglow) {
     return [=, round = std::move(round)](PowerSlot& slot) {
-        slot.rain = slot.StartSequence(Glowing(slot, count, round, glow));
+        slot.rain = slot.StartSequence(Glowing(slot, count, round, glow, afterglow));
     };
 }
 
-Step DelaySuperMan(Prefab weapon) {
-    return GlowingVolley(10, [=](int) {
-        return Steps{Fire({.prefab = weapon, .hit = Blow(1.2f, 2), .tie = Tie::Bonus})};
-    });
+Step DelaySuperMan(Prefab weapon, float afterglow) {
+    return GlowingVolley(
+        10,
+        [=](int) {
+            return Steps{Fire({.prefab = weapon, .hit = Blow(1.2f, 2), .tie = Tie::Bonus})};
+        },
+        FighterEffect::ChargeWhite, afterglow);
 }

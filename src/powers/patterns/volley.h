@@ -15,8 +15,12 @@ Sequence Rounds(Ref<PowerSlot> slot, int count, float interval, Round round);
 /// `Later`.
 Step Soon(float seconds, Steps steps);
 
+/// How long a rain's glow outlasts its last weapon: most wait one more round and then 1.3 s, the
+/// first power's rains only the 1.3 s.
+inline constexpr float kAfterglow = 1.4f, kShortAfterglow = 1.3f;
 /// A quick volley, through which a glow burns until all of it has landed: the white one, or the
 /// plain one of the charge.
-Step GlowingVolley(int count, Round round, FighterEffect glow = FighterEffect::ChargeWhite);
+Step GlowingVolley(int count, Round round, FighterEffect glow = FighterEffect::ChargeWhite,
+                   float afterglow = kAfterglow);
 /// Ten weapons that come down on the foe.
-Step DelaySuperMan(Prefab weapon);
+Step DelaySuperMan(Prefab weapon, float afterglow = kAfterglow);
