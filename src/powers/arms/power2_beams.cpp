@@ -82,6 +82,7 @@ void CallRobots(PowerSlot& slot) {
     for (int k = 0; k < kRobots; ++k) {
         const float degrees =
             glm::degrees(kFirstRobotRadians) + 360.f * static_cast<float>(k) / kRobots;
+        // A robot low on the circle would stand sunk in the floor; it stands on it instead.
         const Vec2 place = AboveFloor(slot.caster.Position() + Direction(degrees) * kRobotRadius);
         auto& robot = *P2(37).Spawn(slot.caster, place).GetComponent<IronManCallRobot>();
         robot.StartSequence(DeLayIronManCallRobot(robot, slot.caster));
