@@ -1,5 +1,6 @@
 #include "modes/league/form_invite_pvp.h"
 
+#include "core/text/localization_manager.h"
 #include "data/variable_system.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -27,7 +28,8 @@ void FormInvitePvp::Bind(Binder& layout) {
 void FormInvitePvp::Init(int idLeague) {
     IdLeague = idLeague;
     const League& league = League::All().at(idLeague);
-    txtLeague->SetText(league.Name());
+    // Unlike the league screens, the invitation leaves the name blank when the table lacks it.
+    txtLeague->SetText(LocalizationManager::Find(EnumName(league.luagueType)).value_or(""));
     txtLeague->SetColor(league.MainColor());
     imgLeague->SetSprite(league.Emblem());
     Open();
