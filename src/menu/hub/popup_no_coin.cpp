@@ -28,7 +28,9 @@ void PopupNoCoin::OnClickSoulManager() {
 }
 
 void PopupNoCoin::OnClickGoFree() {
-    LeadTo(*Menu().formFreeCoin);
+    PlaySoundClick();
+    Close();
+    Menu().formFreeCoin->Open();
 }
 
 void PopupNoCoin::LeadTo(FormBase& screen) {
