@@ -56,6 +56,8 @@ void FormHero::Open() {
     VariableSystem::IdHeroSelectFirstGame = 0;
     objFrameSkill->ChooseFirstSkill();
     objCover->SetActive(false);
+    // Going back to all heroes clicks as a tap on that tab does.
+    if (list->IsFiltered()) PlaySoundClick();
     list->Reset();
     Init();
     FormBase::Open();

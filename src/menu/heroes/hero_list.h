@@ -16,6 +16,8 @@ class HeroList : public Component {
 public:
     /// Back to all heroes in table order, with the first selected.
     void Reset();
+    /// Whether another tab than all heroes is current.
+    bool IsFiltered() const { return idTabCurrent != Heroes::Filter::All; }
     /// Shows the heroes' records again; none leaves the list or changes its place.
     void Refresh();
 
