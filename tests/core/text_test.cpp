@@ -51,6 +51,19 @@ TEST_F(TextTest, LabelsFollowTheLanguageAndDestroyedOnesAreDropped) {
     LocalizationManager::ChooseLanguage(LanguageChoose::English);
 }
 
+TEST_F(TextTest, ALabelWhoseKeyIsMissingSaysSoAndWarns) {
+    std::vector<std::string> warnings;
+    Log::Redirect([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Text& label = Label("<text key='NoSuchText'/>");
+    EXPECT_EQ(label.GetText(), "Localized text not found");
+    // The checks of a screen still name the key.
+    EXPECT_EQ(label.MissingKey(), "NoSuchText");
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.front().find("NoSuchText"), std::string::npos) << warnings.front();
+}
+
 TEST_F(TextTest, AnXmlListIsSearchedByAttributeOrIndex) {
     const ReadXML list("Localize/English");
     EXPECT_EQ(list.getDataByIndex(0)->name, "Play");

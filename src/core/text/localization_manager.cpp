@@ -46,6 +46,13 @@ const TextTable& Loaded() {
     return Storage();
 }
 
+/// Tells the debug log of a key that the table lacks.
+std::optional<std::string> FindOrWarn(std::string_view key) {
+    auto text = LocalizationManager::Find(key);
+    if (!text) Log::Warning("There is no text named '{}'", key);
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> LocalizationManager::Find(std::string_view key) {
@@ -55,9 +62,7 @@ std::optional<std::string> LocalizationManager::Find(std::string_view key) {
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) {
-    if (auto text = Find(key)) return *std::move(text);
-    Log::Warning("There is no text named '{}'", key);
-    return std::string(missingTextString);
+    return FindOrWarn(key).value_or(std::string(missingTextString));
 }
 
 void LocalizationManager::ChooseLanguage(LanguageChoose language) {
@@ -111,4 +116,4 @@ std::string TrName(std::string_view name) {
 
 // Like a component's registration: any layout can use `key` with no start-up call before it.
 [[maybe_unused]] static const bool kTranslatorInstalled =
-    (Text::SetTranslator(LocalizationManager::Find), true);
+    (Text::SetTranslator(FindOrWarn, std::string(LocalizationManager::missingTextString)), true);

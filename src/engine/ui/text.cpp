@@ -24,6 +24,11 @@ Text::Translator& TheTranslator() {
     return translator;
 }
 
+std::optional<std::string>& TheMissingText() {
+    static std::optional<std::string> missingText;
+    return missingText;
+}
+
 int languageRevision = 0;
 
 }  // namespace
@@ -50,8 +55,9 @@ bool ParseText(std::string_view text, Font& value) {
 Text::Text() = default;
 Text::~Text() = default;
 
-void Text::SetTranslator(Translator translator) {
+void Text::SetTranslator(Translator translator, std::optional<std::string> missingText) {
     TheTranslator() = std::move(translator);
+    TheMissingText() = std::move(missingText);
     LanguageChanged();
 }
 
@@ -116,7 +122,7 @@ const std::string& Text::GetText() {
         translatedAt = languageRevision;
         const auto translation = TheTranslator() ? TheTranslator()(key) : std::nullopt;
         keyIsMissing = !translation;
-        text = translation.value_or(key);
+        text = translation.value_or(TheMissingText().value_or(key));
     }
     return text;
 }

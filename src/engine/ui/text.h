@@ -22,9 +22,11 @@ public:
     Text();
     ~Text() override;
 
-    /// Installs what turns a `key` into the player's language; it gives nothing for an unknown key.
+    /// Installs what turns a `key` into the player's language; it gives nothing for an unknown key,
+    /// which then shows `missingText`, or the key itself when there is none.
     using Translator = std::function<std::optional<std::string>(std::string_view key)>;
-    static void SetTranslator(Translator translator);
+    static void SetTranslator(Translator translator,
+                              std::optional<std::string> missingText = std::nullopt);
     /// Makes every text with a key translate itself again.
     static void LanguageChanged();
 
