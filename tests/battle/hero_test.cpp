@@ -137,6 +137,20 @@ TEST_F(HeroInAFight, TheStickMovesItByQuartersAndLeavesNoDrift) {
     EXPECT_NEAR(hero().Position().x, -10, 0.3f) << "no farther than the camera can spread";
 }
 
+TEST_F(HeroInAFight, AWalkShowsItsWayAndStandingStillFacesForward) {
+    Begin();
+    Place(0, 8);
+    Stick& stick = *Fight().btnSkillCanvas->joystick;
+    stick.Push({-1, 0});
+    Steps(2);
+    EXPECT_EQ(hero().anim->GetFloat("Movement"), 1);
+    EXPECT_EQ(hero().anim->GetFloat("isMoveForward"), 0) << "walking away";
+    stick.Push({});
+    Steps(2);
+    EXPECT_EQ(hero().anim->GetFloat("Movement"), 0);
+    EXPECT_EQ(hero().anim->GetFloat("isMoveForward"), 1);
+}
+
 TEST_F(HeroInAFight, WalkingWithTheChargeHeldKeepsTheChargeButGainsNoKi) {
     Begin();
     Place(0, 8);

@@ -208,7 +208,9 @@ void FighterBase::UpdateAnimator() {
     graph.SetBool("isBlock", isBlock);
     graph.SetBool("isChargeKI", isChargeKI);
     graph.SetFloat("Movement", shownMove == MoveType::None ? 0 : 1);
-    graph.SetFloat("isMoveForward", static_cast<float>(ToIndex(shownMove)));
+    // Standing still, the fighter faces forward.
+    graph.SetFloat("isMoveForward",
+                   shownMove == MoveType::None ? 1 : static_cast<float>(ToIndex(shownMove)));
     graph.SetFloat("isOnGround", isOnGround ? 1 : 0);
     graph.SetFloat("idCharge", static_cast<float>(idCharge));
     graph.SetFloat("IdPunchAtk", static_cast<float>(idPunch));
