@@ -21,6 +21,8 @@ public:
     virtual void OnAction() {}
     /// Ends both phases without the end steps.
     void Cancel();
+    /// Forgets how long the charge has run.
+    void ClearChargeTime() { timeChargeSkill = 0; }
     /// Both power slots hear this whenever their fighter reels from a hit, whether they run or
     /// not: the place to remove helpers, copies and armed hit boxes.
     virtual void OnInterrupted() {}

@@ -88,6 +88,7 @@ void FighterBase::InterruptSkills() {
     RunningPower().Cancel();
     activeSkillPower1->OnInterrupted();
     activeSkillPower2->OnInterrupted();
+    activeSkillPower1->ClearChargeTime();
     // At once: a power that is started again in the next step must enter its charge anew.
     if (IsCasting()) anim->Play("hit");
     isChargeSkill = isPowerSkill = false;
