@@ -6,6 +6,7 @@
 #include "battle/hero/passive_combo_of_god.h"
 #include "core/random_by_weight.h"
 #include "data/heroes/character_data.h"
+#include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
@@ -103,6 +104,7 @@ void EnemyController::OnGroundContact() {
         boxCollider2D->SetEnabled(false);
         StopAllSequences();
         SetState(AIState::DieState);
+        anim->SetTrigger("Damage");
         DieState();
     }
 }
