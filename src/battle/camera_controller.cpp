@@ -62,9 +62,15 @@ void CameraController::ShowBoth() {
     isZoomIn = hasHeadroom = false;
 }
 
+void CameraController::Update() {
+    // Measured during the frame, for the hero's walk to read.
+    if (target1 && target2) {
+        centerPosition = 2 * std::abs(target1->Position().x - target2->Position().x);
+    }
+}
+
 void CameraController::LateUpdate() {
     if (!target1 || !target2 || Time::Delta() == 0) return;
-    centerPosition = 2 * std::abs(target1->Position().x - target2->Position().x);
     if (!isSwinging) Follow();
     const float closeUp = isShowTarget1 || isShowTarget2 ? kCloseUpView : kPairCloseUpView;
     if (isZoomIn) EaseFieldOfView(hasHeadroom ? kNearView : closeUp);

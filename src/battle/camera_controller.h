@@ -50,6 +50,7 @@ protected:
     void Awake() override;
 
 private:
+    void Update() override;
     void LateUpdate() override;
     Vec2 FollowedPoint() const;
     void Follow();
