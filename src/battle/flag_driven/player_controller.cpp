@@ -66,6 +66,10 @@ void PlayerController::Update() {
     stateManager->isScalecheck = Object().Position().x > target->Position().x;
     Object().localScale = {stateManager->isScalecheck ? -1 : 1, 1};
     UpdateAnimator();
+    // A fall that a key starts is timed from the next frame on.
+    StateManager& state = *stateManager;
+    if (Expires(state.isFalling, hitfallingTimer, kFallSeconds)) state.isStandUp = true;
+    Expires(state.isStandUp, standUpTimer, kStandUpSeconds);
     if (DevKeys::Down("H")) OnHitFalling();
     if (DevKeys::Down("J")) OnHit();
     RunTimers();
@@ -92,8 +96,6 @@ void PlayerController::UpdateAnimator() {
 
 void PlayerController::RunTimers() {
     StateManager& state = *stateManager;
-    if (Expires(state.isFalling, hitfallingTimer, kFallSeconds)) state.isStandUp = true;
-    Expires(state.isStandUp, standUpTimer, kStandUpSeconds);
     if (Expires(state.isAttack, attackMeleeTimer, kAttackSeconds)) timePressed = 0;
     Expires(state.isSkill1, atkSkill1Timer, kShotSeconds);
     effHandL->SetActive(state.isSkill1);
