@@ -4,6 +4,7 @@
 #include "battle/hero/character_config.h"
 #include "data/data_extenstions.h"
 #include "data/heroes/data_ingame.h"
+#include "engine/anim/animator.h"
 #include "engine/base/random.h"
 
 namespace {
@@ -65,6 +66,7 @@ void CharController::OnMeleeContact(Vec2 point) {
 }
 
 void CharController::OnFinisherContact(Vec2 point) {
+    anim->SetTrigger("Damage");
     CountFoeHits(2);
     Fight().HideTxtHitDame(true);
     TakeDamage(FinisherHit(), nullptr, point);
@@ -113,6 +115,7 @@ void CharController::OnCheckPercentDecHP() {
 
 void CharController::Die() {
     Hp = 0;
+    anim->SetTrigger("Damage");
     isDie = true;
     isBlock = false;
     StartDrop(kGravity);
@@ -130,6 +133,7 @@ void CharController::Die() {
 
 void CharController::OnHit() {
     if (isHit) return;
+    anim->SetTrigger("Damage");
     OnCheckReset();
     isHit = true;
     Push(kHitPush);
@@ -137,6 +141,7 @@ void CharController::OnHit() {
 
 void CharController::OnHitFalling() {
     if (IsDown()) return;
+    anim->SetTrigger("Damage");
     OnCheckReset();
     timerHitFalling = 0;
     KnockDown(kGravity);
