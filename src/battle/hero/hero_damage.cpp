@@ -26,13 +26,15 @@ void CountFoeHits(int hits) {
 }  // namespace
 
 void CharController::TakeDamage(const HitSpec& hit, GameObject* attacker, Vec2 point) {
+    // The share a block lets through is drawn for every hit on a raised guard, held or not.
+    const float blockedShare = isBlock ? Random::Range(kBestBlock, 1.f) : 1;
     if (Ki < kBlockCost) isBlock = false;
     ShowImpact(hit, attacker, point);
 
     if (isBlock) {
         if (Lesson::IsRunning()) return;
         Ki -= kBlockCost;
-        LoseHealth(Random::Range(kBestBlock, 1.f) * hit.damage);
+        LoseHealth(blockedShare * hit.damage);
         if (Hp < 0) Die();
         return;
     }
