@@ -61,10 +61,14 @@ void CharController::OnMeleeContact(Vec2 point) {
     PlayVoice(kStruckVoice);
     if (isDie) return;
 
+    if (Hp > 0) {
+        OnHit();
+        PlaySound(kHurtSound);
+    } else {
+        OnHitFalling();
+        Die();
+    }
     PlaySound(kStruckSound);
-    if (Hp > 0) return OnHit();
-    OnHitFalling();
-    Die();
 }
 
 void CharController::OnFinisherContact(Vec2 point) {
