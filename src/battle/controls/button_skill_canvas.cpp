@@ -127,6 +127,7 @@ void ButtonSkillCanvas::Update() {
 
 void ButtonSkillCanvas::GiveWay() {
     std::vector<Widget*> controls;
+    controls.reserve(arrInput.size() + 1);
     for (const auto& input : arrInput) controls.push_back(input->button.Get());
     controls.push_back(joystick.Get());
 
