@@ -15,6 +15,14 @@ namespace {
 
 class HeroInAFight : public Duel {
 protected:
+    static Stick& TheStick() { return *Fight().btnSkillCanvas->joystick; }
+
+    /// Presses a key and keeps it down for the step in which the press acts.
+    void Hold(const char* key) {
+        Canvas::KeyDown(key);
+        Steps(1);
+    }
+
     /// Starts the match with a hero whose special form is a giant, and calls the giant up.
     void BecomeGiant() {
         DataCache::charHeroSelected->skillId = SkillSpecialID::Kurama;
@@ -115,7 +123,7 @@ TEST_F(HeroInAFight, AnInterruptedPowerChargesInFullNextTime) {
 
 TEST_F(HeroInAFight, TheStickMovesItByQuartersAndLeavesNoDrift) {
     Begin();
-    Stick& stick = *Fight().btnSkillCanvas->joystick;
+    Stick& stick = TheStick();
     const auto stepWith = [&](Vec2 push) {
         Place(0, 8, 0);
         stick.Push(push);
@@ -140,7 +148,7 @@ TEST_F(HeroInAFight, TheStickMovesItByQuartersAndLeavesNoDrift) {
 TEST_F(HeroInAFight, AWalkShowsItsWayAndStandingStillFacesForward) {
     Begin();
     Place(0, 8);
-    Stick& stick = *Fight().btnSkillCanvas->joystick;
+    Stick& stick = TheStick();
     stick.Push({-1, 0});
     Steps(2);
     EXPECT_EQ(hero().anim->GetFloat("Movement"), 1);
@@ -155,10 +163,9 @@ TEST_F(HeroInAFight, WalkingWithTheChargeHeldKeepsTheChargeButGainsNoKi) {
     Begin();
     Place(0, 8);
     hero().Ki = 50;
-    Canvas::KeyDown("H");
-    Steps(1);
+    Hold("H");
     ASSERT_TRUE(hero().isChargeKI);
-    Stick& stick = *Fight().btnSkillCanvas->joystick;
+    Stick& stick = TheStick();
     stick.Push({-1, 0});
     Steps(1);
     const float charged = hero().Ki;
@@ -198,8 +205,7 @@ TEST_F(HeroInAFight, ABlockPaysKiUntilItBreaks) {
     Begin();
     Place(0, 2);
     hero().Ki = 20;
-    Canvas::KeyDown("Space");
-    Steps(1);
+    Hold("Space");
 
     foe().OnMeleeAtk();
     Steps(2);
@@ -225,8 +231,7 @@ TEST_F(HeroInAFight, ItRaisesItsGuardWhileAQuickShotIsStillPlaying) {
     EXPECT_TRUE(Eventually([] { return hero().anim->StateName().starts_with("shot"); }, 0.2f))
         << "the shot is still shown";
     Canvas::KeyUp("Space");  // a fresh press
-    Canvas::KeyDown("Space");
-    Steps(1);
+    Hold("Space");
     EXPECT_TRUE(hero().activeSkillSpam->isSkilling);
     EXPECT_TRUE(hero().isBlock);
     Canvas::KeyUp("Space");
@@ -234,8 +239,7 @@ TEST_F(HeroInAFight, ItRaisesItsGuardWhileAQuickShotIsStillPlaying) {
 
 TEST_F(HeroInAFight, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
     Begin();
-    Canvas::KeyDown("Space");
-    Steps(1);
+    Hold("Space");
     Hit(foe(), 5000);
     Hit(hero(), 5000);
     EXPECT_EQ(hero().Hp, 1000);
