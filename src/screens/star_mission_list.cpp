@@ -1,5 +1,6 @@
 #include "screens/star_mission_list.h"
 
+#include "core/text/localization_manager.h"
 #include "core/text/tr.h"
 #include "data/data_extenstions.h"
 #include "data/modes/story.h"
@@ -12,9 +13,8 @@
 REGISTER_COMPONENT(StarMissionList);
 
 namespace {
-/// The missions name the skills in the game's first language, whatever language the player reads.
-constexpr std::string_view kSkillNames[] = {"Melee strike", "Quick shot", "Power skill 1",
-                                            "Power skill 2", "Teleport"};
+constexpr Key kSkillNames[] = {Key::ControlMelee, Key::ControllSkill1, Key::ControlPower1,
+                               Key::ControlPower2, Key::ControlTele};
 
 /// What stands for the "X" of the mission's text, if it has one.
 std::optional<std::string> Subject(const MisionData& mission) {
@@ -24,7 +24,9 @@ std::optional<std::string> Subject(const MisionData& mission) {
     case TagType: return TrName(DataStarStoryMode::TagName(mission.tag));
     case TimeType: return FloatText(mission.timeToWin);
     case SkillType1:
-    case SkillType2: return std::string(kSkillNames[mission.idSkill]);
+    // The missions name the skills in the game's first language, whatever the player reads.
+    case SkillType2:
+        return LocalizationManager::GetDefaultValue(EnumName(kSkillNames[mission.idSkill]));
     case HPType1:
     case HPType2: return FloatText(mission.percentHP * 100);
     case HitComboType: return std::to_string(mission.hitCombo);

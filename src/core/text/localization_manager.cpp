@@ -53,6 +53,18 @@ std::optional<std::string> FindOrWarn(std::string_view key) {
     return text;
 }
 
+/// Adds the texts of one language's file. Throws `AssetError` for a missing or malformed file and
+/// at a repeated key, leaving what was added before.
+void ReadTable(LanguageChoose language, StringMap<std::string>& texts) {
+    const std::string path = "Localize/" + std::string(EnumName(language));
+    const ReadXML file(path);
+    for (const ReadXML::Node& entry : file.Nodes()) {
+        if (!texts.emplace(entry.name, entry.innerText).second) {
+            throw AssetError(path + ".xml", 0, "the text " + entry.name + " is given twice");
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> LocalizationManager::Find(std::string_view key) {
@@ -76,14 +88,18 @@ void LocalizationManager::LoadLocalizedText(LanguageChoose language) {
     TextTable& table = Storage();
     table.language = language;
     table.localizedText.clear();
-    const std::string path = "Localize/" + std::string(EnumName(language));
-    const ReadXML file(path);
-    for (const ReadXML::Node& entry : file.Nodes()) {
-        if (!table.localizedText.emplace(entry.name, entry.innerText).second) {
-            throw AssetError(path + ".xml", 0, "the text " + entry.name + " is given twice");
-        }
-    }
+    ReadTable(language, table.localizedText);
     table.isReady = true;
+}
+
+std::string LocalizationManager::GetDefaultValue(std::string_view key) {
+    static const StringMap<std::string> english = [] {
+        StringMap<std::string> texts;
+        ReadTable(LanguageChoose::English, texts);
+        return texts;
+    }();
+    const auto found = english.find(key);
+    return found == english.end() ? std::string() : found->second;
 }
 
 bool LocalizationManager::GetIsReady() {

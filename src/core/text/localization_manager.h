@@ -23,6 +23,9 @@ public:
     /// `missingTextString` for a key that the table lacks.
     static std::string GetLocalizedValue(std::string_view key);
     static std::optional<std::string> Find(std::string_view key);
+    /// The text in the game's first language, English, whatever the table holds now; empty for a
+    /// key that it lacks.
+    static std::string GetDefaultValue(std::string_view key);
 
     /// Reloads the table and tells every label. Storing the choice is left to the caller.
     static void ChooseLanguage(LanguageChoose language);
