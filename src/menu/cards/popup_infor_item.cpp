@@ -8,6 +8,7 @@
 #include "data/modes/story.h"
 #include "engine/anim/portrait.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/cards/inventory.h"
@@ -65,6 +66,7 @@ void PopupInforItem::Bind(Binder& layout) {
     layout.Field("btnEquip", btnEquip);
     layout.Field("btnUnEquip", btnUnEquip);
     layout.Field("btnSell", btnSell);
+    layout.Field("btnClose", btnClose);
     layout.Handler("OnClickEquip", &PopupInforItem::OnClickEquip);
     layout.Handler("OnClickUnEquipItem", &PopupInforItem::OnClickUnEquipItem);
     layout.Handler("OnClickSellItem", &PopupInforItem::OnClickSellItem);
@@ -86,6 +88,12 @@ void PopupInforItem::Init(const CardPtr& card) {
 
 void PopupInforItem::Close() {
     if (!IsBlockedByTutorial()) FormBase::Close();
+}
+
+void PopupInforItem::SetLockedByTutorial(bool isLocked) {
+    for (const Ref<GameObject>& button : {btnUnEquip, btnEquip, btnSell})
+        button->GetComponent<Button>()->SetInteractable(!isLocked);
+    btnClose->SetActive(!isLocked);
 }
 
 void PopupInforItem::ShowAttributes() {

@@ -15,6 +15,8 @@ public:
     void Init(const CardPtr& card);
     /// Refused while the card tutorial explains it.
     void Close() override;
+    /// While the card tutorial explains the card, its buttons do nothing and it cannot be closed.
+    void SetLockedByTutorial(bool isLocked);
 
 private:
     void Bind(Binder& layout) override;
@@ -39,5 +41,5 @@ private:
     Ref<GameObject> objHeroUse;
     Ref<Portrait> imgAvtHeroUse;
     Ref<Text> txtNameHeroUse;
-    Ref<GameObject> btnEquip, btnUnEquip, btnSell;
+    Ref<GameObject> btnEquip, btnUnEquip, btnSell, btnClose;
 };

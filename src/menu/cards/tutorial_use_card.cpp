@@ -80,9 +80,9 @@ void TutorialUseCard::OnChangeGuide() {
 void TutorialUseCard::OnSetupSpecialCase(bool isActive) {
     if (!isOpened) return;
     isBlockPopupInfoCard = isActive;
-    Widget& popup = *Menu().popupInfoCard->GetComponent<Widget>();
-    popup.sortOrder = isActive ? std::optional(Spotlight::kBelowTarget) : std::nullopt;
-    popup.interactable = !isActive;
+    Menu().popupInfoCard->GetComponent<Widget>()->sortOrder =
+        isActive ? std::optional(Spotlight::kBelowTarget) : std::nullopt;
+    Menu().popupInfoCard->SetLockedByTutorial(isActive);
 }
 
 void TutorialUseCard::ShowStep() {
