@@ -18,7 +18,10 @@ void PopupRaidInfo::Bind(Binder& layout) {
 void PopupRaidInfo::Open() {
     const DataApeModeDay& today = DataApePlanetMode::instance->Boss();
     imgBoss->SetLook(DataApePlanetMode::LookOf(today.day));
-    txtNameBossInPopup->SetText(Tr(today.keyNameBoss));
     txtDesBoss->SetText(Tr(today.keyInfoBoss));
     FormBase::Open();
+}
+
+void PopupRaidInfo::SetNameBoss(const std::string& name) {
+    txtNameBossInPopup->SetText(name);
 }

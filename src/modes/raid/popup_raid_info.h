@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/form_base.h"
 
 class Portrait;
@@ -8,6 +10,8 @@ class Portrait;
 class PopupRaidInfo : public FormBase {
 public:
     void Open() override;
+    /// The name as the raid screen shows it.
+    void SetNameBoss(const std::string& name);
 
 private:
     void Bind(Binder& layout) override;
