@@ -40,6 +40,7 @@ void FormPvP::Bind(Binder& layout) {
     layout.Field("txtWinRateInleague", txtWinRateInleague);
     layout.Field("txtMatchWin", txtMatchWin);
     layout.Field("txtPvpPoint", txtPvpPoint);
+    layout.Field("txtCoinPvp", txtCoinPvp);
     layout.Field("txtYourUnlocked", txtYourUnlocked);
     layout.Field("txtNameHeroStrongest", txtNameHeroStrongest);
     layout.Field("txtBPHeroStrongest", txtBPHeroStrongest);
@@ -70,6 +71,7 @@ void FormPvP::Close() {
 void FormPvP::InitLeagues() {
     CheckOpenLeauges();
     SetInforUserPvp();
+    SetCoinPvp();
     objPopupLuagues->SetActive(true);
     OnGetYourRank();
 
@@ -115,6 +117,10 @@ void FormPvP::SetInforUserPvp() {
     txtYourUnlocked->SetText(
         fmt::format("{}/{}", CountHeroUnlocked, DataCache::arrCharData.size()));
     OnSetInforUser();
+}
+
+void FormPvP::SetCoinPvp() {
+    txtCoinPvp->SetText(std::to_string(VariableSystem::Gems.Get()));
 }
 
 void FormPvP::OnSetRewardEndPvp() {

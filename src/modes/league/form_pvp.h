@@ -27,6 +27,8 @@ public:
     void CheckOpenLeauges();
     /// Shows the player's name, avatar and flag afresh.
     void OnSetInforUser();
+    /// Shows the gem balance in plain digits; the league shop calls it as it closes.
+    void SetCoinPvp();
     /// Enters a league from an invitation: no search, and no check of the connection.
     void SetInitLeagueAuto(int id);
 
@@ -75,7 +77,7 @@ private:
     Ref<ScrollList> scrollLeagues;
     std::vector<Ref<ItemLeaguePvp>> arrItemLeague;
     Ref<ContenderCard> cardInSelectLeague;
-    Ref<Text> txtPvpRank, txtWinRateInleague, txtMatchWin, txtPvpPoint, txtYourUnlocked;
+    Ref<Text> txtPvpRank, txtWinRateInleague, txtMatchWin, txtPvpPoint, txtYourUnlocked, txtCoinPvp;
     Ref<Text> txtNameHeroStrongest, txtBPHeroStrongest;
     SceneRef<FormShopPvp> formShopPvp;
 

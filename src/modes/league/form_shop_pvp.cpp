@@ -9,7 +9,9 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/menu_manager.h"
 #include "menu/rewards/gift.h"
+#include "modes/league/form_pvp.h"
 #include "online/log_manager.h"
 #include "screens/hero_cell.h"
 
@@ -74,6 +76,11 @@ void FormShopPvp::OnHideAllItem() {
 
 void FormShopPvp::SelectTab(int id) {
     if (id != 0) OpenComingSoon();
+}
+
+void FormShopPvp::Close() {
+    if (Menu().formPvp->Object().ActiveInHierarchy()) Menu().formPvp->SetCoinPvp();
+    FormBase::Close();
 }
 
 void FormShopPvp::OpenComingSoon() {

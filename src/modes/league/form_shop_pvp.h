@@ -28,6 +28,8 @@ private:
 class FormShopPvp : public FormBase {
 public:
     void Open() override;
+    /// Brings the league screen's gem balance up to date.
+    void Close() override;
     /// Hides every offer.
     void OnHideAllItem();
 
