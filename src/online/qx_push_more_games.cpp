@@ -24,8 +24,6 @@ constexpr const char* kOpenedKey = "pushDownloaded_";
 constexpr std::string_view kPackageMarker = "?id=";
 constexpr float kListDelay = 1;
 constexpr float kIconSeconds = 5;
-constexpr size_t kLongestName = 32;
-
 QX_PushMoreGames service;
 
 void Download(const std::string& address, Image& image) {
@@ -54,7 +52,7 @@ void QX_PushMoreGames::HandleRemoteUpdate() {
     isPush = data.adr_isOpenShowPush;
     linkPush = data.adr_linkPush;
     linkIconPush = data.adr_linkIconPush;
-    nameGame = Wire::OneLine(data.adr_namePush, kLongestName);
+    nameGame = Wire::OneLine(data.adr_namePush);
     if (const size_t at = linkPush.find(kPackageMarker); at != std::string::npos) {
         packagePush = ReplaceAll(ReplaceAll(linkPush.substr(at), kPackageMarker, ""), "/id", "");
     }
@@ -93,7 +91,7 @@ void QX_PushMoreGames::ReadList(const std::string& xml) {
     for (const pugi::xml_node app : apps) {
         if (Contains(app.child_value("link"), Application::kIdentifier)) continue;
         listedGames.push_back({app.child_value("link"), app.child_value("icon"),
-                               Wire::OneLine(app.child_value("name"), kLongestName)});
+                               Wire::OneLine(app.child_value("name"))});
     }
 
     if (!Links::IsWebAddress(linkPush)) return;

@@ -22,7 +22,7 @@ std::string Text(const Json& value);
 
 /// A name from outside, fit to be shown: without control characters, and cut short with an
 /// ellipsis if it has more than `most` characters.
-std::string OneLine(std::string_view text, size_t most);
+std::string OneLine(std::string_view text, size_t most = std::u32string::npos);
 
 /// Broken UTF-8 is replaced, so that no name can make this throw.
 std::string Dump(const Json& value);
