@@ -15,5 +15,7 @@ copy_from_package(fonts-roboto-unhinted fonts
 
 set(mplus /usr/share/fonts/opentype/mplus/Mplus1)
 copy_from_package(fonts-mplus fonts ${mplus}-ExtraBold.otf ${mplus}-Bold.otf)
+# For the full-width signs that M+ leaves out, such as the Japanese percent sign.
+copy_from_package(fonts-vlgothic fonts /usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf)
 
 copy_from_package(iso-flags-png-320x240 flags /usr/share/iso-flags-png-320x240/)

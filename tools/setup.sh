@@ -6,7 +6,7 @@ GAME_PACKAGES=(
     libbox2d-dev libglm-dev libtweeny-dev nlohmann-json3-dev libpugixml-dev libboost1.81-dev
     libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libmd-dev
     libfmt-dev libspdlog-dev libcli11-dev libgtest-dev
-    fonts-roboto-unhinted fonts-mplus iso-flags-png-320x240
+    fonts-roboto-unhinted fonts-mplus fonts-vlgothic iso-flags-png-320x240
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox
 )
 CHECK_PACKAGES=(libclang-rt-19-dev clang-format-19 xvfb xdotool openssl)

@@ -9,7 +9,7 @@ cmake --install "$bin" --prefix "$prefix" >/dev/null || fail "the install failed
 for file in bin/kiforge share/applications/kiforge.desktop \
     share/icons/hicolor/scalable/apps/kiforge.svg share/kiforge/assets/scenes/menu.xml \
     share/kiforge/generated/{sound/ui/chest.wav,fonts/Mplus1-Bold.otf,flags/vn.png} \
-    share/doc/kiforge/licences/{fonts-roboto-unhinted,Apache-2.0,fonts-mplus} \
+    share/doc/kiforge/licences/{fonts-roboto-unhinted,Apache-2.0,fonts-mplus,fonts-vlgothic} \
     share/doc/kiforge/licences/{iso-flags-png-320x240,fluidr3mono-gm-soundfont}; do
     [ -s "$prefix/$file" ] || fail "$file was not installed"
 done

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/type/fonts.h"
 #include "engine/ui/type/markup.h"
 #include "engine/ui/type/number_in_text.h"
 #include "engine/ui/type/paragraph.h"
@@ -30,6 +31,16 @@ std::string Lines(std::string_view text, const TextStyle& style, Vec2 box) {
         lines += (isNewLine ? "|" : piece.spaceBefore > 0 ? " " : "") + piece.text;
     }
     return lines;
+}
+
+TEST(Type, EveryLetterOfTheJapaneseTextsHasAFaceThatDrawsIt) {
+    for (const Font font : {Font::Body, Font::Title}) {
+        for (const char32_t character : U"Aá秒。％") {
+            if (character != 0)
+                EXPECT_TRUE(Typeface::For(font, character).Has(character))
+                    << static_cast<unsigned>(character);
+        }
+    }
 }
 
 TEST(Type, MarkupNestsAndLeavesWhatIsNoTag) {

@@ -35,6 +35,7 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const {
 
 struct Typeface::Data {
     std::string file;
+    bool isBold = false;
     std::string bytes;
     OpenFont measuring;
     /// By size and outline: changing either on an open font would throw its glyphs away.
@@ -48,6 +49,7 @@ struct Typeface::Data {
         OpenFont font(TTF_OpenFontRW(source, SDL_TRUE, pixelSize));
         if (!font) throw std::runtime_error(fmt::format("fonts/{}: {}", file, TTF_GetError()));
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        if (isBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
         TTF_SetFontOutline(font.get(), outline);
         return font;
     }
@@ -58,8 +60,9 @@ struct Typeface::Data {
     }
 };
 
-Typeface::Typeface(std::string_view file) : data(std::make_shared<Data>()) {
+Typeface::Typeface(std::string_view file, bool isBold) : data(std::make_shared<Data>()) {
     data->file = file;
+    data->isBold = isBold;
 }
 
 Typeface& Typeface::For(Font font, char32_t character) {
@@ -67,10 +70,13 @@ Typeface& Typeface::For(Font font, char32_t character) {
                             Typeface("Roboto-Bold.ttf"), Typeface("Roboto-BoldItalic.ttf")};
     static Typeface heavyJapanese("Mplus1-ExtraBold.otf");
     static Typeface japanese("Mplus1-Bold.otf");
+    // Drawn bold, to stand beside M+'s bold letters.
+    static Typeface fullWidth("VL-PGothic-Regular.ttf", true);
 
     Typeface& first = latin.at(static_cast<std::size_t>(font));
     if (character < 0x80 || first.Has(character)) return first;
-    return font == Font::Title || font == Font::Number ? heavyJapanese : japanese;
+    Typeface& second = font == Font::Title || font == Font::Number ? heavyJapanese : japanese;
+    return second.Has(character) || !fullWidth.Has(character) ? second : fullWidth;
 }
 
 bool Typeface::Has(char32_t character) {

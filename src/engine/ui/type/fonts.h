@@ -15,7 +15,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 /// One font file. Measures are in ems, so they hold at every size and need no window.
 class Typeface {
 public:
-    /// The face of `font` that has `character`: Roboto, or else the Japanese fallback.
+    /// The face of `font` that has `character`: Roboto, or else the Japanese fallback, or else the
+    /// face that has the full-width signs.
     static Typeface& For(Font font, char32_t character);
 
     bool Has(char32_t character);
@@ -31,7 +32,7 @@ public:
 
 private:
     struct Data;
-    explicit Typeface(std::string_view file);
+    explicit Typeface(std::string_view file, bool isBold = false);
 
     std::shared_ptr<Data> data;
 };
