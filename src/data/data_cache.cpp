@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/cards/cards.h"
 #include "data/heroes/data_ingame.h"
 #include "data/heroes/forms.h"
 #include "data/player.h"
@@ -29,6 +30,7 @@ constexpr PrefKey keyCharUnlock{"Char_Unlock_"};
 constexpr PrefKey keyCharLevel{"Char_Level_"};
 constexpr PrefKey keyCharIndexBreak{"Char_IndexBreakthrough_"};
 constexpr PrefKey keyLevelUnlock{"Level_Unlock_"};
+constexpr PrefKey keyCharListItem{"CharListItem_"};
 
 template <class Row>
 void NameAfterForms(std::vector<Row>& rows) {
@@ -55,6 +57,7 @@ HeroPtr WithProgress(const CharacterData& row) {
         ObscuredPrefs::GetInt(keyCharIndexBreak + row.id, row.indexBreakthrough);
     const int steps = static_cast<int>(DataIngame::dataBreakThrough().size());
     hero->indexBreakthrough = std::clamp(breakthrough, 0, steps);
+    hero->lstItemEquips = GetItemEquipp(row.id);
     hero->DeriveSkills();
     return hero;
 }
@@ -100,8 +103,15 @@ void GetLevelData() {
     }
 }
 
+std::vector<CardPtr> GetItemEquipp(int id) {
+    return Cards::ReadList(keyCharListItem + id);
+}
+
 void SaveDataChar() {
-    for (const HeroPtr& hero : arrCharData) Save(*hero);
+    for (const HeroPtr& hero : arrCharData) {
+        Save(*hero);
+        Cards::WriteList(keyCharListItem + hero->id, hero->lstItemEquips);
+    }
     Player::OnCheckAchievement();
     GetDataChar();
 }

@@ -31,8 +31,11 @@ void GetDataChar();
 void GetAllEnemyData();
 void GetLevelData();
 
-/// Saves whether each hero is owned, its level and its breakthrough, refreshes the achievements
-/// and rebuilds the heroes.
+/// The cards saved with hero `id`, or none.
+std::vector<std::shared_ptr<ItemProgress>> GetItemEquipp(int id);
+
+/// Saves whether each hero is owned, its level, its breakthrough and its cards, refreshes the
+/// achievements and rebuilds the heroes.
 void SaveDataChar();
 
 /// Saves one hero and rebuilds the heroes.

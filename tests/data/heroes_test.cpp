@@ -1,5 +1,6 @@
 #include "data/heroes/heroes.h"
 
+#include "data/cards/item_progress.h"
 #include "data/data_extenstions.h"
 #include "data/heroes/data_ingame.h"
 #include "data/heroes/ranks.h"
@@ -75,6 +76,22 @@ TEST_F(HeroRules, ASaveBuildsNewRecordsAndLeavesOldOnesReadable) {
     EXPECT_EQ(held->levelSkill1, 1);
     EXPECT_TRUE(DataCache::arrLevelData[1]->isUnlock);
     EXPECT_FALSE(heldLevel->isUnlock || DataCache::arrLevelData[2]->isUnlock);
+}
+
+TEST_F(HeroRules, EachHerosCardsAreKeptWithItInThePlainStore) {
+    PlayerPrefs::SetString("CharListItem_2", R"([{"ID":3,"Name":"Fang","IsEquipped":true}])");
+    DataCache::GetDataChar();
+    ASSERT_EQ(Hero(2).lstItemEquips.size(), 1u);
+    EXPECT_EQ(Hero(2).lstItemEquips[0]->Name, "Fang");
+    EXPECT_TRUE(Hero(1).lstItemEquips.empty());
+
+    DataCache::SaveDataChar(2);
+    EXPECT_EQ(PlayerPrefs::GetString("CharListItem_1"), "");
+    DataCache::SaveDataChar();
+    EXPECT_EQ(PlayerPrefs::GetString("CharListItem_1"), "[]");
+    DataCache::GetDataChar();
+    ASSERT_EQ(Hero(2).lstItemEquips.size(), 1u);
+    EXPECT_EQ(Hero(2).lstItemEquips[0]->ID, 3);
 }
 
 TEST_F(HeroRules, TheSavedBattlePowerStopsGrowingAtTheTopRanks) {

@@ -51,6 +51,15 @@ void Save() {
     CustomPlayerPrefs::SetObjectValue(kKey, LstItem);
 }
 
+std::vector<CardPtr> ReadList(std::string_view key) {
+    return CustomPlayerPrefs::GetObjectValue<std::vector<CardPtr>>(key).value_or(
+        std::vector<CardPtr>{});
+}
+
+void WriteList(std::string_view key, const std::vector<CardPtr>& cards) {
+    CustomPlayerPrefs::SetObjectValue(key, cards);
+}
+
 bool HasRoomFor(int count) {
     return std::ssize(LstItem) + count <= VariableSystem::SlotIventory.Get();
 }

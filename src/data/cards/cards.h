@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/cards/item_progress.h"
@@ -12,6 +13,10 @@ namespace Cards {
 /// until the cards next change.
 void Load();
 void Save();
+
+/// A list of cards kept under a key of the plain store as JSON; none where there is none.
+std::vector<CardPtr> ReadList(std::string_view key);
+void WriteList(std::string_view key, const std::vector<CardPtr>& cards);
 
 /// Whether the inventory can take this many more.
 bool HasRoomFor(int count);

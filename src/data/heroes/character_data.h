@@ -7,6 +7,8 @@
 #include "data/enums.h"
 #include "data/fighter_ids.h"
 
+struct ItemProgress;
+
 struct SkillHeroData {
     std::string sprSkill;  ///< the name of a picture
     std::string nameSkill;
@@ -55,6 +57,8 @@ struct CharacterData {
     int limitBreakthrough = 0;
     SoulsID idSoulBreak = SoulsID::Soul1;
     int valueSoulsBreak = 0;
+    /// The cards kept with the hero in the save. The inventory says which cards a hero wears.
+    std::vector<std::shared_ptr<ItemProgress>> lstItemEquips;
 
     // Derived from the level by `DeriveSkills`.
     int levelSkill1 = 1, levelPower1 = 1, levelPower2 = 1, levelTele = 1;
