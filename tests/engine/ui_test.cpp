@@ -272,7 +272,7 @@ TEST_F(Screens, TheLintFindsEachKindOfFault) {
         {R"(<text text="Edge" anchor="left" position="-20 0"/>)", "cut off"},
         {R"(<text text="One"/><text text="Two"/>)", "overlaps"},
         {R"(<text key="NoSuchKeyAtAll"/>)", "no text has the key"},
-        {R"(<text text="a ☃"/>)", "no font has"},
+        {R"(<text text="a 𝄞"/>)", "no font has"},
         {R"(<button size="30"/>)", "is only 30x30"},
         {R"(<button size="80" anchor="right" margin="-20"/>)", "off the screen"},
         {R"(<text text="One"/><panel size="300"><text text="Two"/></panel>)", ""},
