@@ -11,6 +11,7 @@
 #include "data/save/saved.h"
 #include "data/variable_system.h"
 #include "engine/base/math.h"
+#include "online/qx_interface.h"
 #include "platform/device.h"
 #include "platform/quality.h"
 
@@ -187,6 +188,15 @@ std::string GetSpecialNameSkill(SkillSpecialID id) {
 
 std::string GetSpecialDesSkill(SkillSpecialID id) {
     return Tr(kSpecialTexts[ToIndex(id)].description);
+}
+
+bool OnCheckHeroGiftEvent(CharacterID form) {
+    const QX_Interface& config = *QX_Interface::current;
+    const std::array heroes =
+        VariableSystem::IsChangeTemplate3Day.Get()
+            ? std::array{config.template2_RankA, config.template2_RankS, config.template2_RankSL}
+            : std::array{config.template1_RankA, config.template1_RankS, config.template1_RankSL};
+    return std::ranges::find(heroes, ToIndex(form)) != heroes.end();
 }
 
 int GetLevelUnlockHeroes(CharacterID form) {

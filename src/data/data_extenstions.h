@@ -62,6 +62,9 @@ int GetPercentHpCurrent(float hp, float hpMax);
 std::string GetSpecialNameSkill(SkillSpecialID id);  ///< with markup and a trailing blank
 std::string GetSpecialDesSkill(SkillSpecialID id);
 
+/// Whether the form is one of the three heroes of the hero event that the configuration runs.
+bool OnCheckHeroGiftEvent(CharacterID form);
+
 /// The story level that wins one of the four starting heroes; 0 for any other hero.
 int GetLevelUnlockHeroes(CharacterID form);
 

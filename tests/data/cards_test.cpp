@@ -46,6 +46,14 @@ TEST_F(CardRules, ARollHasItsStarsNumberOfDifferentLinesWithinTheirRanges) {
     }
 }
 
+TEST_F(CardRules, EachStarHasItsOwnLinesOnOfferAndAStarBeyondFiveNone) {
+    const auto& offers = ListItem::GetItemConfig(0).lstAttStars;
+    EXPECT_EQ(ListItem::GetListItemAtt(0, FiveStars).front().maxValRandom,
+              offers[4].front().maxValRandom);
+    EXPECT_EQ(ListItem::GetListItemAtt(0, OneStar).size(), 4u);
+    EXPECT_TRUE(ListItem::GetListItemAtt(0, static_cast<StarType>(5)).empty());
+}
+
 TEST_F(CardRules, ARollOfAnyStarsReachesEveryNumberWithItsLines) {
     std::set<StarType> stars;
     for (int roll = 0; roll < 200; ++roll) {

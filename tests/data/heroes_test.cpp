@@ -5,6 +5,7 @@
 #include "data/heroes/data_ingame.h"
 #include "data/heroes/ranks.h"
 #include "data/modes/leagues.h"
+#include "online/qx_interface.h"
 #include "support/data_test.h"
 
 namespace {
@@ -134,6 +135,19 @@ TEST_F(HeroRules, EachStarterIsWonWhereTheStoryMeetsIt) {
         const int level = DataExtenstions::GetLevelUnlockHeroes(Hero(row).charId);
         EXPECT_EQ(DataCache::arrLevelData.at(level - 1)->charId, Hero(row).charId);
     }
+}
+
+TEST_F(HeroRules, TheHeroEventsHeroesComeFromTheTemplateInForce) {
+    QX_Interface& config = *QX_Interface::current;
+    config.template1_RankA = ToIndex(CharacterID::GokuSSJ1);
+    config.template1_RankSL = ToIndex(CharacterID::GokuSSJ3);
+    config.template2_RankS = ToIndex(CharacterID::VegetaNormal);
+    EXPECT_TRUE(DataExtenstions::OnCheckHeroGiftEvent(CharacterID::GokuSSJ3));
+    EXPECT_FALSE(DataExtenstions::OnCheckHeroGiftEvent(CharacterID::VegetaNormal));
+    VariableSystem::IsChangeTemplate3Day = true;
+    EXPECT_TRUE(DataExtenstions::OnCheckHeroGiftEvent(CharacterID::VegetaNormal));
+    EXPECT_FALSE(DataExtenstions::OnCheckHeroGiftEvent(CharacterID::GokuSSJ1));
+    config.template1_RankA = config.template1_RankSL = config.template2_RankS = 0;
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ const std::string& ListItem::GetIconBig(int index) {
     return GetItemConfig(index).SprItem;
 }
 
+std::vector<ItemAttributes> ListItem::GetListItemAtt(int index, StarType star) {
+    const auto& byStar = GetItemConfig(index).lstAttStars;
+    const auto at = static_cast<std::size_t>(ToIndex(star));
+    if (at >= byStar.size()) return {};
+    return {byStar[at].begin(), byStar[at].end()};
+}
+
 std::vector<int> ListItem::CardsOfSet(SetType set) {
     std::vector<int> rows;
     for (const Item& card : All()) {

@@ -24,6 +24,8 @@ const std::vector<Item>& All();
 const Item& GetItemConfig(int index);
 const std::vector<TagList>& GetTagListUse(int index);
 const std::string& GetIconBig(int index);
+/// The lines that a card of row `index` with `star` stars may draw; none for a star beyond five.
+std::vector<ItemAttributes> GetListItemAtt(int index, StarType star);
 
 /// The rows of the cards of one set.
 std::vector<int> CardsOfSet(SetType set);

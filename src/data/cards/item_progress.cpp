@@ -49,7 +49,8 @@ CardPtr Roll(const Item& kind, StarType star) {
     }
     card->dictAttBySet = DataExtenstions::GetAttBySet(card->SetType, card->StarType);
     card->GetLimitLine();
-    card->lstAttributes = RollLines(kind.lstAttStars.at(ToIndex(card->StarType)), card->LimitLine);
+    card->lstAttributes =
+        RollLines(ListItem::GetListItemAtt(card->ID, card->StarType), card->LimitLine);
     return card;
 }
 
