@@ -1,6 +1,7 @@
 #include "core/singleton.h"
 
 #include "core/lazy_singletons.h"
+#include "core/text/localization_manager.h"
 #include "support/world_test.h"
 
 namespace {
@@ -40,6 +41,8 @@ TEST_F(SingletonTest, EachKindHasItsOwnWayWithASecondCopy) {
     EXPECT_EQ(TwoCopies<Persistent>(), (Outcome{true, false, true, true}));
     EXPECT_EQ(TwoCopies<Humble>(), (Outcome{false, true, false, true}));
     EXPECT_EQ(TwoCopies<Latest>(), (Outcome{true, true, false, false}));
+    EXPECT_EQ(TwoCopies<LocalizationManager>(), (Outcome{true, false, true, true}));
+    EXPECT_EQ(&LocalizationManager::getRunner(), LocalizationManager::Instance().Get());
 }
 
 TEST_F(SingletonTest, OnlyALazyOneIsCreatedOnDemand) {

@@ -110,11 +110,21 @@ LanguageChoose LocalizationManager::Language() {
     return Loaded().language.value_or(LanguageChoose::English);
 }
 
-LocalizationManager& LocalizationManager::getRunner() {
-    LocalizationManager& runner = *Core::Model::Singleton<LocalizationManager>::Instance();
-    runner.Object().name = "LocalizeManager";
-    return runner;
+void LocalizationManager::Awake() {
+    Singleton::Awake();
+    Object().DontDestroyOnLoad();
+    // A later copy's table would go with it unseen.
+    if (IsRegistered()) {
+        Guarded("text table", [] { LocalizationManager::LoadLocalizedText(StartLanguage()); });
+    }
 }
+
+LocalizationManager& LocalizationManager::getRunner() {
+    if (const Ref<LocalizationManager> registered = Instance()) return *registered;
+    return GameObject::Create("LocalizeManager").AddComponent<LocalizationManager>();
+}
+
+REGISTER_COMPONENT(LocalizationManager);
 
 std::string Tr(std::string_view name) {
     return LocalizationManager::GetLocalizedValue(name);

@@ -4,18 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/singleton.h"
 #include "core/text/tr.h"
 #include "engine/base/enum.h"
-#include "engine/scene/component.h"
 
 /// A member's name is its file's name in `assets/Localize`, and its value is what the save holds.
 NAMED_ENUM(LanguageChoose, English, Vietnamese, Japanese, Portuguese, Spanish);
 
-/// The texts of the player's language. The table belongs to the process and is loaded when first
-/// asked: in the stored language, or on the first start in the device's. No scene needs to hold
-/// the component, which is only a host for sequences that must outlive their scene.
-class LocalizationManager : public Component {
+/// The texts of the player's language: in the stored language, or on the first start in the
+/// device's. The menu scene's "LocalizeManager" loads the table as it is created and stays through
+/// every scene; a later copy goes. Whatever asks for a text before then loads the table itself.
+class LocalizationManager : public Core::Singleton<LocalizationManager> {
 public:
+    /// Registers the first copy, and chooses and loads its language.
+    void Awake() override;
+
     /// The notification after a change; its entry "LG" names the new language.
     static constexpr std::string_view kChangeLanguage = "ChangeLanguage";
     static constexpr std::string_view missingTextString = "Localized text not found";
@@ -36,6 +39,6 @@ public:
     /// The language of the table.
     static LanguageChoose Language();
 
-    /// Lives through every scene.
+    /// The registered copy, made if no scene has brought one: it lives through every scene.
     static LocalizationManager& getRunner();
 };
