@@ -48,7 +48,10 @@ bool ReadUnlock(const std::string& key, bool fallback) {
 
 HeroPtr WithProgress(const CharacterData& row) {
     auto hero = std::make_shared<CharacterData>(row);
-    hero->isUnlock = ReadUnlock(keyCharUnlock + row.id, row.isUnlock);
+    // Heroes sold for money or in a flash sale belong to every player from the first start.
+    const bool isGiven =
+        row.typeUnlock == TypeUnlock::Dollar || row.typeUnlock == TypeUnlock::Flashsale;
+    hero->isUnlock = isGiven || ReadUnlock(keyCharUnlock + row.id, row.isUnlock);
     hero->level =
         std::clamp(ObscuredPrefs::GetInt(keyCharLevel + row.id, row.level), 0, row.levelMax);
 

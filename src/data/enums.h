@@ -16,7 +16,7 @@ NAMED_ENUM(RankID, E, D, C, B, A, S, SS, U, L, SL, A1, B1, C1, S1, SS1, B2, E1, 
            SL1, SSL, SSL1, BE, BE1);
 
 /// How a hero is obtained (`CoinPvp`: gems, `VipMember`: the star pass), or what a gift holds.
-NAMED_ENUM(TypeUnlock, Coin, CoinPvp, Souls, VipMember, Hero);
+NAMED_ENUM(TypeUnlock, Coin, CoinPvp, Souls, VipMember, Hero, Dollar, Flashsale);
 
 NAMED_ENUM(TypeUniverse, Dragonball, NarutoComic, OnePiece, MarvelDC, Bleach, Manga, Saitama);
 

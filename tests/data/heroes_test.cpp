@@ -79,6 +79,20 @@ TEST_F(HeroRules, ASaveBuildsNewRecordsAndLeavesOldOnesReadable) {
     EXPECT_FALSE(heldLevel->isUnlock || DataCache::arrLevelData[2]->isUnlock);
 }
 
+TEST_F(HeroRules, HeroesSoldForMoneyOrInAFlashSaleAreOwnedFromTheStart) {
+    // The shipped table sells no hero so; two rows are lent to it for the test.
+    auto& table = const_cast<std::vector<CharacterData>&>(DataCache::HeroTable());
+    const std::vector<CharacterData> kept = table;
+    table[3].typeUnlock = TypeUnlock::Dollar;
+    table[4].typeUnlock = TypeUnlock::Flashsale;
+    ObscuredPrefs::SetString("Char_Unlock_4", "False");
+    DataCache::GetDataChar();
+    EXPECT_TRUE(Hero(3).isUnlock && Hero(4).isUnlock);
+    EXPECT_FALSE(Hero(5).isUnlock);
+    table = kept;
+    DataCache::GetDataChar();
+}
+
 TEST_F(HeroRules, EachHerosCardsAreKeptWithItInThePlainStore) {
     PlayerPrefs::SetString("CharListItem_2", R"([{"ID":3,"Name":"Fang","IsEquipped":true}])");
     DataCache::GetDataChar();
