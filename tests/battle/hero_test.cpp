@@ -248,12 +248,18 @@ TEST_F(HeroInAFight, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
     EXPECT_FALSE(hero().isBlock);
 }
 
-TEST_F(HeroInAFight, KnockedOutOfTheAirItFallsToTheGroundAndGetsUp) {
+TEST_F(HeroInAFight, KnockedOutOfTheAirItGetsUpOnTheWayDownAndTheGroundEndsTheFall) {
     Begin();
     Place(12, 10, 5);
     Hit(hero(), 10, true);
     ASSERT_TRUE(Eventually([] { return hero().isStandUp; }, 4));
-    EXPECT_TRUE(hero().isOnGround);
+    EXPECT_TRUE(hero().isFalling) << "0.7 s into the fall, still in the air";
+    EXPECT_FALSE(hero().isOnGround);
+    EXPECT_GT(hero().Position().y, Field::kStandingY + 1);
+
+    ASSERT_TRUE(Eventually([] { return hero().isOnGround; }, 4));
+    EXPECT_FALSE(hero().isFalling) << "the ground ends the fall";
+    EXPECT_TRUE(hero().isStandUp);
     EXPECT_FLOAT_EQ(hero().Position().x, Field::kEdge);
 
     Hit(hero(), 10, true);
@@ -315,13 +321,15 @@ TEST_F(HeroInAFight, CardPassivesAnswerLostHealthOnce) {
     }
 }
 
-TEST_F(HeroInAFight, KilledByAKnockDownItGetsUpAtOnceWhenRevived) {
+TEST_F(HeroInAFight, KilledByAKnockDownItGetsUpWithinAFallsLengthOnceRevived) {
     Begin();
     Hit(hero(), 5000, true);
     Wait(4);
     EXPECT_EQ(hero().anim->StateName(), "die");
     Fight().OnSaveMe();
-    Steps(3);
+    ASSERT_TRUE(Eventually([] { return hero().isStandUp; }, 0.75f));
+    EXPECT_FALSE(hero().isFalling);
+    Steps(1);
     EXPECT_EQ(hero().anim->StateName(), "stand_up");
     Wait(0.7f);
     EXPECT_FALSE(hero().IsDown());

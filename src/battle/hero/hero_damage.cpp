@@ -6,6 +6,7 @@
 #include "data/heroes/data_ingame.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
 
 namespace {
 constexpr int kHurtSound = 6, kStruckSound = 7, kDeathSound = 8, kStruckVoice = 4;
@@ -79,9 +80,15 @@ void CharController::OnFinisherContact(Vec2 point) {
 }
 
 void CharController::OnGroundContact() {
-    if (!Land() || isDie) return;
-    isFalling = false;
-    isStandUp = true;
+    if (!Land()) return;
+    if (Hp > 0) {
+        timerHitFalling = 0;
+        isFalling = false;
+        isStandUp = true;
+    } else {
+        boxCollider2D->SetEnabled(true);
+        isDie = true;
+    }
 }
 
 void CharController::LoseHealth(float amount) {
