@@ -1,5 +1,6 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/hero/passive_combo_of_god.h"
+#include "battle/screens/form_tutorial_in_game.h"
 #include "data/cards/item_progress.h"
 #include "data/modes/daily_challenge_data.h"
 #include "data/player.h"
@@ -246,6 +247,25 @@ TEST_F(HeroInAFight, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
     Canvas::KeyUp("Space");
     Steps(2);
     EXPECT_FALSE(hero().isBlock);
+}
+
+TEST_F(HeroInAFight, InTheTutorialABlockedStrikeStillCostsKiButABlockedSkillNothing) {
+    Begin();
+    Fight().formTutorial->isTutorial = true;
+    Place(0, 2);
+    hero().Ki = 20;
+    hero().Block(true);
+
+    foe().OnMeleeAtk();
+    Steps(2);
+    EXPECT_EQ(hero().Ki, 10) << "5 for each of two boxes";
+    EXPECT_EQ(hero().Hp, 1000);
+
+    Hit(hero(), 100, true);
+    EXPECT_EQ(hero().Ki, 10);
+    EXPECT_EQ(hero().Hp, 1000);
+    EXPECT_TRUE(hero().isBlock);
+    Fight().formTutorial->isTutorial = false;
 }
 
 TEST_F(HeroInAFight, KnockedOutOfTheAirItGetsUpOnTheWayDownAndTheGroundEndsTheFall) {

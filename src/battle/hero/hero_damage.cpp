@@ -48,7 +48,7 @@ void CharController::TakeDamage(const HitSpec& hit, GameObject* attacker, Vec2 p
 
 void CharController::OnMeleeContact(Vec2 point) {
     if (isBlock && Ki >= kStrikeBlockCost) {
-        if (!Lesson::IsRunning()) Ki -= kStrikeBlockCost;
+        Ki -= kStrikeBlockCost;
         return ShowBlockedStrike(point);
     }
     isBlock = isMove = false;
