@@ -1,5 +1,7 @@
 #include "battle/controls/button_skill_canvas.h"
+#include "battle/hero/char_help.h"
 #include "battle/hero/passive_combo_of_god.h"
+#include "battle/hero/shadow_clone.h"
 #include "battle/screens/form_tutorial_in_game.h"
 #include "data/cards/item_progress.h"
 #include "data/modes/daily_challenge_data.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/widget.h"
 #include "platform/dev_keys.h"
 #include "powers/base_active_skill.h"
+#include "skills/base_skill.h"
+#include "skills/skill_spawner.h"
 #include "support/duel_test.h"
 
 namespace {
@@ -392,6 +396,31 @@ TEST_F(HeroInAFight, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) 
     ASSERT_TRUE(Eventually([] { return hero().HasSpecialLeft(); }, 15));
     EXPECT_EQ(hero().AttackValue(), 100);
     EXPECT_NEAR(hero().Object().localScale.y, 1, 1e-5);
+}
+
+TEST_F(HeroInAFight, ItsBattleUtilitiesPutAFirstPowerDownAndLightItsHands) {
+    Begin();
+    Place(0, 4);
+    hero().SetPosition({0, 2});
+    BaseSkill& skill = Player::InstanceSkillPower1(11, hero().Position(), true, true, -1);
+    EXPECT_EQ(hero().objSkill.Get(), &skill.Object());
+    EXPECT_NE(hero().Object().localRotation, 0) << "tilted at the foe below";
+    Player::InstanceSkillPower1(13, hero().Position(), false, false, 2);
+    EXPECT_EQ(hero().objSkill.Get(), &skill.Object()) << "kept";
+    EXPECT_EQ(hero().Object().localRotation, 0);
+
+    for (const bool on : {true, false}) {
+        Player::ActiveEffHand(on);
+        EXPECT_EQ(hero().Effect(FighterEffect::HandL).ActiveSelf(), on);
+        EXPECT_EQ(hero().Effect(FighterEffect::HandR).ActiveSelf(), on);
+    }
+
+    CharHelp& helper =
+        *SkillSpawner::Spawn(hero().side, "helper", hero().Position()).GetComponent<CharHelp>();
+    helper.SetAnim("isChargeSkill", "True", true);
+    helper.SetAnim("speed", "1.5", false);
+    EXPECT_TRUE(helper.animator->GetBool("isChargeSkill"));
+    EXPECT_FLOAT_EQ(helper.animator->GetFloat("speed"), 1.5f);
 }
 
 TEST_F(HeroInAFight, TheButtonsTakeOtherMeleeIconsAndRestartChosenCoolDowns) {
