@@ -164,6 +164,16 @@ TEST_F(HeroInAFight, AWalkShowsItsWayAndStandingStillFacesForward) {
     EXPECT_EQ(hero().anim->GetFloat("isMoveForward"), 1);
 }
 
+TEST_F(HeroInAFight, AtTheEdgeItWalksOnTheSpot) {
+    Begin();
+    Place(-Field::kEdge, -10);
+    TheStick().Push({-1, 0});
+    Steps(2);
+    EXPECT_FLOAT_EQ(hero().Position().x, -Field::kEdge);
+    EXPECT_EQ(hero().anim->GetFloat("Movement"), 1);
+    TheStick().Push({});
+}
+
 TEST_F(HeroInAFight, WalkingWithTheChargeHeldKeepsTheChargeButGainsNoKi) {
     Begin();
     Place(0, 8);
@@ -367,6 +377,17 @@ TEST_F(HeroInAFight, LeavingTheSceneWhileAGiantFadesTouchesNothingThatIsGone) {
     Load();
     Wait(3);
     EXPECT_EQ(hero().charID, DataCache::charHeroSelected->charId);
+}
+
+TEST_F(HeroInAFight, AHitOnTheHeroClearsWhatItsGiantLeftOnTheField) {
+    ASSERT_NO_FATAL_FAILURE(BecomeGiant());
+    CharController& giant = hero();
+    giant.timerDuringBreak = 0;
+    ASSERT_TRUE(Eventually([&] { return &hero() != &giant; }, 3));
+    GameObject& left = SkillSpawner::Spawn(giant.side, "helper", giant.Position());
+    giant.objSkill = left;
+    Hit(hero(), 10);
+    EXPECT_FALSE(left.ActiveSelf());
 }
 
 TEST_F(HeroInAFight, AGiantsControlsTakeTouchesAtOnceAndShowWhenItsMoonSets) {

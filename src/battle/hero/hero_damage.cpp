@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
 
 namespace {
 constexpr int kHurtSound = 6, kStruckSound = 7, kDeathSound = 8, kStruckVoice = 4;
@@ -164,6 +165,10 @@ void CharController::OnCheckReset() {
     EndCloseUp();
     InterruptSkills();
     isSpecialMeleeAtk = false;
+    // What the giant form left on the field goes too.
+    if (const Ref<CharController>& giant = Fight().charOzaru; giant && giant != this) {
+        Pool::Recycle(giant->objSkill);
+    }
 }
 
 void CharController::OnActiveComboOfGod() {

@@ -124,10 +124,11 @@ void CharController::Movement(MoveType direction) {
     } else {
         const float way = direction == MoveType::Foward ? 1 : -1;
         const bool isAway = way != Facing();
+        // The walk is shown even where the hero can go no farther.
+        ShowMove(isAway ? MoveType::Back : MoveType::Foward);
         // The camera cannot spread any wider.
         if (isAway && Fight().cameraController->centerPosition > Fight().maxCenterPoint) return;
         if (Position().x * way >= Field::kEdge) return;
-        ShowMove(isAway ? MoveType::Back : MoveType::Foward);
         Move({way, 0});
     }
 }
