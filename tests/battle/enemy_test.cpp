@@ -2,6 +2,7 @@
 
 #include "battle/enemy/attack_weights.h"
 #include "battle/screens/form_tutorial_in_game.h"
+#include "core/random_by_weight.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "support/duel_test.h"
@@ -247,6 +248,56 @@ TEST_F(Opponent, AMoveThatAHitBrokeIntoIsTakenUpAgain) {
     const Vec2 from = foe().Position();
     Wait(1);
     EXPECT_NE(foe().Position(), from);
+}
+
+TEST_F(Opponent, TheHitStateTimesOutItsStunUnlessItBlocks) {
+    Begin();
+    foe().hitRate = 0.2f;
+    for (const bool blocks : {false, true}) {
+        foe().SetState(AIState::HitState);
+        foe().isHit = true;
+        foe().isBlock = blocks;
+        Wait(0.25f);
+        EXPECT_FALSE(foe().isHit) << blocks;
+        EXPECT_EQ(foe().State(), blocks ? AIState::HitState : AIState::ResetAI) << blocks;
+        foe().isBlock = false;
+    }
+}
+
+TEST_F(Opponent, ItAttacksOnlyAsTheBaseWeightsItWasGivenAllow) {
+    Begin();
+    Fight().isTesting = false;
+    const auto attacksSeen = [this] {
+        std::set<AIState> attacks;
+        Place(0, 2);
+        for (int step = 0; step < 2400; ++step) {
+            foe().Ki = foe().MaxKi;
+            hero().Hp = foe().Hp = 1000;
+            Steps(1);
+            using enum AIState;
+            const AIState state = foe().State();
+            if (state >= MeleeState && state <= TeleportState) attacks.insert(state);
+        }
+        return attacks;
+    };
+    foe().SetProbs(0, 0, 0, 0, 100);
+    EXPECT_EQ(attacksSeen(), std::set{AIState::TeleportState});
+
+    foe().aiStyle = AIStyle::Style2;
+    foe().CheckAIStylePvp();
+    EXPECT_TRUE(attacksSeen().contains(AIState::Skill1State)) << "80 of 100 for style 2";
+}
+
+TEST(OpponentDraws, TheSpareDrawsFollowTheirWeightsAndRange) {
+    Random::Seed(3);
+    std::set<float> seen;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(BaseEnemy::GetRandom(std::array{0.f, 5.f, 0.f}), 1);
+        seen.insert(EnemyController::ReturnRandom());
+    }
+    EXPECT_EQ(*seen.begin(), 0);
+    EXPECT_EQ(*seen.rbegin(), 99);
+    EXPECT_EQ(seen.size(), 100u);
 }
 
 // A state that nothing leaves shows as an opponent that stands about until it is hit.

@@ -1,5 +1,8 @@
 #include "battle/controls/button_skill_canvas.h"
+#include "battle/hero/char_help.h"
 #include "battle/hero/passive_combo_of_god.h"
+#include "battle/hero/shadow_clone.h"
+#include "battle/screens/form_tutorial_in_game.h"
 #include "data/cards/item_progress.h"
 #include "data/modes/daily_challenge_data.h"
 #include "data/player.h"
@@ -9,6 +12,8 @@
 #include "engine/ui/widget.h"
 #include "platform/dev_keys.h"
 #include "powers/base_active_skill.h"
+#include "skills/base_skill.h"
+#include "skills/skill_spawner.h"
 #include "support/duel_test.h"
 
 namespace {
@@ -159,6 +164,16 @@ TEST_F(HeroInAFight, AWalkShowsItsWayAndStandingStillFacesForward) {
     EXPECT_EQ(hero().anim->GetFloat("isMoveForward"), 1);
 }
 
+TEST_F(HeroInAFight, AtTheEdgeItWalksOnTheSpot) {
+    Begin();
+    Place(-Field::kEdge, -10);
+    TheStick().Push({-1, 0});
+    Steps(2);
+    EXPECT_FLOAT_EQ(hero().Position().x, -Field::kEdge);
+    EXPECT_EQ(hero().anim->GetFloat("Movement"), 1);
+    TheStick().Push({});
+}
+
 TEST_F(HeroInAFight, WalkingWithTheChargeHeldKeepsTheChargeButGainsNoKi) {
     Begin();
     Place(0, 8);
@@ -248,12 +263,37 @@ TEST_F(HeroInAFight, AfterTheMatchABlockCostsNoHealthAndCanBeLetGo) {
     EXPECT_FALSE(hero().isBlock);
 }
 
-TEST_F(HeroInAFight, KnockedOutOfTheAirItFallsToTheGroundAndGetsUp) {
+TEST_F(HeroInAFight, InTheTutorialABlockedStrikeStillCostsKiButABlockedSkillNothing) {
+    Begin();
+    Fight().formTutorial->isTutorial = true;
+    Place(0, 2);
+    hero().Ki = 20;
+    hero().Block(true);
+
+    foe().OnMeleeAtk();
+    Steps(2);
+    EXPECT_EQ(hero().Ki, 10) << "5 for each of two boxes";
+    EXPECT_EQ(hero().Hp, 1000);
+
+    Hit(hero(), 100, true);
+    EXPECT_EQ(hero().Ki, 10);
+    EXPECT_EQ(hero().Hp, 1000);
+    EXPECT_TRUE(hero().isBlock);
+    Fight().formTutorial->isTutorial = false;
+}
+
+TEST_F(HeroInAFight, KnockedOutOfTheAirItGetsUpOnTheWayDownAndTheGroundEndsTheFall) {
     Begin();
     Place(12, 10, 5);
     Hit(hero(), 10, true);
     ASSERT_TRUE(Eventually([] { return hero().isStandUp; }, 4));
-    EXPECT_TRUE(hero().isOnGround);
+    EXPECT_TRUE(hero().isFalling) << "0.7 s into the fall, still in the air";
+    EXPECT_FALSE(hero().isOnGround);
+    EXPECT_GT(hero().Position().y, Field::kStandingY + 1);
+
+    ASSERT_TRUE(Eventually([] { return hero().isOnGround; }, 4));
+    EXPECT_FALSE(hero().isFalling) << "the ground ends the fall";
+    EXPECT_TRUE(hero().isStandUp);
     EXPECT_FLOAT_EQ(hero().Position().x, Field::kEdge);
 
     Hit(hero(), 10, true);
@@ -315,13 +355,15 @@ TEST_F(HeroInAFight, CardPassivesAnswerLostHealthOnce) {
     }
 }
 
-TEST_F(HeroInAFight, KilledByAKnockDownItGetsUpAtOnceWhenRevived) {
+TEST_F(HeroInAFight, KilledByAKnockDownItGetsUpWithinAFallsLengthOnceRevived) {
     Begin();
     Hit(hero(), 5000, true);
     Wait(4);
     EXPECT_EQ(hero().anim->StateName(), "die");
     Fight().OnSaveMe();
-    Steps(3);
+    ASSERT_TRUE(Eventually([] { return hero().isStandUp; }, 0.75f));
+    EXPECT_FALSE(hero().isFalling);
+    Steps(1);
     EXPECT_EQ(hero().anim->StateName(), "stand_up");
     Wait(0.7f);
     EXPECT_FALSE(hero().IsDown());
@@ -335,6 +377,17 @@ TEST_F(HeroInAFight, LeavingTheSceneWhileAGiantFadesTouchesNothingThatIsGone) {
     Load();
     Wait(3);
     EXPECT_EQ(hero().charID, DataCache::charHeroSelected->charId);
+}
+
+TEST_F(HeroInAFight, AHitOnTheHeroClearsWhatItsGiantLeftOnTheField) {
+    ASSERT_NO_FATAL_FAILURE(BecomeGiant());
+    CharController& giant = hero();
+    giant.timerDuringBreak = 0;
+    ASSERT_TRUE(Eventually([&] { return &hero() != &giant; }, 3));
+    GameObject& left = SkillSpawner::Spawn(giant.side, "helper", giant.Position());
+    giant.objSkill = left;
+    Hit(hero(), 10);
+    EXPECT_FALSE(left.ActiveSelf());
 }
 
 TEST_F(HeroInAFight, AGiantsControlsTakeTouchesAtOnceAndShowWhenItsMoonSets) {
@@ -364,6 +417,31 @@ TEST_F(HeroInAFight, ASpecialFormAndAComboBoostOverlapAndLeaveTheDamageAsItWas) 
     ASSERT_TRUE(Eventually([] { return hero().HasSpecialLeft(); }, 15));
     EXPECT_EQ(hero().AttackValue(), 100);
     EXPECT_NEAR(hero().Object().localScale.y, 1, 1e-5);
+}
+
+TEST_F(HeroInAFight, ItsBattleUtilitiesPutAFirstPowerDownAndLightItsHands) {
+    Begin();
+    Place(0, 4);
+    hero().SetPosition({0, 2});
+    BaseSkill& skill = Player::InstanceSkillPower1(11, hero().Position(), true, true, -1);
+    EXPECT_EQ(hero().objSkill.Get(), &skill.Object());
+    EXPECT_NE(hero().Object().localRotation, 0) << "tilted at the foe below";
+    Player::InstanceSkillPower1(13, hero().Position(), false, false, 2);
+    EXPECT_EQ(hero().objSkill.Get(), &skill.Object()) << "kept";
+    EXPECT_EQ(hero().Object().localRotation, 0);
+
+    for (const bool on : {true, false}) {
+        Player::ActiveEffHand(on);
+        EXPECT_EQ(hero().Effect(FighterEffect::HandL).ActiveSelf(), on);
+        EXPECT_EQ(hero().Effect(FighterEffect::HandR).ActiveSelf(), on);
+    }
+
+    CharHelp& helper =
+        *SkillSpawner::Spawn(hero().side, "helper", hero().Position()).GetComponent<CharHelp>();
+    helper.SetAnim("isChargeSkill", "True", true);
+    helper.SetAnim("speed", "1.5", false);
+    EXPECT_TRUE(helper.animator->GetBool("isChargeSkill"));
+    EXPECT_FLOAT_EQ(helper.animator->GetFloat("speed"), 1.5f);
 }
 
 TEST_F(HeroInAFight, TheButtonsTakeOtherMeleeIconsAndRestartChosenCoolDowns) {

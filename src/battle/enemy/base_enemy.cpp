@@ -3,6 +3,7 @@
 #include "battle/fighter/fight.h"
 #include "battle/hero/char_controller.h"
 #include "battle/hero/character_config.h"
+#include "core/random_by_weight.h"
 #include "data/data_cache.h"
 #include "data/heroes/data_ingame.h"
 #include "data/modes/daily_challenge_data.h"
@@ -61,6 +62,10 @@ float BotKi(const CharacterData& hero, float level) {
     return std::max(GetMaxKI(hero, reached), 1.f);
 }
 }  // namespace
+
+int BaseEnemy::GetRandom(std::span<const float> weights) {
+    return RandomByWeight::SpawnByWeight(weights);
+}
 
 void BaseEnemy::SetState(AIState state) {
     if (aiState != AIState::DieState) aiState = state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battle/enemy/ai_state.h"
 #include "battle/fighter/fighter_base.h"
 
@@ -19,6 +21,8 @@ public:
     AIState State() const { return aiState; }
     /// Dead, or about to be counted so by its next step.
     bool IsBeaten() const { return isDie || aiState == AIState::DieState; }
+    /// A weighted random index of `weights`.
+    static int GetRandom(std::span<const float> weights);
 
     /// The story level's opponent number, or the bot's.
     int Id = 0;

@@ -70,11 +70,24 @@ void EnemyController::OnAttack() {
         if (isSpent && !isNear && RandomByWeight::RandomTwoElement(50, 50) == 1) {
             return StartKiCharge(DrawKiTarget());
         }
-        weights = AttackWeights::OfStyle(aiStyle).Affordable(Ki, costs, isNear);
+        weights = probs.Affordable(Ki, costs, isNear);
     }
     storeRandom = RandomByWeight::SpawnByWeight(weights.InOrder());
     if (kAttackStates[storeRandom] == AIState::TeleportState) mind.nrmTimerTele = 0;
     SetState(kAttackStates[storeRandom]);
+}
+
+void EnemyController::CheckAIStylePvp() {
+    probs = AttackWeights::OfStyle(aiStyle);
+}
+
+void EnemyController::SetProbs(float melee, float skill1, float power1, float power2,
+                               float teleport) {
+    probs = {melee, skill1, power1, power2, teleport};
+}
+
+float EnemyController::ReturnRandom() {
+    return static_cast<float>(Random::Range(0, 100));
 }
 
 float EnemyController::DrawKiTarget() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/enemy/attack_weights.h"
 #include "battle/enemy/base_enemy.h"
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
@@ -44,8 +45,16 @@ public:
     /// A league opponent's special form.
     void OnUsingSpecialSkill();
 
+    /// Sets the base attack weights from `aiStyle`, or to the five given.
+    void CheckAIStylePvp();
+    void SetProbs(float melee, float skill1, float power1, float power2, float teleport);
+    /// A random whole number from 0 to 99.
+    static float ReturnRandom();
+
     /// Seconds of the pause after every action; it sets the AI's pace.
     float aiStatesLife = 0.6f;
+    /// Seconds of `HitState`, which no hit enters: the stun of a hit is timed by the step.
+    float hitRate = 0.5f;
 
 protected:
     void OnGroundContact() override;
@@ -60,7 +69,8 @@ private:
     struct Mind {
         /// A choice is allowed, and `storeRandom` holds one already.
         bool inititiateAI = false, gotRandom = false;
-        float nrmTimer = 0, closeTimer = 0, blockTimer = 0, aiTimer = 0, nrmTimerTele = 0;
+        float nrmTimer = 0, closeTimer = 0, blockTimer = 0, aiTimer = 0, nrmTimerTele = 0,
+              hitTimer = 0;
         float timerHitNormal = 0, timerHitFalling = 0, timerStandUp = 0, timerUsingBreak = 0;
         /// A ki charge runs, and the level that ends it.
         bool isOnRegenKi = false;
@@ -78,6 +88,7 @@ private:
     void ResetAI();
     void BlockStates();
     void HitFallingState();
+    void HitStates();
     void OnRegenKi();
     void DieState();
 
@@ -116,6 +127,8 @@ private:
     void HandOverTo(EnemyController& other);
 
     Mind mind;
+    /// The style's weights, before ki and distance move their shares.
+    AttackWeights probs;
     float distanceToPlayerX = 0, distanceToPlayerY = 0;
     Tween dash;
 };

@@ -36,6 +36,7 @@ void EnemyController::InitInfor() {
     mind = {};
     boxCollider2D->SetEnabled(true);
     BaseEnemy::InitInfor();
+    CheckAIStylePvp();
 }
 
 void EnemyController::States() {
@@ -43,6 +44,7 @@ void EnemyController::States() {
     case AIState::NormalState: return Wait(mind.nrmTimer, kNormalWait);
     case AIState::CloseState: return Wait(mind.closeTimer, kCloseWait);
     case AIState::BlockState: return BlockStates();
+    case AIState::HitState: return HitStates();
     case AIState::HitFallingState: return HitFallingState();
     case AIState::MeleeState: return OnMeleeAtk();
     case AIState::Skill1State: return OnSkill1Spam();
@@ -105,6 +107,12 @@ void EnemyController::HitFallingState() {
     if (IsDown() && !(isStandUp && RunsOut(mind.timerStandUp, kStandUpSeconds))) return;
     isFalling = isStandUp = false;
     SetState(AIState::NormalState);
+}
+
+void EnemyController::HitStates() {
+    if (!isHit || !RunsOut(mind.hitTimer, hitRate)) return;
+    isHit = false;
+    if (!isBlock) SetState(AIState::ResetAI);
 }
 
 void EnemyController::OnRegenKi() {

@@ -1,5 +1,6 @@
 #include "battle/hero/char_help.h"
 
+#include "core/util/text_utils.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "engine/scene/binder.h"
@@ -19,6 +20,14 @@ void CharHelp::MoveToDir(Vec2 point, float seconds) {
 
 void CharHelp::SetAnim(std::string_view parameter, bool value) {
     animator->SetBool(parameter, value);
+}
+
+void CharHelp::SetAnim(std::string_view parameter, std::string_view value, bool isBool) {
+    if (isBool) {
+        animator->SetBool(parameter, Core::Util::Utils::IsBool(value));
+    } else {
+        animator->SetFloat(parameter, Core::Util::Utils::GetFloat(value));
+    }
 }
 
 void CharHelp::ActiveObj(GameObject& object, float seconds) {

@@ -13,6 +13,8 @@ class CharHelp : public Component {
 public:
     void MoveToDir(Vec2 point, float seconds);
     void SetAnim(std::string_view parameter, bool value);
+    /// Sets a bool parameter from text such as "true", or else a float one from text such as "1".
+    void SetAnim(std::string_view parameter, std::string_view value, bool isBool);
     /// Shows an object after a delay.
     void ActiveObj(GameObject& object, float seconds);
     void SetSkin(std::string_view look);

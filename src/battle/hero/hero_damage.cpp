@@ -6,6 +6,8 @@
 #include "data/heroes/data_ingame.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
 
 namespace {
 constexpr int kHurtSound = 6, kStruckSound = 7, kDeathSound = 8, kStruckVoice = 4;
@@ -47,7 +49,7 @@ void CharController::TakeDamage(const HitSpec& hit, GameObject* attacker, Vec2 p
 
 void CharController::OnMeleeContact(Vec2 point) {
     if (isBlock && Ki >= kStrikeBlockCost) {
-        if (!Lesson::IsRunning()) Ki -= kStrikeBlockCost;
+        Ki -= kStrikeBlockCost;
         return ShowBlockedStrike(point);
     }
     isBlock = isMove = false;
@@ -79,9 +81,15 @@ void CharController::OnFinisherContact(Vec2 point) {
 }
 
 void CharController::OnGroundContact() {
-    if (!Land() || isDie) return;
-    isFalling = false;
-    isStandUp = true;
+    if (!Land()) return;
+    if (Hp > 0) {
+        timerHitFalling = 0;
+        isFalling = false;
+        isStandUp = true;
+    } else {
+        boxCollider2D->SetEnabled(true);
+        isDie = true;
+    }
 }
 
 void CharController::LoseHealth(float amount) {
@@ -157,6 +165,10 @@ void CharController::OnCheckReset() {
     EndCloseUp();
     InterruptSkills();
     isSpecialMeleeAtk = false;
+    // What the giant form left on the field goes too.
+    if (const Ref<CharController>& giant = Fight().charOzaru; giant && giant != this) {
+        Pool::Recycle(giant->objSkill);
+    }
 }
 
 void CharController::OnActiveComboOfGod() {

@@ -82,11 +82,19 @@ void CharController::ReadDeveloperKeys() {
 
 void CharController::UpdateReactions() {
     if (isHit && RunsOut(timerHitNormal, kHitStun)) isHit = false;
-    // In the air the fall goes on until the ground ends it.
-    if (isFalling && !IsDropping()) timerHitFalling += Time::Delta();
-    if (isFalling && timerHitFalling > kFallSeconds && !isDie) {
-        isFalling = false;
-        isStandUp = true;
+    if (isFalling) timerHitFalling += Time::Delta();
+    if (isFalling && timerHitFalling > kFallSeconds) {
+        if (IsDropping()) {
+            // Still in the air: it starts to get up on the way down, and the ground ends the fall.
+            if (!isDie) isStandUp = true;
+        } else if (Hp > 0) {
+            isStandUp = true;
+            timerHitFalling = 0;
+            if (!isDie) isFalling = false;
+        } else {
+            isDie = true;
+            timerHitFalling = 0;
+        }
     }
     if (isStandUp && RunsOut(timerStandUp, kStandUpSeconds)) isStandUp = false;
 }
@@ -116,10 +124,11 @@ void CharController::Movement(MoveType direction) {
     } else {
         const float way = direction == MoveType::Foward ? 1 : -1;
         const bool isAway = way != Facing();
+        // The walk is shown even where the hero can go no farther.
+        ShowMove(isAway ? MoveType::Back : MoveType::Foward);
         // The camera cannot spread any wider.
         if (isAway && Fight().cameraController->centerPosition > Fight().maxCenterPoint) return;
         if (Position().x * way >= Field::kEdge) return;
-        ShowMove(isAway ? MoveType::Back : MoveType::Foward);
         Move({way, 0});
     }
 }

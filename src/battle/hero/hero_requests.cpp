@@ -47,6 +47,10 @@ void CharController::OnChargeKI(bool charging) {
 void CharController::OnMeleeAtk() {
     if (IsDown() || IsCasting() || isChargeKI) return;
     activeMeleeAtk->ActiveSkill();
+    // Recorded in every fight, not only in the tutorial's two strike steps: the story's star
+    // missions ask whether the melee was used and whether it finished the opponent, and with the
+    // record kept to the tutorial "win without melee" would be earned with melee and "finish with
+    // melee" could hardly ever be.
     RecordUse(SkillType::Melee, isUsedMelee);
     Lesson::CountStrike();
 }

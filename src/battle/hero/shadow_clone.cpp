@@ -6,6 +6,8 @@
 #include "battle/hero/char_controller.h"
 #include "engine/anim/skeleton.h"
 #include "engine/physics/collider.h"
+#include "skills/base_skill.h"
+#include "skills/skill_spawner.h"
 
 namespace {
 constexpr float kCloneKi = 3000, kCloneSeconds = 3.5f, kTintSeconds = 0.1f;
@@ -18,6 +20,23 @@ Sequence IEChangeColorChar(Ref<Skeleton> skeleton) {
     }
 }
 }  // namespace
+
+BaseSkill& Player::InstanceSkillPower1(int index, Vec2 position, bool isSetObjSkill,
+                                       bool isChangeAngle, int idPlayVoice) {
+    CharController& hero = *Fight().charController;
+    GameObject& skill =
+        SkillSpawner::Spawn(hero.side, GameManager::arrPrefabSkillPower1, index, position);
+    if (isSetObjSkill) hero.objSkill = skill;
+    hero.PlayVoice(idPlayVoice);
+    hero.AimAtFoe(isChangeAngle);
+    return *skill.GetComponent<BaseSkill>();
+}
+
+void Player::ActiveEffHand(bool on) {
+    CharController& hero = *Fight().charController;
+    hero.ShowEffect(FighterEffect::HandL, on);
+    hero.ShowEffect(FighterEffect::HandR, on);
+}
 
 void Player::CloneShadowHero(CharController& hero) {
     CharController& clone = FighterFactory::AssembleHero(hero.charID, *hero.Object().Parent());
