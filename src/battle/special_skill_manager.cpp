@@ -7,6 +7,7 @@
 #include "battle/template_list.h"
 #include "data/data_cache.h"
 #include "data/data_extenstions.h"
+#include "data/variable_system.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/log.h"
 
@@ -34,9 +35,9 @@ constexpr Change kChanges[] = {
 }  // namespace
 
 void SpecialSkillManager::OnUsing(FighterBase& fighter, bool isOn) {
-    const SkillSpecialID id = fighter.IsHero()
-                                  ? DataCache::charHeroSelected->skillId
-                                  : DataExtenstions::GetCharData(fighter.charID)->skillId;
+    const SkillSpecialID id =
+        fighter.IsHero() ? DataCache::charHeroSelected->skillId
+                         : DataExtenstions::GetCharData(VariableSystem::charEnemySelected)->skillId;
     Log::Debug("SKILL ID:---------{}", EnumName(id));
     if (FighterFactory::IsGiant(id)) return;
     const Change* row = std::ranges::find(kChanges, id, &Change::id);
