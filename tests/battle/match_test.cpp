@@ -1,4 +1,6 @@
 #include "battle/screens/countdown.h"
+#include "battle/screens/form_lose.h"
+#include "battle/screens/form_save_me.h"
 #include "battle/screens/form_win.h"
 #include "battle/sound_control_in_game.h"
 #include "data/modes/data_tower_mode.h"
@@ -204,4 +206,16 @@ TEST_F(Match, OnlyTheFreePrizeCardIsClickedAndSounded) {
     cards[1]->onPick.Emit();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(sound.audioUI->Clip(), sound.arrClipsUI.at(SoundControlInGame::kClick));
+}
+
+TEST_F(Match, AReviveOfferHeldForAVideoNeverRunsOut) {
+    Begin();
+    Fight().isEndMatch = true;
+    Fight().OpenSaveMe();
+    FormSaveMe& offer = *Fight().formSaveMe;
+    ASSERT_TRUE(Eventually([&] { return offer.isOpened; }, 3));
+    offer.CheckVideoCanPlay();
+    Wait(15);
+    EXPECT_TRUE(offer.isOpened);
+    EXPECT_FALSE(Fight().formLose->isOpened);
 }
