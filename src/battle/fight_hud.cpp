@@ -135,6 +135,11 @@ void FightHud::ShowCombo(TargetType side, bool shown) {
     if (shown) banner.Play(isHero ? "animHitCombo" : "animHitComboR");
 }
 
+void FightHud::ShowHitPlayer(int hit, bool isActive) {
+    objTxtHitEnemy->SetActive(isActive);
+    if (isActive) txtHitEnemy->SetText(std::to_string(hit));
+}
+
 void FightHud::ShowSerious(TargetType side, bool shown) {
     Widget& stamp = side == TargetType::Player ? *objTextSerious : *objTextSeriousEnemy;
     stamp.SetActive(shown);

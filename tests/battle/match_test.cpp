@@ -1,3 +1,4 @@
+#include "battle/fight_hud.h"
 #include "battle/screens/countdown.h"
 #include "battle/screens/form_lose.h"
 #include "battle/screens/form_save_me.h"
@@ -6,6 +7,7 @@
 #include "data/modes/data_tower_mode.h"
 #include "data/save/key_data.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
 #include "modes/league/form_gift_card.h"
 #include "modes/league/form_result_pvp.h"
 #include "modes/tower/popup_select_item.h"
@@ -218,4 +220,20 @@ TEST_F(Match, AReviveOfferHeldForAVideoNeverRunsOut) {
     Wait(15);
     EXPECT_TRUE(offer.isOpened);
     EXPECT_FALSE(Fight().formLose->isOpened);
+}
+
+TEST_F(Match, TheOpponentsBannerShowsTheCountItIsGivenAndTheHeroTableItsRows) {
+    Begin();
+    const Widget& banner = *Fight().hud->objTxtHitEnemy;
+    Text& count = *Fight().hud->txtHitEnemy;
+    Fight().ShowHitPlayer(7, true);
+    EXPECT_TRUE(banner.Object().ActiveSelf());
+    EXPECT_EQ(count.GetText(), "7");
+    Fight().ShowHitPlayer(7, false);
+    EXPECT_FALSE(banner.Object().ActiveSelf());
+
+    EXPECT_EQ(GameManager::GetCharacterData(Characters::Vegeta).charId,
+              DataCache::HeroTable().at(ToIndex(Characters::Vegeta)).charId);
+    EXPECT_EQ(GameManager::GetCharacterData(CharacterID::LuffyNormal)->charId,
+              CharacterID::LuffyNormal);
 }
