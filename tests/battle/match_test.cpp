@@ -82,6 +82,10 @@ TEST_F(Match, AWinPaysAndCountsOnceEvenWithNoTimeOnTheClock) {
     EXPECT_EQ(VariableSystem::CountMatchWin, 1);
     EXPECT_EQ(VariableSystem::LevelMax, 2);
     EXPECT_EQ(ObscuredPrefs::GetInt("highestDPS"), 0);
+
+    // A doubling by video, which no button asks for, pays the win's coins once more.
+    Fight().formWin->CallbackWatchAds();
+    EXPECT_EQ(VariableSystem::Coins, coins + 3 * VariableSystem::levelStoryCurrent->coinAdd);
 }
 
 TEST_F(Match, ALeagueWinCountsOnceHoweverOftenItsResultOpens) {
