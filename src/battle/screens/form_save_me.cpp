@@ -74,5 +74,6 @@ void FormSaveMe::OnClickWatchVideo() {
 }
 
 void FormSaveMe::OnCallbackSaveMe() {
-    if (countdown.IsRunning()) Fight().OnOpenAreyouReady();
+    // A reward that comes after the offer ran out revives nothing.
+    if (isOpened) Fight().OnOpenAreyouReady();
 }
