@@ -142,7 +142,6 @@ void FormTutorialInGame::Open() {
 }
 
 void FormTutorialInGame::OnNextGuide() {
-    if (!isTutorial) return;
     ++indexTut;
     countMeleeAtk = 0;
     if (indexTut == kSteps) return Finish();
