@@ -72,4 +72,16 @@ TEST_F(SpecialLooks, SomeSpecialsLeaveTheFighterLargerAfterEachUse) {
         EXPECT_NEAR(growth.y, one.growthAfterTwoUses.y, 1e-4f);
     }
 }
+TEST_F(SpecialLooks, TheGiantsHoldFreezesTheOpponentAndFadesTheDisplay) {
+    Begin();
+    SpecialSkillManager::OnOzaruSkill();
+    EXPECT_TRUE(foe().isFeeze);
+    EXPECT_TRUE(hero().isTransformSpecial);
+    const Widget& display = *Fight().canvasGroup;
+    EXPECT_FALSE(display.touchable);
+    Wait(0.1f);
+    EXPECT_GT(display.alpha, 0.05f);
+    Wait(0.15f);
+    EXPECT_NEAR(display.alpha, 0, 1e-4f);
+}
 }  // namespace
