@@ -130,13 +130,23 @@ void CameraController::ShakeCamera() {
     if (!isSwinging) StartSequence(IESwing());
 }
 
+void CameraController::ShakeCamera(float amount, float duration) {
+    shakeAmount += amount;
+    shakeDuration += duration;
+    ShakeCamera();
+}
+
 Sequence CameraController::IESwing() {
     isSwinging = true;
     while (shakeDuration > kSwingRest) {
         const Vec2 turn = InsideUnitSphere() * shakeAmount;
         swing += glm::tan(glm::radians(turn)) * kDistance;
         shakeAmount = startAmount * Ratio(shakeDuration, startDuration);
-        shakeDuration = Lerp(shakeDuration, 0.f, shakeDuration - kSwingRest);
+        const float left = Lerp(shakeDuration, 0.f, shakeDuration - kSwingRest);
+        // Just above the rest, the length can no longer shrink in single precision: the swing
+        // would never end, and the camera would follow no more.
+        if (left >= shakeDuration) break;
+        shakeDuration = left;
         co_await Seconds{kSwingRest};
     }
     shakeAmount = kPresetAmount;

@@ -23,6 +23,10 @@ public:
 
     /// The jolt of a released power: the view swings, and stops following meanwhile.
     void ShakeCamera();
+    /// A swing stronger by `amount` degrees and longer by `duration` seconds than the preset.
+    void ShakeCamera(float amount, float duration);
+    /// The jitter of a hit, as `Shake`.
+    void ShakeCamera(float during, float amount, bool /*isNew*/) { Shake(during, amount); }
     /// The jitter of a hit: up to `magnitude` world units, at full strength for `duration`
     /// seconds. Jitters that overlap add up, each for its own time.
     void Shake(float duration, float magnitude);

@@ -11,6 +11,7 @@
 #include "data/modes/data_tower_mode.h"
 #include "data/variable_system.h"
 #include "engine/anim/portrait.h"
+#include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -29,7 +30,8 @@ void Fill(Image& bar, float share) {
 }
 
 std::string OpponentTitle(const EnemyData& enemy) {
-    if (IsMode(GameMode::ApePlanet)) return Tr(DataApePlanetMode::instance->nameBoss);
+    if (IsMode(GameMode::ApePlanet))
+        return Utf8::ToUpper(Tr(DataApePlanetMode::instance->nameBoss));
     if (!IsMode(GameMode::PowerChallenge)) return enemy.name;
     return TrNumbered(Key::Stage, DataTowerMode::instance->floorCurrent) + ": " + enemy.name;
 }
@@ -131,6 +133,11 @@ void FightHud::ShowCombo(TargetType side, bool shown) {
     Widget& banner = isHero ? *objTxtHitPlayer : *objTxtHitEnemy;
     banner.SetActive(shown);
     if (shown) banner.Play(isHero ? "animHitCombo" : "animHitComboR");
+}
+
+void FightHud::ShowHitPlayer(int hit, bool isActive) {
+    objTxtHitEnemy->SetActive(isActive);
+    if (isActive) txtHitEnemy->SetText(std::to_string(hit));
 }
 
 void FightHud::ShowSerious(TargetType side, bool shown) {

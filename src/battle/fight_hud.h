@@ -40,11 +40,15 @@ public:
     void Introduce();
     void RevealBars();
     void ShowCombo(TargetType side, bool shown);
+    /// The opponent's combo banner with that count, or hidden.
+    void ShowHitPlayer(int hit, bool isActive);
     /// The side's stamp of its serious special.
     void ShowSerious(TargetType side, bool shown);
 
     Ref<Button> imgPause;
     Ref<GameObject> objNotEnoughKI, objTxtStopAI;
+    Ref<Text> txtHitEnemy;
+    Ref<Widget> objTxtHitEnemy;
     Ref<Widget> objTextSerious, objTextSeriousEnemy;
 
 private:
@@ -54,6 +58,6 @@ private:
 
     Ref<FighterPanel> heroPanel, objUIEnemyNormal, objUIEnemyOzaru;
     Ref<GameObject> objTimer, objEmblem, btnStopAI;
-    Ref<Text> txtTimer, txtHitPlayer, txtHitEnemy;
-    Ref<Widget> objTxtHitPlayer, objTxtHitEnemy;
+    Ref<Text> txtTimer, txtHitPlayer;
+    Ref<Widget> objTxtHitPlayer;
 };

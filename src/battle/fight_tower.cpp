@@ -114,7 +114,6 @@ Sequence GameManager::ClimbToNextFloor() {
         NetController::instance->SendDataToServer();
     }
     objLoadingPCMode->SetActive(true);
-    canvasGroup->touchable = false;
     isStartMatch = false;
     isRunningTime = false;
     timeDuration = 0;

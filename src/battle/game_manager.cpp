@@ -245,6 +245,18 @@ void GameManager::HideTxtHitDame(bool isPlayer) {
     enemyController->maxCheckCombo = 20;
 }
 
+void GameManager::ShowHitPlayer(int hit, bool isActive) {
+    hud->ShowHitPlayer(hit, isActive);
+}
+
+const CharacterData& GameManager::GetCharacterData(Characters family) {
+    return DataCache::HeroTable().at(ToIndex(family));
+}
+
+std::shared_ptr<CharacterData> GameManager::GetCharacterData(CharacterID charId) {
+    return DataExtenstions::GetCharData(charId);
+}
+
 void GameManager::Fade(Widget& group, float alpha, float seconds) {
     Tween::Value(
         group.Object(), [&group] { return group.alpha; },

@@ -5,6 +5,7 @@
 #include "battle/fighter/fighter_types.h"
 #include "battle/template_list.h"
 #include "core/singleton.h"
+#include "data/fighter_ids.h"
 #include "engine/scene/world.h"
 
 class Arena;
@@ -41,6 +42,7 @@ class PopupGetCoin;
 class PopupSelectItem;
 class PopupTitleNotify;
 class Widget;
+struct CharacterData;
 struct DataLevelStar;
 struct GiftsInTower;
 struct MisionData;
@@ -92,9 +94,15 @@ public:
     /// A side's combo banner; hiding it ends that combo.
     void ShowHitDame(bool isPlayer);
     void HideTxtHitDame(bool isPlayer);
+    /// The opponent's combo banner with that count, or hidden.
+    void ShowHitPlayer(int hit, bool isActive);
     void OnChangeMoonlight(float value);
     void OnShowCharHelp();
     static void Fade(Widget& group, float alpha, float seconds);
+    /// The hero table's row at the family's number.
+    static const CharacterData& GetCharacterData(Characters family);
+    /// The hero of that form, or an empty record.
+    static std::shared_ptr<CharacterData> GetCharacterData(CharacterID charId);
 
     /// The host of sequences that must outlive the object that starts them.
     Component& getRunner() { return *this; }

@@ -1,19 +1,24 @@
 #include "battle/special_skill_manager.h"
 
+#include "battle/enemy/enemy_controller.h"
 #include "battle/fight_hud.h"
 #include "battle/fighter/fight.h"
 #include "battle/fighter/fighter_base.h"
 #include "battle/fighter/fighter_factory.h"
+#include "battle/hero/char_controller.h"
 #include "battle/template_list.h"
 #include "data/data_cache.h"
 #include "data/data_extenstions.h"
+#include "data/variable_system.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/log.h"
+#include "engine/ui/widget.h"
 
 namespace {
 using enum SkillSpecialID;
 
 constexpr TemplateList kAuras{"effects/auras"};
+constexpr float kOzaruFadeSeconds = 0.2f;
 
 /// The forms that change the body as well.
 struct Change {
@@ -34,9 +39,9 @@ constexpr Change kChanges[] = {
 }  // namespace
 
 void SpecialSkillManager::OnUsing(FighterBase& fighter, bool isOn) {
-    const SkillSpecialID id = fighter.IsHero()
-                                  ? DataCache::charHeroSelected->skillId
-                                  : DataExtenstions::GetCharData(fighter.charID)->skillId;
+    const SkillSpecialID id =
+        fighter.IsHero() ? DataCache::charHeroSelected->skillId
+                         : DataExtenstions::GetCharData(VariableSystem::charEnemySelected)->skillId;
     Log::Debug("SKILL ID:---------{}", EnumName(id));
     if (FighterFactory::IsGiant(id)) return;
     const Change* row = std::ranges::find(kChanges, id, &Change::id);
@@ -52,4 +57,12 @@ void SpecialSkillManager::OnUsing(FighterBase& fighter, bool isOn) {
     if (isOn && (fighter.IsHero() || !change.isAuraHeroOnly)) {
         kAuras[ToIndex(id)].Instantiate(fighter.effAura.Get());
     }
+}
+
+void SpecialSkillManager::OnOzaruSkill() {
+    GameManager& fight = Fight();
+    fight.enemyController->isFeeze = true;
+    fight.canvasGroup->touchable = false;
+    GameManager::Fade(*fight.canvasGroup, 0, kOzaruFadeSeconds);
+    fight.charController->isTransformSpecial = true;
 }

@@ -7,4 +7,7 @@ class FighterBase;
 /// business.
 namespace SpecialSkillManager {
 void OnUsing(FighterBase& fighter, bool isOn);
-}
+/// Holds the fight while the hero turns giant: the opponent freezes and the display fades out and
+/// takes no touches.
+void OnOzaruSkill();
+}  // namespace SpecialSkillManager

@@ -52,6 +52,31 @@ TEST_F(FightCamera, OverlappingShakesLeaveTheViewWhereItWas) {
     EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f);
 }
 
+TEST_F(FightCamera, ASwingCanBeMadeStrongerOrShorterThanThePresetWhichComesBack) {
+    Settle(0, 2);
+    const Vec2 rest = lens.shakeOffset;
+    camera.ShakeCamera();
+    Wait(0.1f);
+    EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f)
+        << "the preset length swings once";
+
+    // Half a second keeps swinging for long: the length shrinks ever more slowly towards the rest,
+    // and the swing ends where it can shrink no more.
+    camera.ShakeCamera(0, -1);
+    Wait(3);
+    EXPECT_GT(glm::distance(lens.shakeOffset, rest), 0.001f);
+    Wait(30);
+    EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f);
+    EXPECT_EQ(camera.shakeAmount, 6);
+    EXPECT_EQ(camera.shakeDuration, 1.5f);
+
+    camera.ShakeCamera(0.3f, 0.3f, true);
+    Steps(1);
+    EXPECT_GT(glm::distance(lens.shakeOffset, rest), 0.001f) << "the hit's jitter";
+    Wait(0.4f);
+    EXPECT_NEAR(glm::distance(lens.shakeOffset, rest), 0, 0.001f);
+}
+
 TEST_F(FightCamera, AHitsJitterKeepsItsStrengthToTheEndAndAWeakerOneStillRuns) {
     Settle(0, 2);
     const Vec2 rest = lens.shakeOffset;

@@ -1,9 +1,13 @@
+#include "battle/fight_hud.h"
 #include "battle/screens/countdown.h"
+#include "battle/screens/form_lose.h"
+#include "battle/screens/form_save_me.h"
 #include "battle/screens/form_win.h"
 #include "battle/sound_control_in_game.h"
 #include "data/modes/data_tower_mode.h"
 #include "data/save/key_data.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
 #include "modes/league/form_gift_card.h"
 #include "modes/league/form_result_pvp.h"
 #include "modes/tower/popup_select_item.h"
@@ -78,6 +82,10 @@ TEST_F(Match, AWinPaysAndCountsOnceEvenWithNoTimeOnTheClock) {
     EXPECT_EQ(VariableSystem::CountMatchWin, 1);
     EXPECT_EQ(VariableSystem::LevelMax, 2);
     EXPECT_EQ(ObscuredPrefs::GetInt("highestDPS"), 0);
+
+    // A doubling by video, which no button asks for, pays the win's coins once more.
+    Fight().formWin->CallbackWatchAds();
+    EXPECT_EQ(VariableSystem::Coins, coins + 3 * VariableSystem::levelStoryCurrent->coinAdd);
 }
 
 TEST_F(Match, ALeagueWinCountsOnceHoweverOftenItsResultOpens) {
@@ -204,4 +212,32 @@ TEST_F(Match, OnlyTheFreePrizeCardIsClickedAndSounded) {
     cards[1]->onPick.Emit();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(sound.audioUI->Clip(), sound.arrClipsUI.at(SoundControlInGame::kClick));
+}
+
+TEST_F(Match, AReviveOfferHeldForAVideoNeverRunsOut) {
+    Begin();
+    Fight().isEndMatch = true;
+    Fight().OpenSaveMe();
+    FormSaveMe& offer = *Fight().formSaveMe;
+    ASSERT_TRUE(Eventually([&] { return offer.isOpened; }, 3));
+    offer.CheckVideoCanPlay();
+    Wait(15);
+    EXPECT_TRUE(offer.isOpened);
+    EXPECT_FALSE(Fight().formLose->isOpened);
+}
+
+TEST_F(Match, TheOpponentsBannerShowsTheCountItIsGivenAndTheHeroTableItsRows) {
+    Begin();
+    const Widget& banner = *Fight().hud->objTxtHitEnemy;
+    Text& count = *Fight().hud->txtHitEnemy;
+    Fight().ShowHitPlayer(7, true);
+    EXPECT_TRUE(banner.Object().ActiveSelf());
+    EXPECT_EQ(count.GetText(), "7");
+    Fight().ShowHitPlayer(7, false);
+    EXPECT_FALSE(banner.Object().ActiveSelf());
+
+    EXPECT_EQ(GameManager::GetCharacterData(Characters::Vegeta).charId,
+              DataCache::HeroTable().at(ToIndex(Characters::Vegeta)).charId);
+    EXPECT_EQ(GameManager::GetCharacterData(CharacterID::LuffyNormal)->charId,
+              CharacterID::LuffyNormal);
 }

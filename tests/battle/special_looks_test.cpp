@@ -8,7 +8,8 @@ namespace {
 using SpecialLooks = Duel;
 
 void GiveSpecial(FighterBase& fighter, SkillSpecialID id) {
-    (fighter.IsHero() ? DataCache::charHeroSelected : DataExtenstions::GetCharData(fighter.charID))
+    (fighter.IsHero() ? DataCache::charHeroSelected
+                      : DataExtenstions::GetCharData(VariableSystem::charEnemySelected))
         ->skillId = id;
 }
 
@@ -28,6 +29,20 @@ TEST_F(SpecialLooks, ASeriousSpecialStampsOnlyItsOwnSideWhileItLasts) {
         EXPECT_FALSE(own.Object().ActiveSelf());
         EXPECT_FALSE(fighter->effAura->ActiveSelf());
     }
+}
+
+TEST_F(SpecialLooks, TheOpponentsLookIsTheSpecialOfTheSelectedOpponentsRecord) {
+    Begin();
+    const CharacterID own = foe().charID;
+    VariableSystem::charEnemySelected =
+        own == CharacterID::GokuNormal ? CharacterID::LuffyNormal : CharacterID::GokuNormal;
+    DataExtenstions::GetCharData(own)->skillId = SkillSpecialID::Kaioken;
+    GiveSpecial(foe(), SkillSpecialID::Bersek);
+    const Vec2 start = foe().Object().localScale;
+    SpecialSkillManager::OnUsing(foe(), true);
+    const Vec2 growth = foe().Object().localScale - start;
+    EXPECT_NEAR(growth.x, 0.2f, 1e-4f);
+    EXPECT_NEAR(growth.y, 0.2f, 1e-4f);
 }
 
 TEST_F(SpecialLooks, SomeSpecialsLeaveTheFighterLargerAfterEachUse) {
@@ -56,5 +71,17 @@ TEST_F(SpecialLooks, SomeSpecialsLeaveTheFighterLargerAfterEachUse) {
         EXPECT_NEAR(growth.x, one.growthAfterTwoUses.x, 1e-4f);
         EXPECT_NEAR(growth.y, one.growthAfterTwoUses.y, 1e-4f);
     }
+}
+TEST_F(SpecialLooks, TheGiantsHoldFreezesTheOpponentAndFadesTheDisplay) {
+    Begin();
+    SpecialSkillManager::OnOzaruSkill();
+    EXPECT_TRUE(foe().isFeeze);
+    EXPECT_TRUE(hero().isTransformSpecial);
+    const Widget& display = *Fight().canvasGroup;
+    EXPECT_FALSE(display.touchable);
+    Wait(0.1f);
+    EXPECT_GT(display.alpha, 0.05f);
+    Wait(0.15f);
+    EXPECT_NEAR(display.alpha, 0, 1e-4f);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "online/ads/qx_ads.h"
 #include "online/qx_interface.h"
 
 REGISTER_COMPONENT(FormSaveMe);
@@ -66,12 +67,13 @@ void FormSaveMe::GiveUp() {
 
 void FormSaveMe::OnClickWatchVideo() {
     PlaySoundClick();
-    pauseRun = true;
+    if (QX_Ads::Current->isRewardAdsIsReady()) pauseRun = true;
     QX_Interface::current->ShowRewardAds(
         *this, [this] { OnCallbackSaveMe(); }, "rewardads_saveme", VariableSystem::LevelMax,
         [this] { pauseRun = false; });
 }
 
 void FormSaveMe::OnCallbackSaveMe() {
-    if (countdown.IsRunning()) Fight().OnOpenAreyouReady();
+    // A reward that comes after the offer ran out revives nothing.
+    if (isOpened) Fight().OnOpenAreyouReady();
 }

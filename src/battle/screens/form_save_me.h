@@ -10,6 +10,11 @@ class FormSaveMe : public FormBase {
 public:
     void Open() override;
     void StopCount() { countdown.Stop(); }
+    /// Holds the count for good, as when a video is on its way.
+    void CheckVideoCanPlay() {
+        pauseRun = true;
+        StopCount();
+    }
 
 private:
     void Bind(Binder& layout) override;

@@ -18,7 +18,6 @@ void FormTextNotify::Bind(Binder& layout) {
 }
 
 void FormTextNotify::Init(Banner id) {
-    StopAllSequences();
     for (int i = 0; i < std::ssize(banners); ++i) banners[i]->SetActive(i == ToIndex(id));
     if (id == Banner::Floor)
         txtStage->SetText("Stage " + std::to_string(DataTowerMode::instance->floorCurrent));

@@ -142,13 +142,12 @@ void FormTutorialInGame::Open() {
 }
 
 void FormTutorialInGame::OnNextGuide() {
-    if (!isTutorial) return;
     ++indexTut;
     countMeleeAtk = 0;
     if (indexTut == kSteps) return Finish();
 
+    // The stick is never locked: only the buttons take turns.
     ButtonSkillCanvas& controls = *Fight().btnSkillCanvas;
-    controls.joystick->touchable = indexTut == Lesson::kMove;
     if (indexTut == Lesson::kMove) controls.SetRaycastBtn({});
     for (const LessonRow& lesson : kLessons) {
         if (lesson.step != indexTut) continue;
@@ -209,7 +208,6 @@ void FormTutorialInGame::PointAt(Widget& target) {
 void FormTutorialInGame::Finish() {
     using enum BattleButton;
     ButtonSkillCanvas& controls = *Fight().btnSkillCanvas;
-    controls.joystick->touchable = true;
     controls.SetRaycastBtn({Melee, Skill1, Power1, Power2, Teleport, Block, ChargeKi});
     Fight().OnStartEndTutorial();
     QX_Interface::AnalyticsLogEvent("pass_tutorial_level1");

@@ -161,6 +161,12 @@ void FormWin::OnClickNext() {
     Leave("Gameplay");
 }
 
+void FormWin::CallbackWatchAds() {
+    VariableSystem::AddCoins(coinAdd);
+    txtCoin->SetText(std::to_string(ToInt(2.0 * coinAdd)));
+    VariableSystem::LogResource("source", "x2coinendgame", coinAdd);
+}
+
 void FormWin::OnClickOpenRewardRd() {
     PlaySoundClick();
     QX_Interface::current->ShowRewardAds(

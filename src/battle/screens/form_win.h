@@ -7,6 +7,8 @@
 class FormWin : public ResultScreen {
 public:
     void Open() override;
+    /// The doubling of a video: the coins of this win once more.
+    void CallbackWatchAds();
 
 private:
     void Bind(Binder& layout) override;

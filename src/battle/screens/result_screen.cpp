@@ -41,7 +41,7 @@ void ResultScreen::Present(PassLevelStatus status) {
     objGridStarTop->SetActive(isStory);
     objMissionStory->SetActive(isStory);
     if (isStory) {
-        txtLevel->SetText(TrNumbered(Key::Level, VariableSystem::levelCurrent));
+        txtLevel->SetText(std::to_string(VariableSystem::levelCurrent));
         ShowStars();
         Fight().isRunningTime = false;
         LogManager::LogLevel(VariableSystem::levelCurrent, LevelDifficulty::Normal,
