@@ -5,7 +5,6 @@
 #include "core/text/tr.h"
 #include "core/util/formats.h"
 #include "data/player.h"
-#include "engine/base/strings.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -64,9 +63,7 @@ void ItemChest::ShowWait() {
     objTimer->SetActive(!isHaveFree && !isLock);
     objFree->SetActive(isHaveFree && !isLock);
     txtTimer->SetText(TimeSpanExtensions::ToHHMMSS(timerFreeUse->GetTimeLeft()));
-    // The layout keeps the x of the counts small, so the word is raised here, as on every other
-    // button. A locked chest offers nothing free.
-    txtInBtnOpenOne->SetText(isHaveFree && !isLock ? Utf8::ToUpper(Tr(Key::Free)) : "x1");
+    txtInBtnOpenOne->SetText(isHaveFree ? Tr(Key::Free) : "x1");
     const Color face = isLock ? Colors::kViolet : isHaveFree ? Colors::kGold : Colors::kGreen;
     if (btnOpenOne->Main() != face) btnOpenOne->SetMain(face);
 }
