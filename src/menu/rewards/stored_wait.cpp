@@ -10,8 +10,10 @@ void StoredWait::Start(double seconds) const {
 TimeSpan StoredWait::Left() const {
     const std::string stored = ObscuredPrefs::GetString(key);
     if (stored.empty()) return {};
+    const auto end = DateTime::Parse(stored);
+    if (!end && unreadable == Unreadable::Kept) return {};
     const DateTime now = VariableSystem::GetNow();
-    if (const auto end = DateTime::Parse(stored); end && *end > now) return *end - now;
+    if (end && *end > now) return *end - now;
     ObscuredPrefs::SetString(key, "");
     return {};
 }

@@ -36,8 +36,8 @@ private:
     Spin spin = Spin::None;
     /// The free spin's wait, in seconds.
     int TimeToReset = 0;
-    const StoredWait freeWait{"nextspinFreeTIme"};
-    const StoredWait videoWait{"nextspin"};
+    const StoredWait freeWait{"nextspinFreeTIme", StoredWait::Unreadable::Kept};
+    const StoredWait videoWait{"nextspin", StoredWait::Unreadable::Kept};
 
     Ref<MiniGame> Game;
     Ref<Button> btnFree;
