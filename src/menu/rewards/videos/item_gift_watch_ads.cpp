@@ -34,7 +34,7 @@ void ItemGiftWatchAds::Init() {
     objLight->SetActive(isReached && !isClaimed);
     btnClick->SetActive(isReached && !isClaimed);
     objGifted->SetActive(isClaimed);
-    imgGift->grey = isClaimed;
+    imgGift->SetActive(!isClaimed);
 }
 
 void ItemGiftWatchAds::GetGift() {
