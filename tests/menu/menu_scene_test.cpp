@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/widgets/item_tab.h"
 #include "data/cards/cards.h"
 #include "engine/audio/audio_source.h"
@@ -83,6 +85,35 @@ TEST_F(MenuScene, TheWheelMarksTheSliceWonAndPaysItAMomentLater) {
     EXPECT_EQ(VariableSystem::Coins, 0);
     Wait(0.04f);
     EXPECT_GT(VariableSystem::Coins, 0);
+}
+
+TEST_F(MenuScene, AWheelWhosePointerStandsAQuarterTurnRoundStopsTheSliceWonUnderIt) {
+    using namespace Q3::MiniGames;
+    VariableSystem::Coins = 1000;
+    Menu().formLuckyWheel->Open();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    wheel.SelectorDirection = 1;
+    wheel.SetupGame();
+    const auto& children = wheel.Object().Children();
+    const GameObject& pointer =
+        **std::ranges::find(children, "Selector", [](const auto& child) { return child->id; });
+    EXPECT_GT(pointer.localPosition.x, 250);
+    EXPECT_NEAR(pointer.localPosition.y, 0, 0.01f);
+    EXPECT_FLOAT_EQ(pointer.localRotation, 90);
+
+    constexpr int kSlice = 6;
+    wheel.ForceReward(kSlice);
+    const auto slices = wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>();
+    float pastPointer = -1;
+    slices.at(kSlice)->OnRewarded.Connect(listener, [&] {
+        // A slice reaches anticlockwise from its own turn, a tenth of the wheel here.
+        pastPointer = Repeat(slices.at(kSlice)->Object().Rotation() - 90, 360);
+    });
+    SceneRef<MiniGame_Controller>()->AllowPayRound();
+    for (int step = 0; step < 10 * Time::kStepsPerSecond && pastPointer < 0; ++step) Steps(1);
+
+    EXPECT_GE(pastPointer, 0);
+    EXPECT_LT(pastPointer, 36);
 }
 
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {

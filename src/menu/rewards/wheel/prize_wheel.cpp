@@ -26,6 +26,7 @@ constexpr float kPayoutSeconds = 0.1f;
 }  // namespace
 
 void PrizeWheel::Bind(Binder& layout) {
+    layout.Value("SelectorDirection", SelectorDirection);
     layout.Value("Elements_EqualDistribution", Elements_EqualDistribution);
     layout.Value("Rotation_MinCycles", Rotation_MinCycles);
     layout.Value("Rotation_MaxCycles", Rotation_MaxCycles);
@@ -54,7 +55,8 @@ void PrizeWheel::Bind(Binder& layout) {
 
 void PrizeWheel::SetupGame() {
     Wheel->localRotation = 0;
-    Selector->localPosition = {0, -pointer.pivotRadius};
+    Selector->localPosition = Affine::Rotation(SelectorAngle()).Apply({0, -pointer.pivotRadius});
+    Selector->localRotation = SelectorAngle();
     sliceAtTop = 0;
     if (!mRewards.empty()) {
         mRewards.at(id_result)->OnRespin.Emit();
@@ -80,7 +82,8 @@ void PrizeWheel::StartRound() {
 float PrizeWheel::StopAngle(int slice) const {
     const SliceSpan span = spans.at(slice);
     const float held = pointer.WheelMaxAngleForKnot();
-    return span.start + held + Random::Range(0.2f, 0.8f) * (span.size - held);
+    // The slice drawn stops under the pointer, wherever it stands.
+    return SelectorAngle() + span.start + held + Random::Range(0.2f, 0.8f) * (span.size - held);
 }
 
 Sequence PrizeWheel::DoPlay(int slice) {
@@ -95,7 +98,8 @@ Sequence PrizeWheel::DoPlay(int slice) {
     }
 
     // A peg that still holds the pointer pushes the wheel back.
-    const float strain = Clamp01(std::abs(Selector->localRotation) / pointer.SelectorMaxAngle());
+    const float lean = DeltaAngle(SelectorAngle(), Selector->localRotation);
+    const float strain = Clamp01(std::abs(lean) / pointer.SelectorMaxAngle());
     const WheelTurn rollBack{Wheel->localRotation, -strain * pointer.WheelMaxAngleForKnot(),
                              kRollBackSeconds, kRollBackSpeedUp, Friction};
     for (float elapsed = 0;
@@ -119,7 +123,7 @@ Sequence PrizeWheel::DoPlay(int slice) {
 void PrizeWheel::UpdateSelector() {
     springSeconds += Time::Delta();
     for (int index = 0; const SliceSpan span : spans) {
-        const float pastTop = Repeat(Wheel->localRotation - span.start, 360);
+        const float pastTop = Repeat(Wheel->localRotation - SelectorAngle() - span.start, 360);
         // At full speed a peg can pass between two steps; it must still be heard and seen.
         const bool hasPassed = pastTop < span.size && index != sliceAtTop;
         if (hasPassed) {
@@ -132,8 +136,9 @@ void PrizeWheel::UpdateSelector() {
         }
         ++index;
     }
-    Selector->localRotation = GetElasticOut(springSeconds / SelectorElasticDuration, springFrom, 0,
-                                            SelectorElasticPeriod);
+    Selector->localRotation =
+        SelectorAngle() + GetElasticOut(springSeconds / SelectorElasticDuration, springFrom, 0,
+                                        SelectorElasticPeriod);
 }
 
 void PrizeWheel::LuckyReward(int slice) {

@@ -23,9 +23,14 @@ public:
     /// Makes the next round land on this slice.
     void ForceReward(int index) { mForceReward = index; }
 
+    /// Where the pointer stands, in quarter turns clockwise from the top. The layout may set it.
+    int SelectorDirection = 0;
+
 private:
     void Bind(Binder& layout) override;
     void Update() override { UpdateSelector(); }
+    /// Where the pointer stands, clockwise from the top.
+    float SelectorAngle() const { return static_cast<float>(SelectorDirection) * 90; }
     float StopAngle(int slice) const;
     Sequence DoPlay(int slice);
     void UpdateSelector();
