@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "core/widgets/item_tab.h"
 #include "data/cards/cards.h"
@@ -114,6 +115,52 @@ TEST_F(MenuScene, AWheelWhosePointerStandsAQuarterTurnRoundStopsTheSliceWonUnder
 
     EXPECT_GE(pastPointer, 0);
     EXPECT_LT(pastPointer, 36);
+}
+
+TEST_F(MenuScene, TheWheelAnnouncesItsSpinsAndMayStopMidSliceOrWithinItsSpread) {
+    using namespace Q3::MiniGames;
+    VariableSystem::Coins = 2000;
+    Menu().formLuckyWheel->Open();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    const auto slices = wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>();
+    const float held = PointerGeometry{296, 60, 5, 241, 7}.WheelMaxAngleForKnot();
+    int starts = 0;
+    std::optional<int> finished;
+    wheel.OnStartSpinning.Connect(listener, [&] { ++starts; });
+    wheel.OnFinishSpinning.Connect(listener, [&](int slice) { finished = slice; });
+    // Where the wheel stops, past the first edge of the slice won, in degrees; each slice is 36.
+    const auto spin = [&](int slice) {
+        wheel.ForceReward(slice);
+        finished.reset();
+        SceneRef<MiniGame_Controller>()->AllowPayRound();
+        EXPECT_EQ(starts, 1);
+        while (!finished) Steps(1);
+        EXPECT_EQ(finished, slice);
+        Wait(2);
+        starts = 0;
+        return Repeat(slices.at(slice)->Object().Rotation(), 360);
+    };
+
+    wheel.CenterOnElement = true;
+    EXPECT_NEAR(spin(3), held + 18, 0.01f);
+    wheel.CenterOnElement = false;
+    // The spread leaves no room: it stops where the peg holds the pointer, and rolls back off it.
+    wheel.Elements_Spread = 36 - held;
+    EXPECT_LE(spin(7), held + 0.01f);
+}
+
+TEST_F(MenuScene, AWheelWithoutAPrizeStepPaysNothingButKeepsTheSpinsWait) {
+    using namespace Q3::MiniGames;
+    Menu().formLuckyWheel->Open();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    wheel.TimeCollectReward = -1;
+    const int coins = VariableSystem::Coins;
+    SceneRef<MiniGame_Controller>()->AllowRound();
+    Wait(10);
+
+    EXPECT_EQ(VariableSystem::Coins, coins);
+    EXPECT_EQ(VariableSystem::CountSpinLuckyWheel, 0);
+    EXPECT_NE(ObscuredPrefs::GetString("nextspinFreeTIme"), "");
 }
 
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {

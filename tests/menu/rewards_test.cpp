@@ -54,3 +54,17 @@ TEST(WheelMaths, APegPushesThePointerAsideAndLetsGoBeforeTheWheelMayStop) {
     EXPECT_FALSE(pointer.Lean(pointer.WheelMaxAngleForKnot() + 1));
     EXPECT_FALSE(pointer.Lean(180));
 }
+
+TEST(WheelMaths, TheSpringsAmplitudeSwingsItOnlyWhenItExceedsTheWay) {
+    struct Case {
+        float amplitude, period, expected;
+    };
+    // From -20 to 0, a tenth of the way in.
+    for (const auto [amplitude, period, expected] :
+         {Case{0, 0.3f, 5}, Case{10, 0.3f, 5}, Case{40, 0.3f, 20}, Case{0, 0, 5}}) {
+        EXPECT_NEAR(GetElasticOut(0.1f, -20, 0, amplitude, period), expected, 1e-3f)
+            << amplitude << " " << period;
+        EXPECT_EQ(GetElasticOut(0, -20, 0, amplitude, period), -20);
+        EXPECT_EQ(GetElasticOut(1, -20, 0, amplitude, period), 0);
+    }
+}

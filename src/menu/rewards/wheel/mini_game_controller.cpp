@@ -78,16 +78,21 @@ void MiniGame_Controller::AllowPayRound() {
 
 void MiniGame_Controller::Begin(Spin kind) {
     spin = kind;
+    isWaitKept = false;
     Game->StartRound();
     InitTimer();
 }
 
 void MiniGame_Controller::OnPrize() {
+    if (isWaitKept) return;
+    isWaitKept = true;
     if (spin == Spin::Free) freeWait.Start(TimeToReset);
     if (spin == Spin::Video) videoWait.Start(QX_Interface::current->timeSpinWait * 60.0);
 }
 
 void MiniGame_Controller::OnReadyForNextRound() {
+    // A wheel without a prize step keeps the wait here.
+    OnPrize();
     spin = Spin::None;
     InitTimer();
 }

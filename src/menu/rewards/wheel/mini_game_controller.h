@@ -34,6 +34,8 @@ private:
     void InitTimer();
 
     Spin spin = Spin::None;
+    /// The wait of the spin under way has been started.
+    bool isWaitKept = false;
     /// The free spin's wait, in seconds.
     int TimeToReset = 0;
     const StoredWait freeWait{"nextspinFreeTIme", StoredWait::Unreadable::Kept};

@@ -1,5 +1,6 @@
 #include "menu/rewards/wheel/prize_wheel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/sound_controller.h"
@@ -20,13 +21,17 @@ namespace {
 
 constexpr float kRollBackSeconds = 2;
 constexpr float kRollBackSpeedUp = 1;
-constexpr float kQuietestTick = 0.2f;
 constexpr float kPayoutSeconds = 0.1f;
 
 }  // namespace
 
 void PrizeWheel::Bind(Binder& layout) {
     layout.Value("SelectorDirection", SelectorDirection);
+    layout.Value("CenterOnElement", CenterOnElement);
+    layout.Value("Elements_Spread", Elements_Spread);
+    layout.Value("SelectorElasticAmplitud", SelectorElasticAmplitud);
+    layout.Value("Sound_KnotCollision_MinVolume", Sound_KnotCollision_MinVolume);
+    layout.Value("Sound_KnotCollision_MaxVolume", Sound_KnotCollision_MaxVolume);
     layout.Value("Elements_EqualDistribution", Elements_EqualDistribution);
     layout.Value("Rotation_MinCycles", Rotation_MinCycles);
     layout.Value("Rotation_MaxCycles", Rotation_MaxCycles);
@@ -50,7 +55,6 @@ void PrizeWheel::Bind(Binder& layout) {
     layout.Field("Knots", Knots);
     layout.Field("Selector", Selector);
     layout.Field("audioKnot", audioKnot);
-    layout.Field("audioStop", audioStop);
 }
 
 void PrizeWheel::SetupGame() {
@@ -66,7 +70,7 @@ void PrizeWheel::SetupGame() {
     spans = LayOutSlices(weights, Elements_EqualDistribution);
     for (int index = 0; const SliceSpan span : spans) {
         auto& slice = sliceTemplate.Instantiate<PrizeWheel_Reward>(Rewards.Get());
-        slice.Init(WheelSlice::All()[index], span, index);
+        slice.Init(WheelSlice::All()[index], {span.start, span.size - Elements_Spread}, index);
         mRewards.emplace_back(slice);
         knotTemplate.Instantiate(Knots.Get()).localRotation = -span.start;
         ++index;
@@ -75,6 +79,7 @@ void PrizeWheel::SetupGame() {
 
 void PrizeWheel::StartRound() {
     mRewards.at(id_result)->OnRespin.Emit();
+    OnStartSpinning.Emit();
     const int drawn = RandomElement(weights, Random::Value());
     StartSequence(DoPlay(std::exchange(mForceReward, std::nullopt).value_or(drawn)));
 }
@@ -82,8 +87,11 @@ void PrizeWheel::StartRound() {
 float PrizeWheel::StopAngle(int slice) const {
     const SliceSpan span = spans.at(slice);
     const float held = pointer.WheelMaxAngleForKnot();
+    const float inSlice = CenterOnElement
+                              ? span.size / 2
+                              : Random::Range(0.2f, 0.8f) * (span.size - Elements_Spread - held);
     // The slice drawn stops under the pointer, wherever it stands.
-    return SelectorAngle() + span.start + held + Random::Range(0.2f, 0.8f) * (span.size - held);
+    return SelectorAngle() + span.start + held + inSlice;
 }
 
 Sequence PrizeWheel::DoPlay(int slice) {
@@ -109,13 +117,17 @@ Sequence PrizeWheel::DoPlay(int slice) {
         Wheel->localRotation = rollBack.AngleAt(elapsed);
     }
 
-    audioStop->Play();
-    co_await Seconds{TimeCollectReward};
-    id_result = slice;
-    mRewards.at(slice)->OnRewarded.Emit();
-    // The wait is kept at once, and the prize comes a moment later.
-    Controller->OnPrize();
-    After(kPayoutSeconds, [this, slice] { LuckyReward(slice); });
+    OnFinishSpinning.Emit(slice);
+    if (TimeCollectReward >= 0) {
+        co_await Seconds{TimeCollectReward};
+        id_result = slice;
+        mRewards.at(slice)->OnRewarded.Emit();
+        // The wait is kept at once, and the prize comes a moment later.
+        Controller->OnPrize();
+        After(kPayoutSeconds, [this, slice] { LuckyReward(slice); });
+    }
+    // A wheel that is never ready again keeps its buttons shut.
+    if (TimeNewRound < 0) co_return;
     co_await Seconds{TimeNewRound};
     Controller->OnReadyForNextRound();
 }
@@ -128,7 +140,9 @@ void PrizeWheel::UpdateSelector() {
         const bool hasPassed = pastTop < span.size && index != sliceAtTop;
         if (hasPassed) {
             sliceAtTop = index;
-            audioKnot->PlayOneShot(audioKnot->Clip(), Random::Looks().Range(kQuietestTick, 1.f));
+            audioKnot->PlayOneShot(audioKnot->Clip(),
+                                   Random::Looks().Range(Sound_KnotCollision_MinVolume,
+                                                         Sound_KnotCollision_MaxVolume));
         }
         if (const auto lean = pointer.Lean(pastTop); lean || hasPassed) {
             springFrom = lean.value_or(-pointer.SelectorMaxAngle());
@@ -136,9 +150,11 @@ void PrizeWheel::UpdateSelector() {
         }
         ++index;
     }
+    constexpr float kShortestSpring = 0.01f;
+    const float spring = springSeconds / std::max(SelectorElasticDuration, kShortestSpring);
     Selector->localRotation =
-        SelectorAngle() + GetElasticOut(springSeconds / SelectorElasticDuration, springFrom, 0,
-                                        SelectorElasticPeriod);
+        SelectorAngle() +
+        GetElasticOut(spring, springFrom, 0, SelectorElasticAmplitud, SelectorElasticPeriod);
 }
 
 void PrizeWheel::LuckyReward(int slice) {

@@ -23,8 +23,24 @@ public:
     /// Makes the next round land on this slice.
     void ForceReward(int index) { mForceReward = index; }
 
-    /// Where the pointer stands, in quarter turns clockwise from the top. The layout may set it.
+    /// At the start of a spin, and at its stop with the slice won.
+    Signal<> OnStartSpinning;
+    Signal<int> OnFinishSpinning;
+
+    // The layout may set these.
+    /// Where the pointer stands, in quarter turns clockwise from the top.
     int SelectorDirection = 0;
+    /// Stops in the middle of the slice won rather than anywhere in it.
+    bool CenterOnElement = false;
+    /// Degrees left between one slice and the next.
+    float Elements_Spread = 0;
+    float SelectorElasticAmplitud = 0;
+    float Sound_KnotCollision_MinVolume = 0.2f;
+    float Sound_KnotCollision_MaxVolume = 1;
+    /// From the stop to the prize; below 0 there is none.
+    float TimeCollectReward = 0;
+    /// From the stop until the next spin may begin; below 0 it never may.
+    float TimeNewRound = 0;
 
 private:
     void Bind(Binder& layout) override;
@@ -44,8 +60,6 @@ private:
     float Rotation_MaxTime = 4;
     float SpeedUpTime = 0.2f;
     float Friction = 5;
-    float TimeCollectReward = 0;
-    float TimeNewRound = 0;
     float SelectorElasticDuration = 1;
     float SelectorElasticPeriod = 0.3f;
     PointerGeometry pointer;
@@ -57,7 +71,6 @@ private:
     Ref<GameObject> Knots;
     Ref<GameObject> Selector;
     Ref<AudioSource> audioKnot;
-    Ref<AudioSource> audioStop;
 
     std::vector<Ref<PrizeWheel_Reward>> mRewards;
     std::vector<float> weights;

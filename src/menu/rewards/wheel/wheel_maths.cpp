@@ -55,12 +55,19 @@ float WheelTurn::AngleAt(float elapsed) const {
     return std::abs((1 - eased) * by) <= kSnapDegrees ? from + by : from + eased * by;
 }
 
-float GetElasticOut(float t, float from, float to, float period) {
+float GetElasticOut(float t, float from, float to, float amplitude, float period) {
     if (t <= 0) return from;
     if (t >= 1) return to;
     const float change = DeltaAngle(from, to);
-    const float swing = std::sin((t - period / 4) * 2 * kPi / period);
-    return from + change + std::exp2(-10 * t) * change * swing;
+    if (period == 0) period = 0.3f;
+    float phase = period / 4;
+    if (amplitude == 0 || amplitude < std::abs(change)) {
+        amplitude = change;
+    } else {
+        phase = period / (2 * kPi) * std::asin(change / amplitude);
+    }
+    const float swing = std::sin((t - phase) * 2 * kPi / period);
+    return from + change + std::exp2(-10 * t) * amplitude * swing;
 }
 
 float PointerGeometry::SelectorMaxAngle() const {

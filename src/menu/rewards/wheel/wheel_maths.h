@@ -36,8 +36,9 @@ struct WheelTurn {
     bool IsOverAt(float elapsed) const { return AngleAt(elapsed) == from + by; }
 };
 
-/// A spring's way from one angle to another, for `t` from 0 to 1.
-float GetElasticOut(float t, float from, float to, float period);
+/// A spring's way from one angle to another, for `t` from 0 to 1. A period of 0 is 0.3; an
+/// amplitude of 0, or one smaller than the way, is the way.
+float GetElasticOut(float t, float from, float to, float amplitude, float period);
 
 /// The pointer and the pegs that flick it.
 struct PointerGeometry {
