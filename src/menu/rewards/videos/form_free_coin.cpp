@@ -74,7 +74,6 @@ void FormFreeCoin::ShowJoined() {
 }
 
 void FormFreeCoin::OnClickWatchVideo() {
-    PlaySoundClick();
     QX_Interface::current->ShowRewardAds(
         *this, [this] { OnCallbackWatchAds(); }, "rewardads_freecoin", VariableSystem::LevelMax);
 }
@@ -89,7 +88,6 @@ void FormFreeCoin::OnCallbackWatchAds() {
 }
 
 void FormFreeCoin::JoinCommunity() {
-    PlaySoundClick();
     QX_Interface::current->JoinGroup();
     if (kHasJoined) return;
     LogManager::LogResource("source", "joinCommunity", "", "coin", 0, VariableSystem::LevelMax);

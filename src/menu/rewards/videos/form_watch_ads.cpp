@@ -75,7 +75,6 @@ void FormWatchAds::Update() {
 }
 
 void FormWatchAds::OnClickWatchAds() {
-    PlaySoundClick();
     QX_Interface::current->ShowRewardAds(
         *this, [this] { OnCallbackWatchAds(); }, "rewardads_formwatchads",
         VariableSystem::levelCurrent);
