@@ -21,11 +21,6 @@ void FormMergeSoul::Bind(Binder& layout) {
     layout.Handler("OnClickMergeFast", &FormMergeSoul::OnClickMergeFast);
 }
 
-void FormMergeSoul::Init() {
-    SoulBench::Init();
-    txtProbability->SetText("-");
-}
-
 SoulsID FormMergeSoul::Choose(SoulsID tier) {
     const auto& notice = Menu().popupTitleNotify;
     if (tier == SoulsID::Soul10) {

@@ -10,7 +10,6 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void Init() override;
     SoulsID Choose(SoulsID tier) override;
     void Merge(int attempts);
 
