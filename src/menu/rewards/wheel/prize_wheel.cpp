@@ -62,10 +62,7 @@ void PrizeWheel::SetupGame() {
     Selector->localPosition = Affine::Rotation(SelectorAngle()).Apply({0, -pointer.pivotRadius});
     Selector->localRotation = SelectorAngle();
     sliceAtTop = 0;
-    if (!mRewards.empty()) {
-        mRewards.at(id_result)->OnRespin.Emit();
-        return;
-    }
+    if (!mRewards.empty()) return;
     for (const WheelSlice& row : WheelSlice::All()) weights.push_back(row.Probability);
     spans = LayOutSlices(weights, Elements_EqualDistribution);
     for (int index = 0; const SliceSpan span : spans) {
@@ -80,8 +77,8 @@ void PrizeWheel::SetupGame() {
 void PrizeWheel::StartRound() {
     mRewards.at(id_result)->OnRespin.Emit();
     OnStartSpinning.Emit();
-    const int drawn = RandomElement(weights, Random::Value());
-    StartSequence(DoPlay(std::exchange(mForceReward, std::nullopt).value_or(drawn)));
+    const std::optional<int> forced = std::exchange(mForceReward, std::nullopt);
+    StartSequence(DoPlay(forced ? *forced : RandomElement(weights, Random::Value())));
 }
 
 float PrizeWheel::StopAngle(int slice) const {
