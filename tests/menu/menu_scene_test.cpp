@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "core/widgets/item_tab.h"
 #include "data/cards/cards.h"
@@ -23,6 +23,15 @@
 #include "support/data_test.h"
 
 namespace {
+
+/// The first object below `root` that its blueprint gave this `id`.
+const GameObject* FindId(const GameObject& root, std::string_view id) {
+    for (const auto& child : root.Children()) {
+        if (child->id == id) return child.get();
+        if (const GameObject* found = FindId(*child, id)) return found;
+    }
+    return nullptr;
+}
 
 /// The menu scene of a player who has had the first fight.
 class MenuScene : public DataTest {
@@ -95,9 +104,7 @@ TEST_F(MenuScene, AWheelWhosePointerStandsAQuarterTurnRoundStopsTheSliceWonUnder
     PrizeWheel& wheel = *SceneRef<PrizeWheel>();
     wheel.SelectorDirection = 1;
     wheel.SetupGame();
-    const auto& children = wheel.Object().Children();
-    const GameObject& pointer =
-        **std::ranges::find(children, "Selector", [](const auto& child) { return child->id; });
+    const GameObject& pointer = *FindId(wheel.Object(), "Selector");
     EXPECT_GT(pointer.localPosition.x, 250);
     EXPECT_NEAR(pointer.localPosition.y, 0, 0.01f);
     EXPECT_FLOAT_EQ(pointer.localRotation, 90);
@@ -161,6 +168,29 @@ TEST_F(MenuScene, AWheelWithoutAPrizeStepPaysNothingButKeepsTheSpinsWait) {
     EXPECT_EQ(VariableSystem::Coins, coins);
     EXPECT_EQ(VariableSystem::CountSpinLuckyWheel, 0);
     EXPECT_NE(ObscuredPrefs::GetString("nextspinFreeTIme"), "");
+}
+
+TEST_F(MenuScene, AFreeSpinAskedForASliceLandsOnItWithItsContentKeptUprightIfItAsks) {
+    using namespace Q3::MiniGames;
+    Menu().formLuckyWheel->Open();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    const auto slices = wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>();
+    constexpr int kSlice = 3;
+    slices.at(kSlice)->RotateContent = true;
+    std::optional<int> finished;
+    wheel.OnFinishSpinning.Connect(listener, [&](int slice) { finished = slice; });
+    wheel.StartSpinning(kSlice);
+    Wait(1);
+    const auto turnOf = [&](int slice) { return FindId(slices.at(slice)->Object(), "Content"); };
+    ASSERT_NE(turnOf(kSlice), nullptr);
+    EXPECT_NEAR(turnOf(kSlice)->Rotation(), 0, 0.01f);
+    EXPECT_GT(std::abs(DeltaAngle(0, turnOf(kSlice + 1)->Rotation())), 1);
+    while (!finished) Steps(1);
+
+    EXPECT_EQ(finished, kSlice);
+    EXPECT_NEAR(turnOf(kSlice)->Rotation(), 0, 0.01f);
+    Wait(1);
+    EXPECT_NE(ObscuredPrefs::GetString("nextspinFreeTIme"), "") << "a free spin";
 }
 
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {

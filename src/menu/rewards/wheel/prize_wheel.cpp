@@ -74,6 +74,24 @@ void PrizeWheel::SetupGame() {
     }
 }
 
+void PrizeWheel::StartSpinning() {
+    mForceReward.reset();
+    AskForRound();
+}
+
+void PrizeWheel::StartSpinning(int index) {
+    mForceReward = index;
+    AskForRound();
+}
+
+void PrizeWheel::AskForRound() {
+    if (Controller) {
+        Controller->AllowRound();
+    } else {
+        StartRound();
+    }
+}
+
 void PrizeWheel::StartRound() {
     mRewards.at(id_result)->OnRespin.Emit();
     OnStartSpinning.Emit();
@@ -100,6 +118,7 @@ Sequence PrizeWheel::DoPlay(int slice) {
         co_await NextFrame{};
         elapsed += Time::Delta();
         Wheel->localRotation = spin.AngleAt(elapsed);
+        for (const auto& reward : mRewards) reward->KeepContentUpright();
     }
 
     // A peg that still holds the pointer pushes the wheel back.
@@ -112,6 +131,7 @@ Sequence PrizeWheel::DoPlay(int slice) {
         co_await NextFrame{};
         elapsed += Time::Delta();
         Wheel->localRotation = rollBack.AngleAt(elapsed);
+        for (const auto& reward : mRewards) reward->KeepContentUpright();
     }
 
     OnFinishSpinning.Emit(slice);

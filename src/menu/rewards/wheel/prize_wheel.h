@@ -22,6 +22,9 @@ public:
     void StartRound() override;
     /// Makes the next round land on this slice.
     void ForceReward(int index) { mForceReward = index; }
+    /// Asks for a free spin, drawn or landing on the slice given.
+    void StartSpinning();
+    void StartSpinning(int index);
 
     /// At the start of a spin, and at its stop with the slice won.
     Signal<> OnStartSpinning;
@@ -45,6 +48,7 @@ public:
 private:
     void Bind(Binder& layout) override;
     void Update() override { UpdateSelector(); }
+    void AskForRound();
     /// Where the pointer stands, clockwise from the top.
     float SelectorAngle() const { return static_cast<float>(SelectorDirection) * 90; }
     float StopAngle(int slice) const;

@@ -35,6 +35,7 @@ std::string PictureOf(const Gift& gift) {
 }  // namespace
 
 void PrizeWheel_Reward::Bind(Binder& layout) {
+    layout.Value("RotateContent", RotateContent);
     layout.Field("imgFill", imgFill);
     layout.Field("imgWon", imgWon);
     layout.Field("Content", Content);
@@ -44,6 +45,10 @@ void PrizeWheel_Reward::Bind(Binder& layout) {
     layout.Field("txtGift", txtGift);
     OnRewarded.Connect(*this, [this] { imgWon->SetActive(true); });
     OnRespin.Connect(*this, [this] { imgWon->SetActive(false); });
+}
+
+void PrizeWheel_Reward::KeepContentUpright() const {
+    if (RotateContent) Content->SetRotation(0);
 }
 
 void PrizeWheel_Reward::Init(const WheelSlice& row, SliceSpan span, int index) {

@@ -16,7 +16,12 @@ class PrizeWheel_Reward : public MiniGame_Reward {
 public:
     void Init(const WheelSlice& row, SliceSpan span, int index);
 
+    /// Turns the picture and amount back upright while the wheel turns, if the slice asks for it.
+    void KeepContentUpright() const;
+
     Gift gift;
+    /// The layout may set it.
+    bool RotateContent = false;
 
 private:
     void Bind(Binder& layout) override;
