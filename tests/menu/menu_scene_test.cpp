@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
@@ -191,6 +192,27 @@ TEST_F(MenuScene, AFreeSpinAskedForASliceLandsOnItWithItsContentKeptUprightIfItA
     EXPECT_NEAR(turnOf(kSlice)->Rotation(), 0, 0.01f);
     Wait(1);
     EXPECT_NE(ObscuredPrefs::GetString("nextspinFreeTIme"), "") << "a free spin";
+}
+
+TEST_F(MenuScene, AWheelThatIsNeverReadyAgainPaysItsSpinAndMayBeLeftButSellsNoMoreSpins) {
+    using namespace Q3::MiniGames;
+    VariableSystem::Coins = 1000;
+    Menu().formLuckyWheel->Open();
+    SceneRef<PrizeWheel>()->TimeNewRound = -1;
+    MiniGame_Controller& controller = *SceneRef<MiniGame_Controller>();
+    controller.AllowPayRound();
+    Wait(10);
+
+    EXPECT_GT(VariableSystem::CountSpinLuckyWheel, 0);
+    EXPECT_FALSE(controller.IsSpinning());
+    const auto button = [&](std::string_view id) {
+        return FindId(controller.Object(), id)->GetComponent<Button>()->interactable;
+    };
+    EXPECT_FALSE(button("btnPay"));
+    EXPECT_TRUE(button("btnFree"));
+    Menu().formLuckyWheel->Close();
+    Steps(1);
+    EXPECT_FALSE(Menu().formLuckyWheel->isOpened);
 }
 
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {

@@ -51,7 +51,7 @@ void MiniGame_Controller::InitTimer() {
     const bool isVideo = videoWait.IsOver();
     btnFree->SetInteractable(isFree && !IsSpinning());
     btnVSpin->SetInteractable(isVideo && !IsSpinning());
-    btnPay->SetInteractable(!IsSpinning());
+    btnPay->SetInteractable(isReady && !IsSpinning());
     objBadge->SetActive(isFree && !IsSpinning());
     txtCountTimeFree->SetActive(!isFree);
     txtCountTimeFree->SetText(TimeSpanExtensions::ToHHMMSS(freeWait.Left()));
@@ -68,7 +68,7 @@ void MiniGame_Controller::AllowVideoRound() {
 }
 
 void MiniGame_Controller::AllowPayRound() {
-    if (IsSpinning() || !TrySpendCoins(kSpinPrice)) return;
+    if (IsSpinning() || !isReady || !TrySpendCoins(kSpinPrice)) return;
     FormBase::PlaySoundClick();
     VariableSystem::LogResource("sink", "luckywheel", kSpinPrice);
     txtFly->SetActive(true);
@@ -79,6 +79,7 @@ void MiniGame_Controller::AllowPayRound() {
 void MiniGame_Controller::Begin(Spin kind) {
     spin = kind;
     isWaitKept = false;
+    isReady = false;
     Game->StartRound();
     InitTimer();
 }
@@ -91,6 +92,11 @@ void MiniGame_Controller::OnPrize() {
 }
 
 void MiniGame_Controller::OnReadyForNextRound() {
+    isReady = true;
+    OnRoundOver();
+}
+
+void MiniGame_Controller::OnRoundOver() {
     // A wheel without a prize step keeps the wait here.
     OnPrize();
     spin = Spin::None;

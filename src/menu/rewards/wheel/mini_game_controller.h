@@ -20,7 +20,11 @@ public:
 
     /// The prize is being paid. The wait begins in the same step, so that no exit can part them.
     void OnPrize();
+    /// The paid spin comes back, and the round is over.
     void OnReadyForNextRound();
+    /// The round is over, and the screen may be left; on a wheel that is never ready again the paid
+    /// spin stays shut.
+    void OnRoundOver();
     bool IsSpinning() const { return spin != Spin::None; }
 
 private:
@@ -36,6 +40,8 @@ private:
     Spin spin = Spin::None;
     /// The wait of the spin under way has been started.
     bool isWaitKept = false;
+    /// The wheel has been ready since its last spin.
+    bool isReady = true;
     /// The free spin's wait, in seconds.
     int TimeToReset = 0;
     const StoredWait freeWait{"nextspinFreeTIme", StoredWait::Unreadable::Kept};

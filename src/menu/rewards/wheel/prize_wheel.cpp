@@ -143,8 +143,12 @@ Sequence PrizeWheel::DoPlay(int slice) {
         Controller->OnPrize();
         After(kPayoutSeconds, [this, slice] { LuckyReward(slice); });
     }
-    // A wheel that is never ready again keeps its buttons shut.
-    if (TimeNewRound < 0) co_return;
+    if (TimeNewRound < 0) {
+        // Never ready again, but the round is over once its prize is paid.
+        if (TimeCollectReward >= 0) co_await Seconds{kPayoutSeconds};
+        Controller->OnRoundOver();
+        co_return;
+    }
     co_await Seconds{TimeNewRound};
     Controller->OnReadyForNextRound();
 }
