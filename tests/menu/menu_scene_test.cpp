@@ -215,6 +215,32 @@ TEST_F(MenuScene, AWheelThatIsNeverReadyAgainPaysItsSpinAndMayBeLeftButSellsNoMo
     EXPECT_FALSE(Menu().formLuckyWheel->isOpened);
 }
 
+TEST_F(MenuScene, TheWheelSellsItsFirstSpinOnlyOnceItIsReady) {
+    using namespace Q3::MiniGames;
+    FormLuckyWheel& screen = *Menu().formLuckyWheel;
+    MiniGame_Controller& controller = *SceneRef<MiniGame_Controller>();
+    const auto isPayOpen = [&] {
+        return FindId(controller.Object(), "btnPay")->GetComponent<Button>()->interactable;
+    };
+    const auto reopen = [&](float seconds) {
+        controller.TimeBeforeStartRound = seconds;
+        screen.Close();
+        Wait(1);
+        screen.Open();
+        Steps(1);
+    };
+    screen.Open();
+    Steps(1);
+    EXPECT_TRUE(isPayOpen());
+    reopen(2);
+    EXPECT_FALSE(isPayOpen());
+    Wait(2.1f);
+    EXPECT_TRUE(isPayOpen());
+    reopen(-1);
+    Wait(5);
+    EXPECT_FALSE(isPayOpen());
+}
+
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {
     constexpr Color kResting = Color::Bytes(186, 186, 186, 255);
     Menu().formSoulManager->Open();

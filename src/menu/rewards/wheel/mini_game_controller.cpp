@@ -23,6 +23,7 @@ constexpr float kPriceShownSeconds = 2.3f;
 
 void MiniGame_Controller::Bind(Binder& layout) {
     layout.Value("TimeToReset", TimeToReset);
+    layout.Value("TimeBeforeStartRound", TimeBeforeStartRound);
     layout.Field("Game", Game);
     layout.Field("btnFree", btnFree);
     layout.Field("btnVSpin", btnVSpin);
@@ -43,6 +44,12 @@ void MiniGame_Controller::OnEnable() {
     txtFly->SetActive(false);
     Game->Controller = this;
     Game->SetupGame();
+    isReady = false;
+    if (TimeBeforeStartRound == 0) {
+        OnReadyForNextRound();
+    } else if (TimeBeforeStartRound > 0) {
+        After(TimeBeforeStartRound, [this] { OnReadyForNextRound(); });
+    }
     InitTimer();
 }
 

@@ -27,6 +27,10 @@ public:
     void OnRoundOver();
     bool IsSpinning() const { return spin != Spin::None; }
 
+    /// From the screen's opening until the paid spin may be bought; below 0 never. The layout may
+    /// set it.
+    float TimeBeforeStartRound = 0;
+
 private:
     enum class Spin { None, Free, Video, Pay };
 
