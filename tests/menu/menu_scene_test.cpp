@@ -241,6 +241,33 @@ TEST_F(MenuScene, TheWheelSellsItsFirstSpinOnlyOnceItIsReady) {
     EXPECT_FALSE(isPayOpen());
 }
 
+TEST_F(MenuScene, ASliceThatEndsTheGameLeavesNoFreeOrPaidSpinUntilTheGameIsReset) {
+    using namespace Q3::MiniGames;
+    VariableSystem::Coins = 1000;
+    Menu().formLuckyWheel->Open();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    MiniGame_Controller& controller = *SceneRef<MiniGame_Controller>();
+    constexpr int kSlice = 4;
+    wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>().at(kSlice)->EndGame = true;
+    int starts = 0;
+    wheel.OnStartSpinning.Connect(listener, [&] { ++starts; });
+    const auto isPayOpen = [&] {
+        return FindId(controller.Object(), "btnPay")->GetComponent<Button>()->interactable;
+    };
+    wheel.ForceReward(kSlice);
+    controller.AllowPayRound();
+    Wait(10);
+
+    EXPECT_FALSE(controller.IsSpinning());
+    EXPECT_FALSE(isPayOpen());
+    wheel.StartSpinning();
+    EXPECT_EQ(starts, 1);
+    controller.ResetGame();
+    EXPECT_TRUE(isPayOpen());
+    wheel.StartSpinning();
+    EXPECT_EQ(starts, 2);
+}
+
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {
     constexpr Color kResting = Color::Bytes(186, 186, 186, 255);
     Menu().formSoulManager->Open();

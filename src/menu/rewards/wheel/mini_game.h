@@ -13,6 +13,8 @@ public:
     Signal<> OnRewarded;
     /// The round after the one that it was won in has begun.
     Signal<> OnRespin;
+    /// Winning it ends the controller's game. The layout may set it.
+    bool EndGame = false;
 };
 
 /// A game of chance. Its controller says when a round may be played.

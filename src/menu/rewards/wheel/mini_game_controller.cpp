@@ -33,7 +33,8 @@ void MiniGame_Controller::Bind(Binder& layout) {
     layout.Field("CountTimeText", CountTimeText);
     layout.Field("txtCoinPay", txtCoinPay);
     layout.Field("txtFly", txtFly);
-    layout.Handler("AllowRound", &MiniGame_Controller::AllowRound);
+    // The free button asks as the wheel's own free spin does.
+    layout.Handler("AllowRound", &MiniGame_Controller::ValidateRound);
     layout.Handler("AllowPayRound", &MiniGame_Controller::AllowPayRound);
 }
 
@@ -43,6 +44,11 @@ void MiniGame_Controller::OnEnable() {
     txtFly->SetText(std::to_string(-kSpinPrice));
     txtFly->SetActive(false);
     Game->Controller = this;
+    StartGame();
+}
+
+void MiniGame_Controller::StartGame() {
+    mIsPlaying = true;
     Game->SetupGame();
     isReady = false;
     if (TimeBeforeStartRound == 0) {
@@ -51,6 +57,10 @@ void MiniGame_Controller::OnEnable() {
         After(TimeBeforeStartRound, [this] { OnReadyForNextRound(); });
     }
     InitTimer();
+}
+
+void MiniGame_Controller::ValidateRound() {
+    if (mIsPlaying) AllowRound();
 }
 
 void MiniGame_Controller::InitTimer() {
@@ -99,7 +109,7 @@ void MiniGame_Controller::OnPrize() {
 }
 
 void MiniGame_Controller::OnReadyForNextRound() {
-    isReady = true;
+    if (mIsPlaying) isReady = true;
     OnRoundOver();
 }
 

@@ -14,6 +14,8 @@ class MiniGame;
 /// one for coins at any time. A round lasts from the start until the wheel is ready again.
 class MiniGame_Controller : public Component {
 public:
+    /// A free spin, while the game is on.
+    void ValidateRound();
     void AllowRound();
     void AllowVideoRound();
     void AllowPayRound();
@@ -26,6 +28,16 @@ public:
     /// spin stays shut.
     void OnRoundOver();
     bool IsSpinning() const { return spin != Spin::None; }
+
+    /// Lays the wheel out and makes it ready after `TimeBeforeStartRound`; the screen does so when
+    /// it opens.
+    void StartGame();
+    /// No free spin is allowed, and the paid spin does not come back, until the game starts again.
+    void StopGame() { mIsPlaying = false; }
+    void ResetGame() {
+        StopGame();
+        StartGame();
+    }
 
     /// From the screen's opening until the paid spin may be bought; below 0 never. The layout may
     /// set it.
@@ -46,6 +58,7 @@ private:
     bool isWaitKept = false;
     /// The wheel has been ready since its last spin.
     bool isReady = true;
+    bool mIsPlaying = false;
     /// The free spin's wait, in seconds.
     int TimeToReset = 0;
     const StoredWait freeWait{"nextspinFreeTIme", StoredWait::Unreadable::Kept};

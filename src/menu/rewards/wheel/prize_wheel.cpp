@@ -86,7 +86,7 @@ void PrizeWheel::StartSpinning(int index) {
 
 void PrizeWheel::AskForRound() {
     if (Controller) {
-        Controller->AllowRound();
+        Controller->ValidateRound();
     } else {
         StartRound();
     }
@@ -138,6 +138,7 @@ Sequence PrizeWheel::DoPlay(int slice) {
     if (TimeCollectReward >= 0) {
         co_await Seconds{TimeCollectReward};
         id_result = slice;
+        if (mRewards.at(slice)->EndGame) Controller->StopGame();
         mRewards.at(slice)->OnRewarded.Emit();
         // The wait is kept at once, and the prize comes a moment later.
         Controller->OnPrize();

@@ -36,6 +36,7 @@ std::string PictureOf(const Gift& gift) {
 
 void PrizeWheel_Reward::Bind(Binder& layout) {
     layout.Value("RotateContent", RotateContent);
+    layout.Value("EndGame", EndGame);
     layout.Field("imgFill", imgFill);
     layout.Field("imgWon", imgWon);
     layout.Field("Content", Content);
