@@ -268,6 +268,40 @@ TEST_F(MenuScene, ASliceThatEndsTheGameLeavesNoFreeOrPaidSpinUntilTheGameIsReset
     EXPECT_EQ(starts, 2);
 }
 
+TEST_F(MenuScene, BackInTheForegroundTheWheelTurnsBackToItsStartUnlessItIsSpinning) {
+    using namespace Q3::MiniGames;
+    VariableSystem::Coins = 2000;
+    Menu().formLuckyWheel->Open();
+    SceneRef<PrizeWheel>()->ForceReward(4);
+    MiniGame_Controller& controller = *SceneRef<MiniGame_Controller>();
+    const GameObject& turning = *FindId(Menu().formLuckyWheel->Object(), "Wheel");
+    controller.AllowPayRound();
+    Wait(1);
+    World::Current().NotifyPause(false);
+    EXPECT_NE(turning.localRotation, 0) << "spinning";
+    Wait(9);
+    EXPECT_NE(turning.localRotation, 0);
+    World::Current().NotifyPause(true);
+    World::Current().NotifyPause(false);
+    EXPECT_EQ(turning.localRotation, 0);
+}
+
+TEST_F(MenuScene, AWheelLeftToStartItsGameLaterRefusesFreeSpinsUntilThen) {
+    using namespace Q3::MiniGames;
+    MiniGame_Controller& controller = *SceneRef<MiniGame_Controller>();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    int starts = 0;
+    wheel.OnStartSpinning.Connect(listener, [&] { ++starts; });
+    controller.StartGameOnEnable = false;
+    Menu().formLuckyWheel->Open();
+    Steps(1);
+    wheel.StartSpinning();
+    EXPECT_EQ(starts, 0);
+    controller.StartGame();
+    wheel.StartSpinning();
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {
     constexpr Color kResting = Color::Bytes(186, 186, 186, 255);
     Menu().formSoulManager->Open();

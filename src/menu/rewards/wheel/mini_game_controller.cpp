@@ -24,6 +24,7 @@ constexpr float kPriceShownSeconds = 2.3f;
 void MiniGame_Controller::Bind(Binder& layout) {
     layout.Value("TimeToReset", TimeToReset);
     layout.Value("TimeBeforeStartRound", TimeBeforeStartRound);
+    layout.Value("StartGameOnEnable", StartGameOnEnable);
     layout.Field("Game", Game);
     layout.Field("btnFree", btnFree);
     layout.Field("btnVSpin", btnVSpin);
@@ -44,7 +45,11 @@ void MiniGame_Controller::OnEnable() {
     txtFly->SetText(std::to_string(-kSpinPrice));
     txtFly->SetActive(false);
     Game->Controller = this;
-    StartGame();
+    if (StartGameOnEnable) InitMinigame();
+}
+
+void MiniGame_Controller::InitMinigame() {
+    if (!IsSpinning()) StartGame();
 }
 
 void MiniGame_Controller::StartGame() {

@@ -42,12 +42,19 @@ public:
     /// From the screen's opening until the paid spin may be bought; below 0 never. The layout may
     /// set it.
     float TimeBeforeStartRound = 0;
+    /// Starts the game when the screen opens. The layout may clear it.
+    bool StartGameOnEnable = true;
 
 private:
     enum class Spin { None, Free, Video, Pay };
 
     void Bind(Binder& layout) override;
     void OnEnable() override;
+    /// Back in the foreground the wheel is laid out again, unless it turns.
+    void OnApplicationPause(bool paused) override {
+        if (!paused) InitMinigame();
+    }
+    void InitMinigame();
     void Update() override { InitTimer(); }
     void Begin(Spin kind);
     /// Shows both waits, and which buttons can be pressed.
