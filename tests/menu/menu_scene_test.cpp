@@ -125,7 +125,7 @@ TEST_F(MenuScene, AWheelWhosePointerStandsAQuarterTurnRoundStopsTheSliceWonUnder
     EXPECT_LT(pastPointer, 36);
 }
 
-TEST_F(MenuScene, TheWheelAnnouncesItsSpinsAndMayStopMidSliceOrWithinItsSpread) {
+TEST_F(MenuScene, TheWheelAnnouncesItsSpinsStopsMidSliceOrWithinItsSpreadAndMayMoveItsPegs) {
     using namespace Q3::MiniGames;
     VariableSystem::Coins = 2000;
     Menu().formLuckyWheel->Open();
@@ -155,6 +155,14 @@ TEST_F(MenuScene, TheWheelAnnouncesItsSpinsAndMayStopMidSliceOrWithinItsSpread) 
     // The spread leaves no room: it stops where the peg holds the pointer, and rolls back off it.
     wheel.Elements_Spread = 36 - held;
     EXPECT_LE(spin(7), held + 0.01f);
+    // Pegs moved on so far that the next one holds the pointer at a mid-slice stop: it rolls back.
+    wheel.Elements_Spread = 0;
+    wheel.CenterOnElement = true;
+    wheel.KnotsOffset = 18 - held;
+    Menu().formLuckyWheel->Close();
+    Wait(1);
+    Menu().formLuckyWheel->Open();
+    EXPECT_LT(spin(5), held + 18 - 1);
 }
 
 TEST_F(MenuScene, AWheelWithoutAPrizeStepPaysNothingButKeepsTheSpinsWait) {

@@ -29,6 +29,7 @@ void PrizeWheel::Bind(Binder& layout) {
     layout.Value("SelectorDirection", SelectorDirection);
     layout.Value("CenterOnElement", CenterOnElement);
     layout.Value("Elements_Spread", Elements_Spread);
+    layout.Value("KnotsOffset", KnotsOffset);
     layout.Value("SelectorElasticAmplitud", SelectorElasticAmplitud);
     layout.Value("Sound_KnotCollision_MinVolume", Sound_KnotCollision_MinVolume);
     layout.Value("Sound_KnotCollision_MaxVolume", Sound_KnotCollision_MaxVolume);
@@ -62,15 +63,19 @@ void PrizeWheel::SetupGame() {
     Selector->localPosition = Affine::Rotation(SelectorAngle()).Apply({0, -pointer.pivotRadius});
     Selector->localRotation = SelectorAngle();
     sliceAtTop = 0;
-    if (!mRewards.empty()) return;
-    for (const WheelSlice& row : WheelSlice::All()) weights.push_back(row.Probability);
-    spans = LayOutSlices(weights, Elements_EqualDistribution);
+    if (mRewards.empty()) {
+        for (const WheelSlice& row : WheelSlice::All()) weights.push_back(row.Probability);
+        spans = LayOutSlices(weights, Elements_EqualDistribution);
+        for (int index = 0; const SliceSpan span : spans) {
+            auto& slice = sliceTemplate.Instantiate<PrizeWheel_Reward>(Rewards.Get());
+            slice.Init(WheelSlice::All()[index], {span.start, span.size - Elements_Spread}, index);
+            mRewards.emplace_back(slice);
+            knotTemplate.Instantiate(Knots.Get());
+            ++index;
+        }
+    }
     for (int index = 0; const SliceSpan span : spans) {
-        auto& slice = sliceTemplate.Instantiate<PrizeWheel_Reward>(Rewards.Get());
-        slice.Init(WheelSlice::All()[index], {span.start, span.size - Elements_Spread}, index);
-        mRewards.emplace_back(slice);
-        knotTemplate.Instantiate(Knots.Get()).localRotation = -span.start;
-        ++index;
+        Knots->Child(index++).localRotation = KnotsOffset - span.start;
     }
 }
 
@@ -157,7 +162,9 @@ Sequence PrizeWheel::DoPlay(int slice) {
 void PrizeWheel::UpdateSelector() {
     springSeconds += Time::Delta();
     for (int index = 0; const SliceSpan span : spans) {
-        const float pastTop = Repeat(Wheel->localRotation - SelectorAngle() - span.start, 360);
+        // How far this slice's peg has gone past the pointer.
+        const float pastTop =
+            Repeat(Wheel->localRotation - SelectorAngle() - span.start + KnotsOffset, 360);
         // At full speed a peg can pass between two steps; it must still be heard and seen.
         const bool hasPassed = pastTop < span.size && index != sliceAtTop;
         if (hasPassed) {

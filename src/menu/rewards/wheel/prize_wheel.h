@@ -37,6 +37,8 @@ public:
     bool CenterOnElement = false;
     /// Degrees left between one slice and the next.
     float Elements_Spread = 0;
+    /// Degrees by which the pegs stand off the slices' first edges.
+    float KnotsOffset = 0;
     float SelectorElasticAmplitud = 0;
     float Sound_KnotCollision_MinVolume = 0.2f;
     float Sound_KnotCollision_MaxVolume = 1;
