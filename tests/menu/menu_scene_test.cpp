@@ -300,14 +300,27 @@ TEST_F(MenuScene, AWheelLeftToStartItsGameLaterRefusesFreeSpinsUntilThen) {
     PrizeWheel& wheel = *SceneRef<PrizeWheel>();
     int starts = 0;
     wheel.OnStartSpinning.Connect(listener, [&] { ++starts; });
+    int layouts = 0;
+    wheel.OnStart.Connect(listener, [&] { ++layouts; });
     controller.StartGameOnEnable = false;
     Menu().formLuckyWheel->Open();
     Steps(1);
     wheel.StartSpinning();
     EXPECT_EQ(starts, 0);
+    EXPECT_EQ(layouts, 0);
     controller.StartGame();
+    EXPECT_EQ(layouts, 1);
     wheel.StartSpinning();
     EXPECT_EQ(starts, 1);
+    Wait(10);
+
+    // A wheel that lays itself out when shown does so without its game.
+    wheel.SetupGameOnEnable = true;
+    Menu().formLuckyWheel->Close();
+    Wait(1);
+    Menu().formLuckyWheel->Open();
+    Steps(1);
+    EXPECT_EQ(layouts, 2);
 }
 
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {

@@ -24,6 +24,15 @@ public:
     virtual void StartRound() = 0;
 
     Ref<MiniGame_Controller> Controller;
+    /// Once the game is laid out.
+    Signal<> OnStart;
+    /// Lays itself out whenever it is shown. The layout may set it.
+    bool SetupGameOnEnable = false;
+
+protected:
+    void OnEnable() override {
+        if (SetupGameOnEnable) SetupGame();
+    }
 };
 
 }  // namespace Q3::MiniGames

@@ -30,6 +30,7 @@ void PrizeWheel::Bind(Binder& layout) {
     layout.Value("CenterOnElement", CenterOnElement);
     layout.Value("Elements_Spread", Elements_Spread);
     layout.Value("KnotsOffset", KnotsOffset);
+    layout.Value("SetupGameOnEnable", SetupGameOnEnable);
     layout.Value("SelectorElasticAmplitud", SelectorElasticAmplitud);
     layout.Value("Sound_KnotCollision_MinVolume", Sound_KnotCollision_MinVolume);
     layout.Value("Sound_KnotCollision_MaxVolume", Sound_KnotCollision_MaxVolume);
@@ -77,6 +78,7 @@ void PrizeWheel::SetupGame() {
     for (int index = 0; const SliceSpan span : spans) {
         Knots->Child(index++).localRotation = KnotsOffset - span.start;
     }
+    OnStart.Emit();
 }
 
 void PrizeWheel::StartSpinning() {
