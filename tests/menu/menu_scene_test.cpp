@@ -323,6 +323,41 @@ TEST_F(MenuScene, AWheelLeftToStartItsGameLaterRefusesFreeSpinsUntilThen) {
     EXPECT_EQ(layouts, 2);
 }
 
+TEST_F(MenuScene, APointerThatGoesRoundTheStillWheelStopsOverTheSliceWonOnTheRimOrAtTheCentre) {
+    using namespace Q3::MiniGames;
+    VariableSystem::Coins = 2000;
+    Menu().formLuckyWheel->Open();
+    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    const GameObject& turning = *FindId(wheel.Object(), "Wheel");
+    const GameObject& pointer = *FindId(wheel.Object(), "Selector");
+    const auto slices = wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>();
+    wheel.RotateSelector = true;
+    // How far the slice won reaches past the pointer's direction, from the pointer's own place.
+    const auto spin = [&](int slice, const auto& direction) {
+        std::optional<int> finished;
+        wheel.OnFinishSpinning.Connect(listener, [&](int won) { finished = won; });
+        wheel.ForceReward(slice);
+        SceneRef<MiniGame_Controller>()->AllowPayRound();
+        Wait(1);
+        EXPECT_EQ(turning.localRotation, 0);
+        while (!finished) Steps(1);
+        Wait(2);
+        return Repeat(slices.at(slice)->Object().Rotation() - direction(), 360);
+    };
+    const float onRim = spin(6, [&] {
+        return glm::degrees(std::atan2(pointer.localPosition.x, -pointer.localPosition.y));
+    });
+    EXPECT_GE(onRim, 0);
+    EXPECT_LT(onRim, 36);
+
+    wheel.AnchorSelectorToCenter = true;
+    wheel.SetupGame();
+    EXPECT_EQ(pointer.localPosition, Vec2(0, 0));
+    const float atCentre = spin(2, [&] { return pointer.localRotation - 180; });
+    EXPECT_GE(atCentre, 0);
+    EXPECT_LT(atCentre, 36);
+}
+
 TEST_F(MenuScene, TheTabsOfTheHeroListAndTheSoulBagRestInGrey) {
     constexpr Color kResting = Color::Bytes(186, 186, 186, 255);
     Menu().formSoulManager->Open();

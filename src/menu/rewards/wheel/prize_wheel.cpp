@@ -30,6 +30,8 @@ void PrizeWheel::Bind(Binder& layout) {
     layout.Value("CenterOnElement", CenterOnElement);
     layout.Value("Elements_Spread", Elements_Spread);
     layout.Value("KnotsOffset", KnotsOffset);
+    layout.Value("RotateSelector", RotateSelector);
+    layout.Value("AnchorSelectorToCenter", AnchorSelectorToCenter);
     layout.Value("SetupGameOnEnable", SetupGameOnEnable);
     layout.Value("SelectorElasticAmplitud", SelectorElasticAmplitud);
     layout.Value("Sound_KnotCollision_MinVolume", Sound_KnotCollision_MinVolume);
@@ -60,9 +62,8 @@ void PrizeWheel::Bind(Binder& layout) {
 }
 
 void PrizeWheel::SetupGame() {
-    Wheel->localRotation = 0;
-    Selector->localPosition = Affine::Rotation(SelectorAngle()).Apply({0, -pointer.pivotRadius});
-    Selector->localRotation = SelectorAngle();
+    springAngle = 0;
+    ApplyTurn(0);
     sliceAtTop = 0;
     if (mRewards.empty()) {
         for (const WheelSlice& row : WheelSlice::All()) weights.push_back(row.Probability);
@@ -116,28 +117,41 @@ float PrizeWheel::StopAngle(int slice) const {
     return SelectorAngle() + span.start + held + inSlice;
 }
 
+void PrizeWheel::ApplyTurn(float angle) {
+    turn = angle;
+    Wheel->localRotation = RotateSelector ? 0 : turn;
+    if (AnchorSelectorToCenter) {
+        // A hand at the centre that points out at its slice.
+        Selector->localPosition = {0, 0};
+        Selector->localRotation = 180 + PointerAngle();
+        return;
+    }
+    Selector->localPosition = Affine::Rotation(PointerAngle()).Apply({0, -pointer.pivotRadius});
+    Selector->localRotation = PointerAngle() + springAngle;
+}
+
 Sequence PrizeWheel::DoPlay(int slice) {
-    const float from = Repeat(Wheel->localRotation, 360);
+    const float from = Repeat(turn, 360);
     const float cycles = std::ceil(Random::Range(Rotation_MinCycles, Rotation_MaxCycles));
     const WheelTurn spin{from, Repeat(StopAngle(slice) - from, 360) + cycles * 360,
                          Random::Range(Rotation_MinTime, Rotation_MaxTime), SpeedUpTime, Friction};
     for (float elapsed = 0; !spin.IsOverAt(elapsed);) {
         co_await NextFrame{};
         elapsed += Time::Delta();
-        Wheel->localRotation = spin.AngleAt(elapsed);
+        ApplyTurn(spin.AngleAt(elapsed));
         for (const auto& reward : mRewards) reward->KeepContentUpright();
     }
 
-    // A peg that still holds the pointer pushes the wheel back.
-    const float lean = DeltaAngle(SelectorAngle(), Selector->localRotation);
-    const float strain = Clamp01(std::abs(lean) / pointer.SelectorMaxAngle());
-    const WheelTurn rollBack{Wheel->localRotation, -strain * pointer.WheelMaxAngleForKnot(),
-                             kRollBackSeconds, kRollBackSpeedUp, Friction};
+    // A peg that still holds the pointer pushes the wheel back. A hand at the centre meets none.
+    const float strain =
+        AnchorSelectorToCenter ? 0 : Clamp01(std::abs(springAngle) / pointer.SelectorMaxAngle());
+    const WheelTurn rollBack{turn, -strain * pointer.WheelMaxAngleForKnot(), kRollBackSeconds,
+                             kRollBackSpeedUp, Friction};
     for (float elapsed = 0;
-         !rollBack.IsOverAt(elapsed) && springSeconds < SelectorElasticDuration;) {
+         strain > 0 && !rollBack.IsOverAt(elapsed) && springSeconds < SelectorElasticDuration;) {
         co_await NextFrame{};
         elapsed += Time::Delta();
-        Wheel->localRotation = rollBack.AngleAt(elapsed);
+        ApplyTurn(rollBack.AngleAt(elapsed));
         for (const auto& reward : mRewards) reward->KeepContentUpright();
     }
 
@@ -163,10 +177,10 @@ Sequence PrizeWheel::DoPlay(int slice) {
 
 void PrizeWheel::UpdateSelector() {
     springSeconds += Time::Delta();
+    if (AnchorSelectorToCenter) return;
     for (int index = 0; const SliceSpan span : spans) {
         // How far this slice's peg has gone past the pointer.
-        const float pastTop =
-            Repeat(Wheel->localRotation - SelectorAngle() - span.start + KnotsOffset, 360);
+        const float pastTop = Repeat(turn - SelectorAngle() - span.start + KnotsOffset, 360);
         // At full speed a peg can pass between two steps; it must still be heard and seen.
         const bool hasPassed = pastTop < span.size && index != sliceAtTop;
         if (hasPassed) {
@@ -183,9 +197,9 @@ void PrizeWheel::UpdateSelector() {
     }
     constexpr float kShortestSpring = 0.01f;
     const float spring = springSeconds / std::max(SelectorElasticDuration, kShortestSpring);
-    Selector->localRotation =
-        SelectorAngle() +
+    springAngle =
         GetElasticOut(spring, springFrom, 0, SelectorElasticAmplitud, SelectorElasticPeriod);
+    ApplyTurn(turn);
 }
 
 void PrizeWheel::LuckyReward(int slice) {

@@ -39,6 +39,10 @@ public:
     float Elements_Spread = 0;
     /// Degrees by which the pegs stand off the slices' first edges.
     float KnotsOffset = 0;
+    /// The pointer goes round the still wheel instead.
+    bool RotateSelector = false;
+    /// The pointer is a hand at the centre, which no peg touches.
+    bool AnchorSelectorToCenter = false;
     float SelectorElasticAmplitud = 0;
     float Sound_KnotCollision_MinVolume = 0.2f;
     float Sound_KnotCollision_MaxVolume = 1;
@@ -53,6 +57,10 @@ private:
     void AskForRound();
     /// Where the pointer stands, clockwise from the top.
     float SelectorAngle() const { return static_cast<float>(SelectorDirection) * 90; }
+    /// Where the pointer stands now: a pointer that goes round has turned back by the turn.
+    float PointerAngle() const { return RotateSelector ? SelectorAngle() - turn : SelectorAngle(); }
+    /// Turns the wheel, or the pointer the other way, and places the pointer.
+    void ApplyTurn(float angle);
     float StopAngle(int slice) const;
     Sequence DoPlay(int slice);
     void UpdateSelector();
@@ -89,6 +97,10 @@ private:
     /// Where a peg last held the pointer, and how long ago.
     float springFrom = 0;
     float springSeconds = 0;
+    /// The pointer's lean off its direction.
+    float springAngle = 0;
+    /// The wheel's turn against the pointer, whichever of them moves.
+    float turn = 0;
 };
 
 }  // namespace Q3::MiniGames
