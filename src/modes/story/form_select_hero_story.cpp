@@ -48,10 +48,12 @@ void FormSelectHeroStory::Bind(Binder& layout) {
 
 void FormSelectHeroStory::Open() {
     FormBase::Open();
-    // The other modes have taken their price by now, so there is no way back.
-    objbtnClose->SetActive(gameMode == GameMode::Story || gameMode == GameMode::Trainning);
+    // These modes have taken their price by now, so there is no way back; a fight reloads the menu.
+    if (gameMode == GameMode::Challenge || gameMode == GameMode::PowerChallenge ||
+        gameMode == GameMode::ApePlanet) {
+        objbtnClose->SetActive(false);
+    }
 
-    VariableSystem::GetStrongestHeroBP();
     const int strongest = VariableSystem::IdHeroStrongestAll;
     Log::Debug("ID HERO STRONGEST: {}", strongest);
     lstItems->ShowUnlockedFirst();

@@ -25,10 +25,9 @@ int RunsLeft() {
     return std::max(TowerRun::kRunsPerDay - VariableSystem::IndexJoinPowerMode, 0);
 }
 
-/// Below the first checkpoint the saved floor is only where the last run ended.
-void ReturnToStartingFloor() {
-    VariableSystem::IndexFloorPowerChallenge = 1;
-    DataTowerMode::instance->Init(true);
+/// Below the first checkpoint a run starts on floor 1, whatever floor the last one ended on.
+int StartingFloor(const DataTowerMode& tower) {
+    return tower.floorCurrent >= DataTowerMode::kCheckpointEvery ? tower.floorCurrent : 1;
 }
 }  // namespace
 
@@ -53,7 +52,7 @@ void FormTowerMode::Awake() {
 }
 
 void FormTowerMode::Open() {
-    ReturnToStartingFloor();
+    DataTowerMode::instance->Init(true);
     FormBase::Open();
     formLdPowerMode->OnGetLeaderboard();
     VariableSystem::GetStrongestHeroBP();
@@ -65,14 +64,17 @@ void FormTowerMode::Init() {
     const int left = RunsLeft();
     const Key label = left == TowerRun::kRunsPerDay ? Key::JoinChallenge : Key::TryAgain;
     imgBtn->Label()->SetText(Tr(left > 0 ? label : Key::ComebackTomorrow));
-    imgBtn->grey = left == 0;
+    imgBtn->grey = !VariableSystem::IsCanPlayPowerMode;
     txtRunsLeft->SetText(fmt::format("{}/{}", left, TowerRun::kRunsPerDay));
     txtStageSaved->SetText(TrNumbered(Key::Stage, VariableSystem::IndexFloorSaved));
 
     const DataTowerMode& tower = *DataTowerMode::instance;
-    txtStageStart->SetText(TrNumbered(Key::Stage, tower.floorCurrent));
-    txtGuardian->SetText(Forms::Name(tower.enemyID));
-    figureGuardian->SetLook(ToIndex(tower.enemyID));
+    const int start = StartingFloor(tower);
+    const CharacterID guardian =
+        start == tower.floorCurrent ? tower.enemyID : tower.floorsData.at(0);
+    txtStageStart->SetText(TrNumbered(Key::Stage, start));
+    txtGuardian->SetText(Forms::Name(guardian));
+    figureGuardian->SetLook(ToIndex(guardian));
 }
 
 void FormTowerMode::ShowLeader(const TowerLeader& leader) {
@@ -97,6 +99,8 @@ void FormTowerMode::OnJoinPlay() {
     }
 
     if (tower.floorCurrent >= DataTowerMode::kCheckpointEvery) return popupReady->Init();
+    VariableSystem::IndexFloorPowerChallenge = 1;
+    tower.Init(true);
     Menu().formSelectHeroStory->Open();
     Close();
 }

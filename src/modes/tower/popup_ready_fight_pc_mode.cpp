@@ -54,8 +54,9 @@ void PopupReadyFightPCMode::OnClickFightNow() {
 }
 
 void PopupReadyFightPCMode::OnRestart() {
+    PlaySoundClick();
     VariableSystem::IndexFloorPowerChallenge = 1;
     DataTowerMode::instance->Init(false);
-    OnClickFightNow();
+    Menu().formSelectHeroStory->Open();
     Menu().formTowerMode->Close();
 }
