@@ -30,6 +30,16 @@ TEST_F(ModeRules, TheRankGapPicksTheVersusMultipliers) {
     }
 }
 
+TEST_F(ModeRules, ARanksGradeIsItsLetterWithoutThePlusSigns) {
+    using enum RankID;
+    const std::pair<RankID, int> cases[] = {{E, 0},   {E1, 0},    {D1, 1},  {C, 2},   {B2, 3},
+                                            {A1, 4},  {S2, 5},    {SS1, 6}, {U, 7},   {L, 8},
+                                            {SL2, 9}, {SSL1, 10}, {BE, 11}, {BE1, 11}};
+    for (const auto& [rank, grade] : cases) {
+        EXPECT_EQ(VersusRules::ConvertRank(rank), grade) << EnumName(rank);
+    }
+}
+
 // The opponent is the player's own hero times the factor, and must afford its first power.
 TEST_F(ModeRules, EveryPairOfHeroesGivesAFairVersusFightThatPaysMoreWhenHarder) {
     const VersusRules& rules = VersusRules::Get();

@@ -27,18 +27,25 @@ void FormInvitePvp::Bind(Binder& layout) {
 
 void FormInvitePvp::Init(int idLeague) {
     IdLeague = idLeague;
+    time = kSecondsToAccept;
+    txtTime->SetText(std::to_string(time));
     const League& league = League::All().at(idLeague);
     // Unlike the league screens, the invitation leaves the name blank when the table lacks it.
     txtLeague->SetText(LocalizationManager::Find(EnumName(league.luagueType)).value_or(""));
     txtLeague->SetColor(league.MainColor());
     imgLeague->SetSprite(league.Emblem());
     Open();
+    StartShow();
+}
+
+void FormInvitePvp::StartShow() {
     countdown.Stop();
     countdown = StartSequence(IEShowInvite());
 }
 
 Sequence FormInvitePvp::IEShowInvite() {
-    for (int time = kSecondsToAccept - 1; time >= 0; --time) {
+    while (time > 0) {
+        --time;
         txtTime->SetText(std::to_string(time));
         imgTimeLeft->SetFill(static_cast<float>(time) / kSecondsToAccept);
         co_await Seconds{1};

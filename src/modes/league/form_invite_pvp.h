@@ -6,6 +6,8 @@
 class FormInvitePvp : public FormBase {
 public:
     void Init(int idLeague);
+    /// Runs the countdown on from the time left.
+    void StartShow();
 
 private:
     void Bind(Binder& layout) override;
@@ -14,6 +16,8 @@ private:
     void OnClickAccept();
 
     int IdLeague = 0;
+    /// Seconds left to accept.
+    int time = 0;
     SequenceHandle countdown;
     Ref<Text> txtTime, txtLeague;
     Ref<Image> imgLeague, imgTimeLeft;

@@ -67,6 +67,7 @@ void ItemLeaguePvp::ShowConditions(const League& league) {
 }
 
 void ItemLeaguePvp::Unlocked() {
+    objInforLock->SetActive(false);
     objLock->SetActive(false);
     figure->SetLocked(false);
 }

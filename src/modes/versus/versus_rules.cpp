@@ -4,7 +4,9 @@
 #include <span>
 
 #include "data/tables/resource_asset.h"
+#include "engine/base/enum.h"
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 
 BOOST_DESCRIBE_STRUCT(VersusRules, (),
                       (arrBaseReward, arrBaseFactor, arrPropRewardRank, arrPropFactorRank))
@@ -34,6 +36,16 @@ int VersusRules::ConvertIndexRank(RankID rank) {
         if (rank == plus) return ToIndex(letter);
     }
     return ToIndex(rank);
+}
+
+int VersusRules::ConvertRank(RankID rank) {
+    static constexpr std::string_view kGrades[] = {"E",  "D", "C", "B",  "A",   "S",
+                                                   "SS", "U", "L", "SL", "SSL", "BE"};
+    const std::string_view name = EnumName(rank);
+    const std::string letters =
+        ReplaceAll(name, name.find('1') != std::string_view::npos ? "1" : "2", "");
+    const auto grade = std::ranges::find(kGrades, letters);
+    return grade == std::end(kGrades) ? 0 : static_cast<int>(grade - std::begin(kGrades));
 }
 
 int VersusRules::GetRewardRankEnemy(DifficultMode difficulty, RankID hero, RankID enemy) const {

@@ -19,4 +19,6 @@ struct VersusRules {
 
     /// Most ranks with a plus count as their letter; the others keep their own number.
     static int ConvertIndexRank(RankID rank);
+    /// The letter grade alone, from E (0) up to BE (11), its plus signs dropped.
+    static int ConvertRank(RankID rank);
 };
