@@ -62,6 +62,8 @@ void FormVerus::Bind(Binder& layout) {
 
 void FormVerus::Open() {
     FormBase::Open();
+    // Opening picks both sides afresh, and a pick clicks.
+    PlaySoundClick();
     Init();
     After(kTutorialDelay, [this] { CheckTutorial(); });
 }
