@@ -47,7 +47,6 @@ void FormGiftFreeHeroes::OnCallBackWatchAds() {
     const HeroPtr hero = DataExtenstions::GetCharData(charEnemySelected);
     ++hero->level;
     DataCache::SaveDataChar(hero->id);
-    StopAllSequences();
     StartSequence(IEShowUpgradeLevel());
 }
 
