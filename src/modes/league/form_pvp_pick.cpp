@@ -7,8 +7,10 @@
 #include "data/heroes/ranks.h"
 #include "data/variable_system.h"
 #include "engine/anim/figure.h"
+#include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -42,7 +44,8 @@ std::vector<int> HeroOrder() {
 std::string RanksNote(const League& league) {
     std::string ranks;
     for (const RankID rank : league.rankCanPlay) {
-        ranks += (ranks.empty() ? " " : ", ") + Ranks::Label(rank);
+        // Here only a "1" reads as a plus.
+        ranks += (ranks.empty() ? " " : ", ") + ReplaceAll(EnumName(rank), "1", "+");
     }
     return Tr(Key::TitleCanChooseHero) + ranks;
 }
