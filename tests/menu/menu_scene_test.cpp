@@ -333,9 +333,10 @@ TEST_F(MenuScene, APointerThatGoesRoundTheStillWheelStopsOverTheSliceWonOnTheRim
     const auto slices = wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>();
     wheel.RotateSelector = true;
     // How far the slice won reaches past the pointer's direction, from the pointer's own place.
+    std::optional<int> finished;
+    wheel.OnFinishSpinning.Connect(listener, [&](int won) { finished = won; });
     const auto spin = [&](int slice, const auto& direction) {
-        std::optional<int> finished;
-        wheel.OnFinishSpinning.Connect(listener, [&](int won) { finished = won; });
+        finished.reset();
         wheel.ForceReward(slice);
         SceneRef<MiniGame_Controller>()->AllowPayRound();
         Wait(1);
