@@ -97,19 +97,43 @@ void Trial::Begin(Attack attack, Vec2 gap) {
     }
 }
 
-float Trial::Play(Attack attack, const Use& use) {
+Trial::Figures Trial::Play(Attack attack, const Use& use) {
     Begin(attack, use.gap);
+    const GameManager& fight = Fight();
+    const int& combo = caster.IsHero() ? fight.countHitDamePlayer : fight.countHitDameEnemy;
+    Figures figures{.atPress = caster.Position()};
+    // The hero pays for a skill as it is pressed, the opponent as it acts.
+    float hp = kHealth, ki = SlotOf(attack).KiUsing;
+    int lastCombo = combo;
+    bool wasFalling = caster.Foe().isFalling;
+
     Strip strip(use.strip, SlotOf(attack).TimeSkillCharge, SlotOf(attack).TimeSkillRate);
     std::optional<float> hitAfter = use.hitAfter;
+    // Single precision: the step in which `hitAfter` falls, and all that follows, depends on it.
     float age = 0;
     for (int step = 1;; ++step) {
         driver.Step();
         age += Time::Delta();
         strip.Offer(driver, age);
+        // A giant swap replaces the fighters, so they are asked for afresh.
+        FighterBase &self = caster.Self(), &foe = caster.Foe();
+        figures.hits += foe.Hp < hp;
+        hp = foe.Hp;
+        figures.kiSpent += std::max(0.f, ki - self.Ki);
+        ki = self.Ki;
+        figures.comboAdded += std::max(0, combo - lastCombo);
+        lastCombo = combo;
+        figures.knockDowns += foe.isFalling && !wasFalling;
+        wasFalling = foe.isFalling;
+        if (!figures.atRelease && self.isPowerSkill) figures.atRelease = self.Position();
+        if (!self.skeletonRig->visible) figures.hiddenSeconds += Time::Delta();
+        if (!self.boxCollider2D->Enabled()) figures.untouchableSeconds += Time::Delta();
+        if (HasSkillObjects()) figures.objectSeconds = age;
+
         if (hitAfter && age >= *hitAfter) {
             hitAfter.reset();
-            caster.Self().TakeDamage({.damage = 1, .timeDesEffHit = 0.1f, .isHitFalling = false},
-                                     nullptr, caster.Position());
+            self.TakeDamage({.damage = 1, .timeDesEffHit = 0.1f, .isHitFalling = false}, nullptr,
+                            caster.Position());
         }
         if (hitAfter || step % kStepsBetweenLooks != 0) continue;
         HelpUp(*Fight().enemyController);
@@ -119,7 +143,27 @@ float Trial::Play(Attack attack, const Use& use) {
     }
     strip.Save();
     Report::Add("casts");
-    return kHealth - caster.Foe().Hp;
+    // Melee and quick shots have no phase of their own after the press.
+    if (!figures.atRelease && (attack == Attack::Melee || attack == Attack::Quick)) {
+        figures.atRelease = figures.atPress;
+    }
+    figures.atEnd = caster.Position();
+    figures.damage = (kHealth - caster.Foe().Hp) / kAttack;
+    return figures;
+}
+
+bool Trial::HasSkillObjects() const {
+    if (caster.Self().Object().GetComponentInChildren<BaseSkill>() ||
+        caster.Foe().Object().GetComponentInChildren<BaseSkill>()) {
+        return true;
+    }
+    for (const auto& object : World::Root().Children()) {
+        if (std::ranges::find(scenery, Ref(*object)) == scenery.end() &&
+            object->GetComponentInChildren<BaseSkill>()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Trial::Unsettled() const {

@@ -29,10 +29,26 @@ public:
         std::string strip{};
     };
 
+    /// What one use did, as the roster's table records it.
+    struct Figures {
+        int hits = 0;
+        /// In multiples of the caster's `Damage`.
+        float damage = 0;
+        int knockDowns = 0;
+        float kiSpent = 0;
+        int comboAdded = 0;
+        /// From the press until the last skill object is gone; 0 if it puts none on the field.
+        double objectSeconds = 0;
+        Vec2 atPress{}, atEnd{};
+        /// When its power's phase began; none for a use cut short before that.
+        std::optional<Vec2> atRelease;
+        double hiddenSeconds = 0, untouchableSeconds = 0;
+    };
+
     Trial(Driver& playing, Caster side);
 
-    /// Plays the attack until the field is calm again; gives the damage that it dealt.
-    float Play(Attack attack, const Use& use);
+    /// Plays the attack until the field is calm again.
+    Figures Play(Attack attack, const Use& use);
     BaseActiveSkill& SlotOf(Attack attack) const;
 
 private:
@@ -40,6 +56,8 @@ private:
     /// What is not yet as it was before the attack; empty once all is.
     std::string Unsettled() const;
     std::string Leftover() const;
+    /// Whether anything that can strike is still on the field.
+    bool HasSkillObjects() const;
 
     Driver& driver;
     Caster caster;

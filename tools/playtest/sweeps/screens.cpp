@@ -13,10 +13,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/motion.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/screen_lint.h"
 #include "engine/ui/text.h"
 #include "platform/device.h"
 #include "playtest/driver.h"
+#include "playtest/fingerprint.h"
 #include "playtest/options.h"
 #include "playtest/process.h"
 #include "playtest/registry.h"
@@ -42,6 +44,50 @@ constexpr std::array<std::string_view, 5> kDeviceLanguages{"en", "vi", "ja", "pt
 constexpr double kSettleSeconds = 0.6;
 /// How much longer it may take for its last stars and cells to come in.
 constexpr double kLongestEntrance = 0.8;
+
+const std::string kTableHeader =
+    "# What every screen that tests/screens inspects says, in each language: `playtest screens`\n"
+    "# compares, `playtest screens --accept` writes. A row a text, in drawing order: the script,\n"
+    "# the screen (and its label), the language, the text's target or - , and the text.\n";
+
+/// Kept while the sweep runs, with the script that its job plays; `inspect` in a scenario keeps
+/// no table.
+std::optional<Fingerprint> table;
+std::string playedScript;
+
+/// A text on one line, in quotes, as the table keeps it.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char letter : text) {
+        if (letter == '\n')
+            quoted += "\\n";
+        else if (letter == '"' || letter == '\\')
+            quoted += {'\\', letter};
+        else
+            quoted += letter;
+    }
+    return quoted + '"';
+}
+
+bool IsWithin(const GameObject& object, const GameObject& screen) {
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (at == &screen) return true;
+    }
+    return false;
+}
+
+/// In the order in which they are drawn, from the back, with those of its lists that are scrolled
+/// out of view.
+void RecordTexts(GameObject& screen, const std::string& name, std::string_view language) {
+    for (const Placement& placed :
+         Placement::All(Placement::Moment::Settled, Placement::Reach::ScrolledAwayToo)) {
+        auto* text = dynamic_cast<Text*>(placed.widget);
+        if (!text || text->GetText().empty() || !IsWithin(text->Object(), screen)) continue;
+        const std::string target = TargetName(text->Object());
+        table->Add(fmt::format("{} {} {} {} {}", playedScript, name, language,
+                               target.empty() ? "-" : target, Quoted(text->GetText())));
+    }
+}
 
 bool IsStill(const GameObject& screen) {
     return std::ranges::none_of(screen.GetComponentsInChildren<Motion>(), [](const Motion* motion) {
@@ -96,6 +142,7 @@ void Inspect(Driver& driver, const Arguments& words) {
     const std::string name = words.Has(1) ? className + "-" + words[1] : className;
     const std::string_view language = EnumName(LocalizationManager::Language());
     const glm::ivec2 usual = runOptions.size;
+    if (table) RecordTexts(screen, name, language);
     std::set<std::string> reported;
     for (const Shape& shape : kShapes) {
         driver.Resize(shape.pixels);
@@ -154,15 +201,19 @@ void SweepScreens(const SweepOptions& options) {
     const std::vector<fs::path> paths = FindScripts(options.Text("--only"));
     const std::vector<Script> scripts(paths.begin(), paths.end());
 
+    table.emplace("tests/fingerprints/screens.txt", kTableHeader, 3);
     FanOut(static_cast<int>(scripts.size() * languages.size()), [&](int job) {
         const std::size_t index = static_cast<std::size_t>(job) / languages.size();
         const LanguageChoose language = languages[static_cast<std::size_t>(job) % languages.size()];
         Device::Facts().language = kDeviceLanguages.at(static_cast<std::size_t>(language));
+        playedScript = paths[index].stem().string();
         scripts[index].Run(fmt::format("screens --only {} --language {}",
                                        paths[index].stem().string(), EnumName(language)));
     });
     // In a process of its own, as a component may register itself when it is made.
     if (!options.Has("--only")) InChild([&] { RequireEveryScreen(paths); });
+    const bool isWhole = !options.Has("--only") && !options.Has("--language");
+    table->Settle(options.Has("--accept"), isWhole);
 }
 
 const Register<Command> commands{{"inspect CLASS [LABEL]", Inspect}};
@@ -171,7 +222,8 @@ const Register<Sweep> sweeps{{
     .name = "screens",
     .help = "Checks every screen in every language at 4:3, 16:9 and 21:9",
     .options = {{"--only NAME", "Only the scripts of tests/screens with this in their name"},
-                {"--language NAME", "Only this language, as in English"}},
+                {"--language NAME", "Only this language, as in English"},
+                {"--accept", "Writes the texts that it saw into the table"}},
     .run = SweepScreens,
 }};
 
