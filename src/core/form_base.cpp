@@ -48,7 +48,7 @@ void FormBase::Open() {
 }
 
 void FormBase::Close() {
-    if (!Object().ActiveInHierarchy() || IsClosing()) return;
+    if (!Object().ActiveInHierarchy()) return;
     const auto hide = [this] {
         SetActive(false);
         SetTakesTouches(true);

@@ -15,7 +15,8 @@ class Text;
 /// `Open` and `Close`.
 ///
 /// With an overlay, `Close` fades it and hides the screen 0.6 s of game time later; until then the
-/// screen counts as open and swallows touches unused. `isDelayClose="false"` hides it at once,
+/// screen counts as open and swallows touches unused. Another `Close` meanwhile fades the overlay
+/// over again, and the first one still hides the screen. `isDelayClose="false"` hides it at once,
 /// which a screen that can be closed while game time stands still must ask for.
 class FormBase : public Component {
 public:

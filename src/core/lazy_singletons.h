@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -34,11 +35,14 @@ class Singleton : public Component {
 public:
     /// What it creates is named after its class, as "(singleton) GameManager".
     static Ref<T> Instance() {
+        const std::scoped_lock hold(lock);
         return FindOrCreate(instance, true, "(singleton) " + TypeName(typeid(T)));
     }
 
 private:
     static inline Ref<T> instance;
+    /// Re-entrant: the created component's start-up may ask for the instance again.
+    static inline std::recursive_mutex lock;
 };
 
 }  // namespace Model
@@ -75,7 +79,7 @@ public:
     static Ref<T> Instance() { return Core::FindOrCreate(instance, true); }
 
     void Awake() override {
-        InitializationTime = Time::Now();
+        InitializationTime = static_cast<float>(Time::Now());
         Object().DontDestroyOnLoad();
         for (T* other : World::Root().GetComponentsInChildren<T>()) {
             if (other->IsRunning() && other->InitializationTime < InitializationTime) {
@@ -85,7 +89,8 @@ public:
         if (!instance) instance = static_cast<T*>(this);
     }
 
-    double InitializationTime = 0;
+    /// Game time at creation, in single precision: copies made within its resolution are equal.
+    float InitializationTime = 0;
 
 private:
     PSDK_PersistentHumbleSingleton() = default;

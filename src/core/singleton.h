@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/base/ref.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component.h"
@@ -13,20 +15,26 @@ template <class T>
 class Singleton : public Component {
 public:
     /// Empty in a scene without one: it never searches and never creates.
-    static Ref<T> Instance() { return instance; }
+    static Ref<T> Instance() {
+        const std::scoped_lock hold(lock);
+        return instance;
+    }
 
     void Bind(Binder& layout) override { layout.Value("IsDontDestroyOnLoad", IsDontDestroyOnLoad); }
 
     void Awake() override {
+        INeedDontDestroy = IsDontDestroyOnLoad;
         if (instance) {
             Object().Destroy();
             return;
         }
         instance = static_cast<T*>(this);
-        if (IsDontDestroyOnLoad) Object().DontDestroyOnLoad();
+        if (INeedDontDestroy) Object().DontDestroyOnLoad();
     }
 
     bool IsDontDestroyOnLoad = false;
+    /// The flag of the copy whose creation step ran last.
+    static inline bool INeedDontDestroy = false;
 
 protected:
     /// False for a later copy, which lives only until the end of the step.
@@ -37,6 +45,7 @@ private:
     friend T;
 
     static inline Ref<T> instance;
+    static inline std::mutex lock;
 };
 
 }  // namespace Core

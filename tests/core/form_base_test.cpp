@@ -53,6 +53,18 @@ TEST_F(FormBaseTest, OnlyAnOverlayDelaysTheClose) {
     }
 }
 
+TEST_F(FormBaseTest, ASecondCloseFadesTheOverlayAgainButTheFirstCloseHidesTheScreen) {
+    FormBase& form = OpenForm("overlay='dim'");
+    form.Close();
+    Wait(0.45f);
+    EXPECT_FLOAT_EQ(OverlayAlpha(form), 0);
+    form.Close();
+    Wait(0.1f);
+    EXPECT_GT(OverlayAlpha(form), 100);
+    Wait(0.1f);
+    EXPECT_FALSE(form.isOpened || form.Object().ActiveSelf());
+}
+
 TEST_F(FormBaseTest, AClosingScreenSwallowsTouchesAndReopeningCallsTheCloseOff) {
     FormBase& below = OpenForm("");
     FormBase& form = OpenForm("overlay='dim'");

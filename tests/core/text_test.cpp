@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "core/notification_center.h"
 #include "core/text/localization_manager.h"
 #include "core/text/read_xml.h"
 #include "engine/assets/assets.h"
@@ -49,6 +50,19 @@ TEST_F(TextTest, LabelsFollowTheLanguageAndDestroyedOnesAreDropped) {
     EXPECT_EQ(TrName("Ember II"), "Ember II");
     EXPECT_EQ(Tr("NoSuchText"), "Localized text not found");
     LocalizationManager::ChooseLanguage(LanguageChoose::English);
+}
+
+TEST_F(TextTest, TheTableAnnouncesANewLanguageAsItsSender) {
+    const LocalizationManager& table = LocalizationManager::getRunner();
+    const Tracked listener;
+    Notification heard;
+    NotificationCenter::AddObserver(
+        listener, LocalizationManager::kChangeLanguage,
+        [&](const Notification& notification) { heard = notification; });
+    LocalizationManager::ChooseLanguage(LanguageChoose::Spanish);
+    LocalizationManager::ChooseLanguage(LanguageChoose::English);
+    EXPECT_EQ(heard.sender, &table);
+    EXPECT_EQ(heard.data, (StringMap<std::string>{{"LG", "English"}}));
 }
 
 TEST_F(TextTest, ALabelWhoseKeyIsMissingSaysSoAndWarns) {

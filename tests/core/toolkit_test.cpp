@@ -5,6 +5,8 @@
 #include "core/toolkit/model.h"
 #include "core/toolkit/views.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
@@ -52,6 +54,20 @@ TEST_F(ToolkitTest, AViewReportsACommandThatNobodyHandles) {
     view.OnUpdateUI("Score", {{"value", 8}});
     EXPECT_EQ(score, 7);
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Not Register delegate Score"});
+}
+
+TEST_F(ToolkitTest, WiredHandlersHearEveryChangeOfTheirControl) {
+    using namespace Core::Model;
+    auto& input = GameObject::Create().AddComponent<TextInput>();
+    auto& toggle = GameObject::Create().AddComponent<Toggle>();
+    std::vector<std::string> heard;
+    EventListener::AddInputChangeEvent(input,
+                                       [&](const std::string& text) { heard.push_back(text); });
+    EventListener::AddToggleEvent(toggle, [&](bool on) { heard.push_back(on ? "on" : "off"); });
+    input.Type("ab");
+    toggle.SetOn(true);
+    toggle.SetOn(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ab", "on", "off"}));
 }
 
 TEST_F(ToolkitTest, ModelSettingsFallBackToTheirDefaults) {

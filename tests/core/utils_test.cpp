@@ -91,6 +91,13 @@ TEST_F(UtilsTest, AimingTurnsClockwiseFromUpAndSurvivesAnUprightLine) {
     EXPECT_FLOAT_EQ(Utils::GetYInVectorIntoTwoPoint({2, 1}, {2, 5}, 3), 5);
 }
 
+TEST_F(UtilsTest, PicturesAreLoadedByNameOrByFolder) {
+    const std::vector<Art> icons = Utils::LoadListSprite("icons");
+    EXPECT_EQ(icons.size(), Assets::List("art/icons", ".svg").size());
+    EXPECT_EQ(icons.front(), Utils::LoadSprite("icons/alert"));
+    EXPECT_FALSE(Utils::LoadSprite(""));
+}
+
 TEST_F(UtilsTest, GeometryHoldsForNegativeValuesAndScaledParents) {
     EXPECT_EQ(ValueExtensions::RoundToMultiple(-15, 10), -20);
     EXPECT_FLOAT_EQ(ValueExtensions::RoundToMultiple(0.3f, 0.2f), 0.4f)

@@ -80,8 +80,9 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) {
 void LocalizationManager::ChooseLanguage(LanguageChoose language) {
     LoadLocalizedText(language);
     Text::LanguageChanged();
-    NotificationCenter::PostNotification(
-        {.name = std::string(kChangeLanguage), .data = {{"LG", std::string(EnumName(language))}}});
+    NotificationCenter::PostNotification({.sender = Instance().Get(),
+                                          .name = std::string(kChangeLanguage),
+                                          .data = {{"LG", std::string(EnumName(language))}}});
 }
 
 void LocalizationManager::LoadLocalizedText(LanguageChoose language) {

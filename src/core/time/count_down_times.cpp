@@ -54,7 +54,7 @@ void CountDownTimes::TEST() {
     Log::Debug("DOI=================>{}", first.isRun);
 }
 
-void CountDownTimes::Update() {
+void CountDownTimes::CountDowUpdate() {
     for (const auto& countDown : countDowns) countDown->Step();
 }
 

@@ -22,6 +22,8 @@ public:
     void SetDone(int index);
     bool GetDoneWithIndex(int index) const;
     int GetCurrentTotalSeconds(int index) const;
+    /// Steps every running countdown by the frame's time; the component does it every frame.
+    void CountDowUpdate();
     /// For developers: holds or releases the first one.
     void TEST();
 
@@ -30,6 +32,6 @@ public:
     std::vector<Ref<CountDown>> countDowns;
 
 private:
-    void Update() override;
+    void Update() override { CountDowUpdate(); }
     CountDown* At(int index) const;
 };

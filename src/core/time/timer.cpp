@@ -8,7 +8,7 @@
 namespace Core::Timer {
 
 Timer::Timer(const std::string& timeKey)
-    : startKey(timeKey + "_start_time"), finishKey(timeKey + "_finish_time") {}
+    : startKey(timeKey + std::string(STARTTIME)), finishKey(timeKey + std::string(FINISHTIME)) {}
 
 void Timer::Start(float seconds, std::function<void()> callback) {
     const DateTime now = Calendar::Now();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/ref.h"
 #include "engine/time/calendar.h"
@@ -13,6 +14,10 @@ namespace Core::Timer {
 /// a member whose name is known only later, use `std::optional<Timer>` and `emplace`.
 class Timer : public Tracked {
 public:
+    /// Added to the name for the keys of the two saved instants.
+    static constexpr std::string_view STARTTIME = "_start_time";
+    static constexpr std::string_view FINISHTIME = "_finish_time";
+
     explicit Timer(const std::string& timeKey);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;

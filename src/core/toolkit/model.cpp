@@ -7,6 +7,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 
@@ -71,6 +74,24 @@ std::string Helper::GetText(const std::string& language, const std::string& key)
 
 std::string Helper::GetText(const std::string& key) {
     return GetText(lang, key);
+}
+
+void EventListener::AddButtonEvent(Button& button, std::function<void()> handler) {
+    AddEvent(button.onClick, button, std::move(handler));
+}
+
+void EventListener::AddInputSunmitEvent(TextInput& input,
+                                        std::function<void(const std::string&)> handler) {
+    AddEvent(input.onEndEdit, input, std::move(handler));
+}
+
+void EventListener::AddInputChangeEvent(TextInput& input,
+                                        std::function<void(const std::string&)> handler) {
+    AddEvent(input.onChange, input, std::move(handler));
+}
+
+void EventListener::AddToggleEvent(Toggle& toggle, std::function<void(bool)> handler) {
+    AddEvent(toggle.onChange, toggle, std::move(handler));
 }
 
 }  // namespace Core::Model

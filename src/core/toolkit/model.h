@@ -1,7 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/base/signal.h"
+
+class Button;
+class TextInput;
+class Toggle;
 
 // Settings and a small string table for scenes that stand apart from the game's own.
 
@@ -19,6 +27,20 @@ inline constexpr std::string_view KEY_SOUND = "SOUND";
 /// On, unless the plain preference says "false".
 bool IsSound();
 }  // namespace DataManager
+
+/// Wires a handler to a control. It listens for as long as the control lives.
+namespace EventListener {
+template <class... Args>
+void AddEvent(Signal<Args...>& event, const Tracked& owner, std::function<void(Args...)> handler) {
+    event.Connect(owner, std::move(handler));
+}
+void AddButtonEvent(Button& button, std::function<void()> handler);
+/// When the player has finished typing.
+void AddInputSunmitEvent(TextInput& input, std::function<void(const std::string&)> handler);
+/// At every change of the text.
+void AddInputChangeEvent(TextInput& input, std::function<void(const std::string&)> handler);
+void AddToggleEvent(Toggle& toggle, std::function<void(bool)> handler);
+}  // namespace EventListener
 
 namespace Language {
 inline constexpr std::string_view ENGLISH = "en";

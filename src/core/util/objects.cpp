@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/assets/assets.h"
+
 #include "engine/scene/pool.h"
 #include "engine/time/tween.h"
 #include "engine/ui/text.h"
@@ -73,6 +75,22 @@ GameObject& Utils::CreateObjectFromResource(std::string_view path, float x, floa
 Sequence Utils::InsObject(float delay, Blueprint prefab, Vec2 point, float lifetime) {
     co_await Seconds{delay};
     Pool::Spawn(prefab, point).DestroyAfter(lifetime);
+}
+
+Art Utils::LoadSprite(std::string_view path) {
+    return Art(path);
+}
+
+std::vector<Art> Utils::LoadListSprite(std::string_view path) {
+    constexpr std::string_view kFolder = "art/";
+    constexpr std::string_view kEnding = ".svg";
+    std::vector<Art> pictures;
+    for (const std::string& file :
+         Assets::List(std::string(kFolder) + std::string(path), kEnding)) {
+        pictures.emplace_back(std::string_view(file).substr(
+            kFolder.size(), file.size() - kFolder.size() - kEnding.size()));
+    }
+    return pictures;
 }
 
 bool Utils::IsConnection() {

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "engine/draw/art.h"
 
 #include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
@@ -31,6 +34,11 @@ GameObject& CreateObjectFromPrefab(const Blueprint& prefab, float x, float y);
 GameObject& CreateObjectFromResource(std::string_view path, float x, float y);
 /// After `delay`, puts a copy at `point` that lives for `lifetime` seconds.
 Sequence InsObject(float delay, Blueprint prefab, Vec2 point, float lifetime);
+
+/// The picture of that name, as `Art` names it: "icons/coin".
+Art LoadSprite(std::string_view path);
+/// Every picture below the folder, in the order of their names.
+std::vector<Art> LoadListSprite(std::string_view path);
 
 /// Whether online play is possible.
 bool IsConnection();

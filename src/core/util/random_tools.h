@@ -65,9 +65,14 @@ std::vector<T> PickRandom(const std::vector<T>& list, int count, std::span<float
 
 namespace ShuffleListExtensions {
 
+/// From the back: each place in turn takes an entry drawn from those in front of it.
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    Utils::Randomize(list);
+    for (int n = static_cast<int>(list.size()); n > 1;) {
+        const int k = Random::Range(0, n);
+        --n;
+        std::swap(list[k], list[n]);
+    }
 }
 
 template <class T>
