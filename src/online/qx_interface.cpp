@@ -20,6 +20,10 @@ QX_Interface* const QX_Interface::current = &service;
 void QX_Interface::Start() {
     linkPush = Settings::Current().promotedUrl;
     ActivateSocial();
+    // One object serves the whole process: starting it again replaces its listeners.
+    Application::paused.Disconnect(*this);
+    REVozAvev::NetManager::OnCallback.Disconnect(*this);
+    QX_Ads::OnRewardedVideoAds.Disconnect(*this);
     Application::paused.Connect(*this, [this](bool paused) {
         if (!paused) ActivateSocial();
     });

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "online/ads/qx_ads.h"
 #include "online/analytics/analytics_starter.h"
 #include "online/analytics/revenue_ads.h"
 #include "online/qx_interface.h"
@@ -21,6 +22,7 @@ protected:
             last = event;
         });
     }
+    ~Milestones() override { SaveStore::Close(); }
 
     std::string Heard() { return std::exchange(heard, {}); }
 
@@ -51,6 +53,13 @@ TEST_F(Milestones, CountersSpeakOnlyAtTheirMarks) {
     for (int i = 0; i < 9; ++i) service.LogSessionStart();
     EXPECT_EQ(Heard(),
               "af_session_start_3 af_session_start_4 af_session_start_5 af_session_start_6 ");
+}
+
+TEST_F(Milestones, AServiceStartedAgainCountsAVideoOnce) {
+    service.Start();
+    service.Start();
+    QX_Ads::OnRewardedVideoAds.Emit();
+    EXPECT_EQ(PlayerPrefs::GetInt("logCountReward"), 1);
 }
 
 TEST_F(Milestones, RevenueIsSummedUpToADollarOrTheNextMidnight) {
