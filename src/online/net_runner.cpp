@@ -38,6 +38,11 @@ HttpRequest Post(std::string url, std::string json) {
 
 }  // namespace
 
+std::string GetKey(const std::map<std::string, std::string>& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? std::string() : found->second;
+}
+
 bool IsOpenPushLog() {
     return PlayerPrefs::GetInt(kPushLogKey, 1) == 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/http.h"
@@ -16,6 +17,9 @@ inline constexpr const char* urlNotifyUser = "api/user.jsp";
 inline constexpr const char* urlGetSyncStt = "api/get_sync_status.jsp";
 inline constexpr const char* urlGetUser = "api/get_user_data.jsp";
 inline constexpr const char* urlSaveUser = "api/save_user_data.jsp";
+
+/// The map's value for `key`, or empty text.
+std::string GetKey(const std::map<std::string, std::string>& map, const std::string& key);
 
 /// A stored switch for the logs of push messages.
 bool IsOpenPushLog();

@@ -125,4 +125,10 @@ TEST_F(Backend, EventsReachTheLocalLogAndNoKeyReachesTheDebugLog) {
     EXPECT_FALSE(Contains(debugLog, settings.accessKey));
 }
 
+TEST(RunnerLookup, AKeyNotInTheMapReadsEmpty) {
+    const std::map<std::string, std::string> loggers{{"com.one", "https://one"}};
+    EXPECT_EQ(NetRunner::GetKey(loggers, "com.one"), "https://one");
+    EXPECT_EQ(NetRunner::GetKey(loggers, "com.two"), "");
+}
+
 }  // namespace
