@@ -46,7 +46,7 @@ TEST_F(Videos, OnlyAVideoWatchedToItsEndPays) {
         Time::SetScale(0);
         Show();
         Wait(seconds);
-        EXPECT_FALSE(QX_Ads::Current->isRewardAdsIsReady());
+        EXPECT_TRUE(QX_Ads::Current->isRewardAdsIsReady()) << "the last load had a video";
         PressEscape();
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(HouseVideos::Card());
@@ -58,7 +58,6 @@ TEST_F(Videos, OnlyAVideoWatchedToItsEndPays) {
 
 TEST_F(Videos, AVideoThatCannotBeShownRunsTheFailureCallback) {
     HouseVideos::fault = Fault::NothingToShow;
-    EXPECT_FALSE(QX_Ads::Current->isRewardAdsIsReady());
     Show();
     Steps(2);
     EXPECT_EQ(PlayerPrefs::GetInt("ShowRVCount"), 0);
@@ -96,6 +95,7 @@ TEST_F(Videos, FailedLoadsAreRetriedEverLaterUpToAMinute) {
     QX_Ads::Current->LoadRewardedAd();
     Wait(200);
     EXPECT_EQ(seconds, (std::vector{0, 2, 6, 14, 30, 62, 126, 190}));
+    EXPECT_TRUE(QX_Ads::Current->isRewardAdsIsReady()) << "a failed load clears nothing";
 }
 
 }  // namespace

@@ -37,7 +37,11 @@ void QX_Ads::Viewer::Tell(bool rewarded) const {
 
 void QX_Ads::Start(VideoService& videos) {
     service = videos;
-    videos.loaded.Connect(*this, [this] { retryAttemptReward = 0; });
+    rewardReady = false;
+    videos.loaded.Connect(*this, [this] {
+        rewardReady = service->IsReady();
+        retryAttemptReward = 0;
+    });
     videos.loadFailed.Connect(*this, [this] { OnLoadFailed(); });
     videos.rewarded.Connect(*this, [this] { isWatchedVideo = true; });
     videos.closed.Connect(*this, [this] { OnClosed(); });
@@ -59,14 +63,10 @@ void QX_Ads::Step() {
     if (service) service->Step();
 }
 
-bool QX_Ads::isRewardAdsIsReady() const {
-    return service && service->IsReady();
-}
-
 void QX_Ads::ShowRewardedAd(const Tracked& owner, std::function<void()> callback,
                             std::function<void()> failedCallback) {
     Viewer asking{owner.Life(), std::move(callback), std::move(failedCallback)};
-    if (!isRewardAdsIsReady()) {
+    if (!service || !service->IsReady()) {
         Log::Debug("Show Reward Ads : False");
         turnedAway.push_back(std::move(asking));
         return;

@@ -21,8 +21,8 @@ public:
     /// Once a step, whatever the time scale.
     void Step();
 
-    /// Whether a video could be shown right now.
-    bool isRewardAdsIsReady() const;
+    /// Whether the last load that succeeded left a video ready. Showing it does not clear this.
+    bool isRewardAdsIsReady() const { return rewardReady; }
     void ShowRewardedAd(const Tracked& owner, std::function<void()> callback,
                         std::function<void()> failedCallback);
     void LoadRewardedAd();
@@ -43,6 +43,7 @@ private:
     Viewer viewer;
     /// Callers who could not be shown a video hear of it in the next step.
     std::vector<Viewer> turnedAway;
+    bool rewardReady = false;
     bool isWatchedVideo = false;
     int retryAttemptReward = 0;
     int stepsToRetry = 0;
