@@ -10,8 +10,6 @@ REGISTER_COMPONENT(FormLoading);
 namespace {
 /// The progress at which a scene is read and only waits to be swapped in.
 constexpr float kReadProgress = 0.9f;
-/// How far the bar creeps during the wait, so that it never looks stuck.
-constexpr float kFillWhileWaiting = 0.85f;
 }  // namespace
 
 void FormLoading::Bind(Binder& layout) {
@@ -22,8 +20,6 @@ void FormLoading::Bind(Binder& layout) {
 void FormLoading::Init(std::string_view name, float timeDelay) {
     Open();
     imgLoadingBar->SetFill(0);
-    Tween::Property(*imgLoadingBar, &Image::fillAmount, &Image::SetFill, kFillWhileWaiting,
-                    timeDelay);
     LoadAsyncNew(name, timeDelay);
 }
 
