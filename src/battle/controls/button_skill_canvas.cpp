@@ -10,6 +10,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/stick.h"
 #include "powers/base_active_skill.h"
 
@@ -133,15 +134,20 @@ void ButtonSkillCanvas::GiveWay() {
 
     if (Time::Frame() % kStepsBetweenLooks == 0 || hidesFighter.size() != controls.size()) {
         const std::vector<Vec2> bodies = BodiesOnCanvas();
+        const std::vector<Rect> rects = Placement::BoundsOf(controls);
         hidesFighter.assign(controls.size(), false);
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            const Rect drawn = controls[i]->ScreenRect();
+            const Rect& drawn = rects[i];
             // The stick's touch area is larger than its ring.
             const float radius = controls[i] == joystick.Get() ? joystick->RingRadius()
                                                                : std::min(drawn.w, drawn.h) / 2;
             const float reach = radius + kFadeMargin;
-            hidesFighter[i] = std::ranges::any_of(
-                bodies, [&](Vec2 point) { return glm::distance(point, drawn.Centre()) < reach; });
+            const Vec2 centre = drawn.Centre();
+            // No point that is as far as that along either axis is nearer than that.
+            hidesFighter[i] = std::ranges::any_of(bodies, [&](Vec2 point) {
+                return std::abs(point.x - centre.x) < reach &&
+                       std::abs(point.y - centre.y) < reach && glm::distance(point, centre) < reach;
+            });
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
