@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -51,7 +52,10 @@ void PrintLogLine(Log::Level level, std::string_view line) {
                stderr);
 }
 
-void RunFrames(Game& game, Window& window, Renderer& renderer) {
+/// `afterFirstFrame` runs once the first frame is on the screen, for what that frame does not show.
+void RunFrames(Game& game, Window& window, Renderer& renderer,
+               const std::function<void()>& afterFirstFrame) {
+    bool isFirstFrame = true;
     StepClock clock;
     Clock::time_point lastFrame = Clock::now();
     int undrawnSteps = 0;
@@ -79,6 +83,7 @@ void RunFrames(Game& game, Window& window, Renderer& renderer) {
         undrawnSteps = 0;
         game.Draw(renderer);
         renderer.Present();
+        if (std::exchange(isFirstFrame, false)) afterFirstFrame();
     }
 }
 
@@ -97,7 +102,6 @@ void Play(const Options& options) {
 
     window.emplace(options.size,
                    options.fullscreen ? Window::Form::Fullscreen : Window::Form::Windowed);
-    window->SetIcon(Assets::Read("art/app_icon.svg"));
     renderer.emplace(window->Device());
     {
         // With no sound card the system's library prints a page of complaints.
@@ -109,7 +113,8 @@ void Play(const Options& options) {
     Canvas::Resize(window->PixelSize());
     game.Start();
     Scenes::LoadNow("Menu");
-    RunFrames(game, *window, *renderer);
+    // The desktop shows the icon beside the window, not in it.
+    RunFrames(game, *window, *renderer, [&] { window->SetIcon(Assets::Read("art/app_icon.svg")); });
 }
 
 }  // namespace

@@ -57,3 +57,19 @@ TEST_F(Graph, HidingLeavesTheStateAndAnUnusedTriggerDoesNotStick) {
     Steps(1);
     EXPECT_EQ(animator.StateName(), "flinch");
 }
+
+TEST_F(Graph, EachParameterKeepsItsOwnValueWhateverOrderAndStringItIsNamedBy) {
+    // The same run every step, then others: shifted, reversed, and names in passing strings.
+    const std::vector<std::string> names{"isCharge", "isRelease", "Damage", "count", "unknown"};
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < names.size(); ++i) animator.SetFloat(names[i], 10 * round + i);
+    }
+    for (std::size_t i = names.size(); i-- > 0;) {
+        EXPECT_EQ(animator.GetFloat(std::string(names[i])), 20 + i) << names[i];
+    }
+    for (std::size_t i = 0; i < 100; ++i) animator.SetFloat(fmt::format("p{}", i % 70), i);
+    EXPECT_EQ(animator.GetFloat("p5"), 75);
+    EXPECT_EQ(animator.GetFloat("p69"), 69);
+    EXPECT_EQ(animator.GetFloat("count"), 23);
+    EXPECT_EQ(animator.GetFloat("isRelease"), 21);
+}

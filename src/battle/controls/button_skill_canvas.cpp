@@ -10,6 +10,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/stick.h"
 #include "powers/base_active_skill.h"
 
@@ -25,21 +26,44 @@ constexpr int kStepsBetweenLooks = 6;
 /// A fighter this near a control's rim, in design pixels, already makes it fade.
 constexpr float kFadeMargin = 28;
 
-/// The drawn bodies of both fighters, as points on the canvas.
-std::vector<Vec2> BodiesOnCanvas() {
+/// A fighter's drawn body, as points on the canvas, and the upright box around them.
+struct BodyOnCanvas {
+    std::vector<Vec2> points;
+    Vec2 least{}, most{};
+
+    /// Whether a point lies nearer than `reach` to `centre`.
+    bool Nears(Vec2 centre, float reach) const {
+        // None is nearer than its box is along either axis.
+        if (centre.x - most.x >= reach || least.x - centre.x >= reach) return false;
+        if (centre.y - most.y >= reach || least.y - centre.y >= reach) return false;
+        return std::ranges::any_of(points, [&](Vec2 point) {
+            return std::abs(point.x - centre.x) < reach && std::abs(point.y - centre.y) < reach &&
+                   glm::distance(point, centre) < reach;
+        });
+    }
+};
+
+std::vector<BodyOnCanvas> BodiesOnCanvas() {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
     const Vec2 canvas = Canvas::Size();
     const Affine toCanvas = camera->CurrentView().Onto({0, 0, canvas.x, canvas.y});
-    std::vector<Vec2> points;
+    std::vector<BodyOnCanvas> bodies;
     for (const FighterBase* fighter :
          {static_cast<const FighterBase*>(Fight().charController.Get()),
           static_cast<const FighterBase*>(Fight().enemyController.Get())}) {
+        BodyOnCanvas& body = bodies.emplace_back();
         for (const Vec2 point : fighter->body->Silhouette()) {
-            points.push_back(toCanvas.Apply(point));
+            body.points.push_back(toCanvas.Apply(point));
+        }
+        if (body.points.empty()) continue;
+        body.least = body.most = body.points.front();
+        for (const Vec2 point : body.points) {
+            body.least = glm::min(body.least, point);
+            body.most = glm::max(body.most, point);
         }
     }
-    return points;
+    return bodies;
 }
 }  // namespace
 
@@ -132,16 +156,18 @@ void ButtonSkillCanvas::GiveWay() {
     controls.push_back(joystick.Get());
 
     if (Time::Frame() % kStepsBetweenLooks == 0 || hidesFighter.size() != controls.size()) {
-        const std::vector<Vec2> bodies = BodiesOnCanvas();
+        const std::vector<BodyOnCanvas> bodies = BodiesOnCanvas();
+        const std::vector<Rect> rects = Placement::BoundsOf(controls);
         hidesFighter.assign(controls.size(), false);
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            const Rect drawn = controls[i]->ScreenRect();
+            const Rect& drawn = rects[i];
             // The stick's touch area is larger than its ring.
             const float radius = controls[i] == joystick.Get() ? joystick->RingRadius()
                                                                : std::min(drawn.w, drawn.h) / 2;
             const float reach = radius + kFadeMargin;
+            const Vec2 centre = drawn.Centre();
             hidesFighter[i] = std::ranges::any_of(
-                bodies, [&](Vec2 point) { return glm::distance(point, drawn.Centre()) < reach; });
+                bodies, [&](const BodyOnCanvas& body) { return body.Nears(centre, reach); });
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {

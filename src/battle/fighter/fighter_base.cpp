@@ -99,6 +99,7 @@ BaseActiveSkill& FighterBase::RunningPower() const {
 
 GameObject& FighterBase::Anchor(AnchorRole role) const {
     if (role == AnchorRole::Portal) return *lstObjPortal.front();
+    if (role == AnchorRole::Charge && body) body->PlaceCharge();
     return *(this->*kAnchors[ToIndex(role)].part);
 }
 

@@ -162,8 +162,12 @@ Vec2 FighterBody::RestingOffset() const {
     return offset;
 }
 
-Vec2 FighterBody::ChargePoint() const {
-    return Object().WorldTransform().Apply(fighter->skeletonRig->SocketPosition(Socket::HandFront));
+void FighterBody::PlaceCharge() {
+    if (!pendingCharge) return;
+    const Vec2 hand = fighter->skeletonRig->SocketPosition(Socket::HandFront, pendingCharge->pose);
+    fighter->posCharge->localPosition =
+        pendingCharge->worldToAnchors.Apply(pendingCharge->bodyToWorld.Apply(hand));
+    pendingCharge.reset();
 }
 
 void FighterBody::FollowHands() {
@@ -182,7 +186,12 @@ void FighterBody::FollowHands() {
     follow(*fighter->effChargeSkill, Socket::HandFront);
     follow(*fighter->effChargeSkill_White, Socket::HandFront);
     // Where they would be, for what a power puts or holds there while they are hidden.
-    fighter->posCharge->SetPosition(ChargePoint());
+    GameObject& charge = *fighter->posCharge;
+    const GameObject* anchors = charge.Parent();
+    pendingCharge = {.bodyToWorld = Object().WorldTransform(),
+                     .worldToAnchors = anchors ? anchors->WorldTransform().Inverse() : Affine{},
+                     .pose = skeleton.Now()};
+    if (charge.ChildCount() > 0) PlaceCharge();
 }
 
 void FighterBody::RaiseDust() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/anim/skeleton.h"
 #include "engine/base/math.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
@@ -30,6 +32,9 @@ public:
     /// Points spread evenly over the drawn body, in the world: trunk, limbs and head. None while
     /// the body is not drawn.
     std::vector<Vec2> Silhouette() const;
+    /// Puts the charge anchor on the leading hand as the last step left it. The step only notes
+    /// where that is, and places the anchor itself while something is held there.
+    void PlaceCharge();
 
 private:
     void Bind(Binder& layout) override;
@@ -38,8 +43,6 @@ private:
     bool IsGrounded() const;
     Vec2 RestingOffset() const;
     void FollowHands();
-    /// Where the charge glows gather, whether one is shown or not.
-    Vec2 ChargePoint() const;
     void RaiseDust();
     void Puff(const Blueprint& effect, Vec2 at) const;
     Vec2 Soles() const;
@@ -51,6 +54,12 @@ private:
     bool isSettled = false;
     bool wasGrounded = true;
     float lastX = 0, sinceDust = 0;
+    /// What the charge anchor's place is worked out from, until it is.
+    struct PendingCharge {
+        Affine bodyToWorld, worldToAnchors;
+        Skeleton::Moment pose;
+    };
+    std::optional<PendingCharge> pendingCharge;
     int stepsToFreeze = 0;
     float freezeSeconds = 0;
 };

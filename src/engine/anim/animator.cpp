@@ -108,8 +108,24 @@ const std::string& AnimatorState::CurrentClip() const {
 }
 
 float& Animator::Parameter(std::string_view name) {
-    const auto found = parameters.find(name);
-    return found != parameters.end() ? found->second : parameters[std::string(name)];
+    // Where the last one asked for was followed, or where a step's run of them begins again.
+    for (const std::size_t at : {nextAsked, std::size_t{0}}) {
+        if (at < asked.size() && *asked[at].name == name) {
+            nextAsked = at + 1;
+            return *asked[at].value;
+        }
+    }
+    auto found = parameters.find(name);
+    if (found == parameters.end()) found = parameters.emplace(std::string(name), 0.f).first;
+    // The map's entries stay where they are as it grows, and none is ever taken out.
+    const Asked entry{&found->first, &found->second};
+    if (nextAsked == asked.size() && asked.size() < kMostAsked) {
+        asked.push_back(entry);
+    } else {
+        nextAsked %= asked.size();
+        asked[nextAsked] = entry;
+    }
+    return *asked[nextAsked++].value;
 }
 
 void Animator::SetTrigger(std::string_view name) {

@@ -111,6 +111,15 @@ private:
     void ShowClip(bool restart);
 
     StringMap<float> parameters;
+    /// The parameters in the order in which they were last asked for by name: a driver sets the
+    /// same ones in the same order every step, so the next name is nearly always the next here.
+    struct Asked {
+        const std::string* name;
+        float* value;
+    };
+    static constexpr std::size_t kMostAsked = 64;
+    std::vector<Asked> asked;
+    std::size_t nextAsked = 0;
     std::vector<float*> triggers;
     Ref<AnimatorState> current;
     Ref<Skeleton> skeleton;

@@ -65,8 +65,12 @@ void Performer::Advance(float seconds) {
 }
 
 Pose Performer::Blended(const Playback& playback, float secondsAgo) const {
+    return Blended(playback, secondsAgo, CurrentLook());
+}
+
+Pose Performer::Blended(const Playback& playback, float secondsAgo, const Look& shown) {
     const float time = std::max(playback.time - secondsAgo, 0.f);
-    const Pose pose = playback.clip->Sample(time, playback.loop, CurrentLook().stance);
+    const Pose pose = playback.clip->Sample(time, playback.loop, shown.stance);
     if (time >= playback.blend) return pose;
     Pose from = playback.blendFrom;
     from.UnwindTowards(pose);
@@ -76,6 +80,12 @@ Pose Performer::Blended(const Playback& playback, float secondsAgo) const {
 Pose Performer::PoseOf(const Playback& playback, float secondsAgo) const {
     Pose pose = Blended(playback, secondsAgo);
     if (airborne > 0) pose.Dangle(airborne);
+    return pose;
+}
+
+Pose Performer::PoseAt(const Moment& moment) const {
+    Pose pose = Blended(moment.playback, 0, moment.look ? *moment.look : Look::Named("0"));
+    if (moment.airborne > 0) pose.Dangle(moment.airborne);
     return pose;
 }
 

@@ -49,13 +49,6 @@ public:
     float speed = 1;
     bool flipX = false;
 
-protected:
-    /// Reads `look`, `clip`, `loop`, `speed` and `flip`.
-    void BindPerformer(Binder& layout);
-
-    /// From 0 on the ground to 1 in mid-air, where planted feet hang.
-    float airborne = 0;
-
 private:
     struct Playback {
         const Clip* clip = &Clip::Named("idle");
@@ -64,6 +57,27 @@ private:
         float blend = 0;
         Pose blendFrom;
     };
+
+public:
+    /// What the pose is worked out from at one moment, so that it can be worked out later, and only
+    /// if it is asked for, as it was then.
+    struct Moment {
+        Playback playback;
+        const Look* look = nullptr;
+        float airborne = 0;
+        bool flipX = false;
+    };
+    Moment Now() const { return {playing, look, airborne, flipX}; }
+    Pose PoseAt(const Moment& moment) const;
+
+protected:
+    /// Reads `look`, `clip`, `loop`, `speed` and `flip`.
+    void BindPerformer(Binder& layout);
+
+    /// From 0 on the ground to 1 in mid-air, where planted feet hang.
+    float airborne = 0;
+
+private:
     struct Queued {
         std::string clip;
         bool loop;
@@ -73,6 +87,7 @@ private:
     void Begin(std::string_view clip, bool loop, float blend);
     const Playback& Drawn() const { return freezeLeft > 0 ? frozen : playing; }
     Pose Blended(const Playback& playback, float secondsAgo) const;
+    static Pose Blended(const Playback& playback, float secondsAgo, const Look& shown);
     Pose PoseOf(const Playback& playback, float secondsAgo) const;
     void DrawSmear(Painter& painter) const;
 

@@ -42,12 +42,19 @@ void Skeleton::Animate() {
     airborne = Clamp01((soles - *floorY) / kFeetHangAbove);
 }
 
-Affine Skeleton::RigToDrawing(float size) const {
-    return Affine::Trs({0, kHipHeight * kArtUnitsPerWorldUnit}, 0, Vec2{flipX ? -1 : 1, 1} * size);
+Affine Skeleton::RigToDrawing(float size, bool flipped) {
+    return Affine::Trs({0, kHipHeight * kArtUnitsPerWorldUnit}, 0,
+                       Vec2{flipped ? -1 : 1, 1} * size);
 }
 
 Vec2 Skeleton::SocketPosition(Socket socket) const {
     return (kArtToWorld * RigToDrawing(1)).Apply(Rig(CurrentLook(), CurrentPose()).At(socket));
+}
+
+Vec2 Skeleton::SocketPosition(Socket socket, const Moment& moment) const {
+    const Look& shown = moment.look ? *moment.look : Look::Named("0");
+    return (kArtToWorld * RigToDrawing(1, moment.flipX))
+        .Apply(Rig(shown, PoseAt(moment)).At(socket));
 }
 
 std::vector<Vec2> Skeleton::SocketPositions() const {

@@ -20,6 +20,8 @@ public:
     /// In object space: world units, y up, flipX applied; where the rules' body has it, whatever
     /// `drawnSize` is, since skills and effects that the rules read start there.
     Vec2 SocketPosition(Socket socket) const;
+    /// The same, as it was at that moment.
+    Vec2 SocketPosition(Socket socket, const Moment& moment) const;
     /// All of them as drawn, `drawnSize` included, in the order of `Socket`.
     std::vector<Vec2> SocketPositions() const;
     Color MainColor() const { return CurrentLook().main; }
@@ -42,7 +44,8 @@ public:
 private:
     void Animate() override;
     /// From rig space to the space in which drawables draw, at that size over the look's.
-    Affine RigToDrawing(float size) const;
+    Affine RigToDrawing(float size) const { return RigToDrawing(size, flipX); }
+    static Affine RigToDrawing(float size, bool flipped);
     void DrawShadow(Painter& painter, const Affine& drawingToWorld) const;
 
     Vec2 lastPosition{};

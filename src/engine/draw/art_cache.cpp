@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -97,13 +99,17 @@ std::shared_ptr<TextureData> ArtCache::Create(int width, int height, int access)
 
 std::shared_ptr<TextureData> ArtCache::Upload(int width, int height, const void* rgba, int pitch) {
     auto data = Create(width, height, SDL_TEXTUREACCESS_STATIC);
-    std::vector<std::uint32_t> pixels(BytesOf(*data) / kBytesPerPixel);
+    const std::size_t count = BytesOf(*data) / kBytesPerPixel;
+    // Every pixel is written below, unless there are none to write: then it is one clear pixel.
+    auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    if (width < 1 || height < 1) std::fill_n(pixels.get(), count, 0);
+    const std::span<const std::uint32_t> all(pixels.get(), count);
     const int rowBytes = data->width * kBytesPerPixel;
     // SDL multiplies only this format, but all it needs is alpha in the top byte, as ours has.
     SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, rgba, pitch ? pitch : rowBytes,
-                         SDL_PIXELFORMAT_ARGB8888, pixels.data(), rowBytes);
-    data->isOpaque = std::ranges::all_of(pixels, [](auto pixel) { return pixel >> 24 == 0xFF; });
-    SDL_UpdateTexture(data->texture, nullptr, pixels.data(), rowBytes);
+                         SDL_PIXELFORMAT_ARGB8888, pixels.get(), rowBytes);
+    data->isOpaque = std::ranges::all_of(all, [](auto pixel) { return pixel >> 24 == 0xFF; });
+    SDL_UpdateTexture(data->texture, nullptr, pixels.get(), rowBytes);
     return data;
 }
 

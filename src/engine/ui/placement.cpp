@@ -48,8 +48,27 @@ std::vector<Placement> Placement::All(Moment moment, Reach reach) {
 }
 
 Placement Placement::Of(Widget& widget) {
+    return Of(widget, nullptr);
+}
+
+std::vector<Rect> Placement::BoundsOf(std::span<Widget* const> widgets) {
+    // Those that share a parent share the work of placing it and arranging what is in it.
+    std::map<const Widget*, Placement> insides;
+    std::vector<Rect> bounds;
+    bounds.reserve(widgets.size());
+    for (Widget* widget : widgets) bounds.push_back(Of(*widget, &insides).Bounds());
+    return bounds;
+}
+
+Placement Placement::Of(Widget& widget, std::map<const Widget*, Placement>* insides) {
     Widget* parent = widget.ParentWidget();
-    const Placement around = parent ? Of(*parent).Inside() : WholeCanvas();
+    const auto inside = [&] {
+        if (!insides) return Of(*parent, nullptr).Inside();
+        const auto found = insides->find(parent);
+        if (found != insides->end()) return found->second;
+        return insides->emplace(parent, Of(*parent, insides).Inside()).first->second;
+    };
+    const Placement around = parent ? inside() : WholeCanvas();
     if (!parent) Layout::Anchor(widget, around.clip);
     if (parent && !widget.Object().ActiveSelf()) {
         Layout::Anchor(widget, parent->padding.Inside(parent->Box()));

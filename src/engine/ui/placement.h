@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -19,6 +21,8 @@ public:
     static std::vector<Placement> All(Moment moment, Reach reach = Reach::InView);
     /// One widget, settled, be it shown or not.
     static Placement Of(Widget& widget);
+    /// The upright boxes around several widgets, settled, as `Of` gives them one by one.
+    static std::vector<Rect> BoundsOf(std::span<Widget* const> widgets);
     /// The topmost that takes a touch at that point, if any.
     static const Placement* At(const std::vector<Placement>& all, Vec2 point);
 
@@ -49,6 +53,8 @@ public:
 
 private:
     static Placement WholeCanvas();
+    /// With the placements inside the parents already found, when `insides` keeps them.
+    static Placement Of(Widget& widget, std::map<const Widget*, Placement>* insides);
     /// Called on what a parent hands down: the placement of one child.
     Placement Child(Widget& child, Moment moment) const;
     /// Arranges the widget's children, and gives what it hands down to them.

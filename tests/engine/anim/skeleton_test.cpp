@@ -85,6 +85,23 @@ TEST_F(SkeletonTest, AQueuedClipFollowsUnlessAnotherIsPlayed) {
     EXPECT_LT(skeleton.SocketPosition(Socket::Head).y, -0.6f) << "a looped death must stay down";
 }
 
+TEST_F(SkeletonTest, AMomentKeptGivesTheSocketsAsTheyWereThenWhateverHappensAfter) {
+    skeleton.SetLook("34");
+    skeleton.Play("punch_a", false);
+    Steps(3);
+    const Skeleton::Moment then = skeleton.Now();
+    const Vec2 hand = skeleton.SocketPosition(Socket::HandFront);
+    const Vec2 foot = skeleton.SocketPosition(Socket::FootBack);
+
+    skeleton.Play("kick_b", false);
+    skeleton.SetLook("giant_1");
+    skeleton.flipX = true;
+    Steps(5);
+    ASSERT_NE(skeleton.SocketPosition(Socket::HandFront), hand);
+    EXPECT_EQ(skeleton.SocketPosition(Socket::HandFront, then), hand);
+    EXPECT_EQ(skeleton.SocketPosition(Socket::FootBack, then), foot);
+}
+
 TEST_F(SkeletonTest, AnUnknownNameThrowsAndChangesNothing) {
     skeleton.SetLook(7);
     EXPECT_THROW(skeleton.SetLook("nobody"), AssetError);
