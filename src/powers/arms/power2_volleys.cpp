@@ -1,5 +1,4 @@
 // Second powers that go on for a while: rains, swarms, sprays and the fight-holding blasts.
-#include "battle/camera_controller.h"
 #include "engine/base/random.h"
 #include "powers/arms/shared_arms.h"
 #include "powers/arms/strategies.h"
@@ -87,16 +86,19 @@ Steps FallingStar(int) {
             Sound(kShotSound), Voice(kShotVoice)};
 }
 
-/// Stars fall on the foe, which the camera watches, while nothing can touch the fighter.
+/// The fighter vanishes onto its foe while stars fall on it, and is seen there again after the
+/// last.
 Sequence UltimateThanos67(Ref<PowerSlot> slot) {
     const Caster caster = slot->caster;
-    FightHold hold{*slot, caster};
-    hold.HideMarker(caster.Self());
-    hold.MakeUntouchable(caster.Self());
-    Caster::Camera().ShowCamera(caster.IsHero() ? TypeTarget::Target2 : TypeTarget::Target1);
-    co_await Seconds{kStarfallDelay};
-    co_await Rounds(slot, 12, 0.2f, FallingStar);
-    Caster::Camera().ShowBoth();
+    {
+        FightHold hold{*slot, caster};
+        hold.MakeUntouchable(caster.Self());
+        caster.Self().SetPosition(caster.FoePosition());
+        hold.Hide(caster.Self());
+        co_await Seconds{kStarfallDelay};
+        co_await Rounds(slot, 12, 0.2f, FallingStar);
+    }
+    caster.Self().SetPosition(caster.FoePosition());
 }
 
 /// Shots for as long as the skill phase lasts.
