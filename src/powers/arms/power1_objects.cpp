@@ -38,9 +38,9 @@ Step WaitCaptain() {
         0.01f, {Carry(Carried::Dash, Blow(4, 3, 3)), Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
 }
 
-/// A release that takes its time.
+/// A release that takes its time, and keeps to it even if the fighter is hit meanwhile.
 Steps OnSkillSpiderman(Step attack) {
-    return {Later(0.1f, {HandsOff()}), Later(0.5f, {std::move(attack)})};
+    return {Soon(0.1f, {HandsOff(), Soon(0.4f, {std::move(attack)})})};
 }
 
 void WearSecondSkin(GameObject& shot) {
