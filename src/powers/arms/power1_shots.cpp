@@ -21,10 +21,13 @@ constexpr float kDiscOvershoot = 10, kDiscSecondsPerUnit = 0.04f;
 /// The dive of the blast casters ends with a line of its own.
 constexpr Ending kDiveEnd{.disableAngle = false, .line = "On End Action------------------"};
 
-Arm Wave(int prefab, int effect, Steps charge = {GlowOn()}, BySide<int> sound = kBeamSound) {
-    return {.charge = std::move(charge),
-            .release = {AimAtFoe(), Sound(sound), GlowOff(FighterEffect::More),
-                        SkillTypeKame(P1(prefab), Power1, Blow(4, effect, 3))}};
+/// The beam aims itself at the foe; only the plain one of the spare slot turns its fighter first.
+Arm Wave(int prefab, int effect, Steps charge = {GlowOn()}, BySide<int> sound = kBeamSound,
+         bool isAimed = false) {
+    Steps release{Sound(sound), GlowOff(FighterEffect::More),
+                  SkillTypeKame(P1(prefab), Power1, Blow(4, effect, 3))};
+    if (isAimed) release.insert(release.begin(), AimAtFoe());
+    return {.charge = std::move(charge), .release = std::move(release)};
 }
 
 Arm SwellingBall(int prefab) {
@@ -103,12 +106,13 @@ BasePowerSkill::Repertoire Power1Kame::Arms(Caster owner) const {
     // The opponent's glow goes by whom the player picked to fight, not by the form it has.
     const FighterEffect glow =
         !isHero && !isStory && ChosenOpponent() == kWhiteCharger ? kWhite : FighterEffect::Charge;
-    return {.rows = {
-                {Who::If(isHero, {GogetaUltra}), Wave(15, 19, {GlowOn(kWhite)}, kPlainBeamSound)},
-                {Who::If(!isHero && !isStory, {GogetaUltra}),
-                 Wave(15, 19, {GlowOn(glow)}, kPlainBeamSound)},
-                {{}, Wave(0, 4, {GlowOn(glow)}, kPlainBeamSound)},
-            }};
+    return {
+        .rows = {
+            {Who::If(isHero, {GogetaUltra}), Wave(15, 19, {GlowOn(kWhite)}, kPlainBeamSound, true)},
+            {Who::If(!isHero && !isStory, {GogetaUltra}),
+             Wave(15, 19, {GlowOn(glow)}, kPlainBeamSound, true)},
+            {{}, Wave(0, 4, {GlowOn(glow)}, kPlainBeamSound, true)},
+        }};
 }
 
 BasePowerSkill::Repertoire Power1Jiren::Arms(Caster) const {
