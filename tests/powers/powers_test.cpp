@@ -441,23 +441,86 @@ TEST_F(Powers, ARainKeepsItsGlowUntilItHasFallen) {
     }
 }
 
-// The fighter stays where it stood, in sight but out of reach, while its stars fall on the foe.
-TEST_F(Powers, StarsFallOnTheFoeWhileTheCasterStandsOutOfReach) {
+// The fighter vanishes onto its foe, out of reach, while its stars fall, and is seen there again
+// once they have.
+TEST_F(Powers, TheStarRainsCasterHidesOnItsFoeUntilTheLastStarHasFallen) {
     for (const TargetType side : {kHero, kOpponent}) {
         SCOPED_TRACE(EnumName(side));
         Meet(CharacterID::Thanos, side);
-        const Vec2 place = caster.Self().Position();
+        FighterBase& self = caster.Self();
         Use(kSecond);
-        ASSERT_TRUE(Eventually([&] { return caster.Self().isPowerSkill; }, 3));
-        const std::vector<Blow> blows = Watch(1.5f);
-        EXPECT_NEAR(caster.Self().Position().x, place.x, 0.01f);
-        EXPECT_TRUE(caster.Self().skeletonRig->visible);
-        EXPECT_FALSE(caster.Self().boxCollider2D->Enabled());
-        std::vector<Blow> all = blows;
-        std::ranges::copy(Watch(2.5f), std::back_inserter(all));
+        ASSERT_TRUE(Eventually([&] { return !self.skeletonRig->visible; }, 3));
+        EXPECT_NEAR(self.Position().x, caster.FoePosition().x, 0.01f);
+        std::vector<Blow> all = Watch(1.5f);
+        EXPECT_FALSE(self.skeletonRig->visible);
+        EXPECT_FALSE(self.boxCollider2D->Enabled());
+        if (self.marker) EXPECT_FALSE(self.marker->ActiveSelf());
+        // The foe has reeled from the stars meanwhile; the fighter comes back where it is now.
+        float hidden = 1.5f;
+        for (; !self.skeletonRig->visible && hidden < 4; hidden += Time::Delta()) {
+            const float before = caster.Foe().Hp;
+            Steps(1);
+            if (caster.Foe().Hp < before) all.push_back({hidden, 0, false});
+        }
+        EXPECT_NEAR(hidden, 2.9f, 0.1f);
+        EXPECT_TRUE(self.boxCollider2D->Enabled());
+        // Within what a reeling foe moves in a step.
+        EXPECT_NEAR(self.Position().x, caster.FoePosition().x, 0.1f);
+        std::ranges::copy(Watch(0.5f), std::back_inserter(all));
         EXPECT_EQ(all.size(), 12u);
-        EXPECT_TRUE(caster.Self().boxCollider2D->Enabled());
-        EXPECT_NEAR(caster.Self().Position().x, place.x, 0.01f);
+    }
+}
+
+// A hit just after the release does not call the web off: it still goes out half a second in.
+TEST_F(Powers, AnEarlyHitLeavesTheWebToGoOutOnTime) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(SpidermanOrginal, side);
+        Use(kFirst);
+        ASSERT_TRUE(Eventually([&] { return caster.Self().isPowerSkill; }, 3));
+        Wait(0.2f);
+        Hit(caster.Self(), 1);
+        const std::vector<Blow> blows = Watch(2);
+        ASSERT_EQ(blows.size(), 1u);
+        EXPECT_FLOAT_EQ(blows.front().multiple, 4);
+        EXPECT_NEAR(blows.front().time, 0.3f, 0.25f);
+    }
+}
+
+// The first power's beam aims itself: its caster is not turned at a foe above it. Only the plain
+// beam of the spare slot turns its fighter first.
+TEST_F(Powers, TheBeamLeavesItsCasterUntiltedUnlessItIsTheSparePlainOne) {
+    const struct {
+        CharacterID form;
+        TargetType side;
+        const char* spare;
+        bool isTilted;
+    } cases[] = {
+        {GokuNormal, kHero, nullptr, false},
+        {VegetaNormal, kOpponent, nullptr, false},
+        {Picolo, kHero, nullptr, false},
+        {GokuNormal, kHero, "ActivePower1Goku", true},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", EnumName(one.form), EnumName(one.side),
+                                 one.spare ? one.spare : ""));
+        Meet(one.form, one.side);
+        if (one.spare) Replace(kFirst, one.spare);
+        const auto lift = [this] {
+            caster.Foe().SetPosition({Field::kEdge, Field::kStandingY + 3});
+        };
+        Use(kFirst);
+        ASSERT_TRUE(Eventually(
+            [&] {
+                lift();
+                return caster.Self().isPowerSkill;
+            },
+            3));
+        for (int step = 0; step < 5; ++step) {
+            lift();
+            Steps(1);
+        }
+        EXPECT_EQ(caster.Self().Object().localRotation != 0, one.isTilted);
     }
 }
 
