@@ -3,8 +3,11 @@
 #include "battle/camera_controller.h"
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
+#include "engine/base/random.h"
 #include "engine/scene/binder.h"
 #include "powers/arms/strategies.h"
+#include "powers/patterns/shot.h"
+#include "skills/skills_movement.h"
 
 REGISTER_COMPONENT(ActiveSkillPower2);
 
@@ -62,4 +65,25 @@ void ActiveSkillPower2::OnAction() {
 void ActiveSkillPower2::OnEnded() {
     Lesson::Pass(Lesson::kPower2);
     PowerSlot::OnEnded();
+}
+
+Sequence ActiveSkillPower2::IEEndAction(float seconds, Characters family) {
+    co_await Seconds{seconds};
+    if (family == Characters::KidBuu) {
+        caster.Self().SetPosition(posSave);
+        co_return;
+    }
+    if (family != Characters::Goku) co_return;
+    for (int shot = 0; shot < 2; ++shot) {
+        const Vec2 from =
+            caster.At(caster.Pick<AnchorRole>({AnchorRole::Skill1, AnchorRole::Power1}));
+        GameObject& object = P2(17).Spawn(caster, from + Vec2{0, Random::Range(-1.f, 1.f)});
+        auto& movement = *object.GetComponent<SkillsMovement>();
+        movement.speed = static_cast<float>(Random::Range(25, 29));
+        HitSpec hit = Blow(3.5f, 2);
+        hit.isHitFalling = shot > 0;
+        SkillExtenstions::InitSkill(object, caster, hit);
+        SkillExtenstions::ActionSkill(object);
+        co_await Seconds{0.1f};
+    }
 }

@@ -3,6 +3,7 @@
 #include "battle/fighter/fight.h"
 #include "data/variable_system.h"
 #include "engine/scene/pool.h"
+#include "powers/active_skill_power2.h"
 #include "powers/arms/shared_arms.h"
 #include "powers/arms/strategies.h"
 #include "powers/patterns/carried_strike.h"
@@ -102,8 +103,11 @@ Arm Eruption(int prefab) {
         Fight().PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
     };
     // The eruption is the slot's alone: a hit on the caster leaves it, and whatever went before.
+    const auto keepPlace = [](PowerSlot& slot) {
+        static_cast<ActiveSkillPower2&>(slot).posSave = slot.caster.Position();
+    };
     return {.pose = PowerPose::Blade,
-            .charge = {ChargeCry(), HandsOn()},
+            .charge = {ChargeCry(), keepPlace, HandsOn()},
             .release = {Fire(rising), LetGo(), HandsOn(), slowDown}};
 }
 }  // namespace

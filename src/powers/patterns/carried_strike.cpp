@@ -3,6 +3,7 @@
 #include "battle/camera_controller.h"
 #include "battle/fighter/fighter_body.h"
 #include "core/util/geometry.h"
+#include "engine/anim/animator.h"
 #include "powers/power_slot.h"
 #include "skills/base_skill.h"
 
@@ -77,6 +78,16 @@ Step SkillTypeDashAttack(TypeAttackMelee where, float distance) {
         const Caster caster = slot.caster;
         Appear(caster, InsideArena(caster.FoePosition() + Vec2{WayToFoe(caster) * past, 0}));
     };
+}
+
+GameObject& SkillTypeDashAttack(GameObject& trans, const GameObject& target, TypeAttackMelee type,
+                                float dir, TargetType targetType) {
+    if (type == TypeAttackMelee::OnY) trans.SetPosition(target.Position() + Vec2{0, dir});
+    if (type == TypeAttackMelee::OnX) trans.SetPosition(target.Position() + Vec2{dir, 0});
+    Animator& graph = *Caster(targetType).Self().anim;
+    graph.SetBool("isSkillPower", false);
+    graph.SetBool("Attack1", true);
+    return trans;
 }
 
 Step Dive(float past, Ending ending) {

@@ -32,9 +32,13 @@ struct DashPath {
 };
 Step Dash(DashPath path, Steps arrival);
 
-enum class TypeAttackMelee { OnFrontOf, OnBehind };
-/// The fighter appears beside its foe: on its own side, or on the far one.
+enum class TypeAttackMelee { OnFrontOf, OnBehind, OnTop, OnDown, OnX, OnY };
+/// The fighter appears beside its foe: on its own side (`OnFrontOf`), or on the far one.
 Step SkillTypeDashAttack(TypeAttackMelee where, float distance);
+/// Puts an attacker `dir` above its target (`OnY`) or `dir` beyond it along x (`OnX`), leaves it
+/// where it is for the other kinds, and has the fighter of that side strike.
+GameObject& SkillTypeDashAttack(GameObject& trans, const GameObject& target, TypeAttackMelee type,
+                                float dir, TargetType targetType);
 
 /// The fighter appears above its foe, or `past` units beyond, hangs there and falls on it; the
 /// end step follows the landing.

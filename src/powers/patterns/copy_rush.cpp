@@ -27,7 +27,7 @@ Sequence IEOnChangeAnim(Ref<Skeleton> copy, Caster caster) {
 Step OnCopyChar(Prefab prefab, int number) {
     return [=](PowerSlot& slot) {
         const float side = number % 2 == 0 ? 1 : -1;
-        const Vec2 offset{side * kStartGap, Random::Range(-5, 5)};
+        const Vec2 offset{side * kStartGap, RandomValueY()};
         GameObject& object =
             Spawn({.prefab = prefab,
                    .at = [=](Caster caster) { return AboveFloor(caster.FoePosition() + offset); },
@@ -50,4 +50,8 @@ Step IEOnCopyChar(Prefab copy) {
 
 Step SkillTypeCopyChar(Prefab copy) {
     return Together({CloseUpOnFoe(), Headroom(), IEOnCopyChar(copy), End(kRushSeconds)});
+}
+
+int RandomValueY() {
+    return Random::Range(-5, 5);
 }
