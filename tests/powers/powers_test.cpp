@@ -3,15 +3,20 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighter/caster.h"
 #include "battle/sound_control_in_game.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/blueprint.h"
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
+#include "powers/active_skill_power2.h"
 #include "powers/base_active_skill.h"
+#include "powers/patterns/carried_strike.h"
+#include "powers/patterns/copy_rush.h"
 #include "powers/power_slot.h"
 #include "skills/base_skill.h"
 #include "support/duel_test.h"
@@ -522,6 +527,73 @@ TEST_F(Powers, TheBeamLeavesItsCasterUntiltedUnlessItIsTheSparePlainOne) {
         }
         EXPECT_EQ(caster.Self().Object().localRotation != 0, one.isTilted);
     }
+}
+
+// The late end of a second power that no family starts: the first family's two more shots, of
+// which only the second knocks down; an eruption's caster back where it charged; nothing for
+// others.
+TEST_F(Powers, TheLateEndStepFiresTwoShotsOrBringsTheEruptionsCasterBack) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(GokuNormal, side);
+        auto& slot = dynamic_cast<ActiveSkillPower2&>(*caster.Self().activeSkillPower2);
+        slot.StartSequence(slot.IEEndAction(0.3f, Characters::Goku));
+        const std::vector<Blow> blows = Watch(2.5f);
+        ASSERT_EQ(blows.size(), 2u);
+        for (const Blow& blow : blows) EXPECT_FLOAT_EQ(blow.multiple, 3.5f);
+        EXPECT_GT(blows.front().time, 0.3f);
+        EXPECT_FALSE(blows.front().isDown);
+        EXPECT_TRUE(blows.back().isDown);
+
+        slot.StartSequence(slot.IEEndAction(0, Characters::Vegeta));
+        EXPECT_TRUE(Watch(2).empty());
+    }
+
+    Meet(KidBuu, kHero);
+    const Vec2 charged = hero().Position();
+    Use(kSecond);
+    ASSERT_TRUE(Eventually([] { return hero().isChargeSkill; }, 1));
+    Wait(0.3f);
+    auto& slot = dynamic_cast<ActiveSkillPower2&>(*hero().activeSkillPower2);
+    EXPECT_NEAR(slot.posSave.x, charged.x, 0.01f);
+    ASSERT_TRUE(Eventually([] { return !hero().IsCasting(); }, 6));
+    hero().SetPosition({0, Field::kStandingY});
+    slot.StartSequence(slot.IEEndAction(0.2f, Characters::KidBuu));
+    Wait(0.3f);
+    EXPECT_NEAR(hero().Position().x, slot.posSave.x, 0.01f);
+}
+
+// The attacker is put above or beside its target, or left, and that side's fighter strikes.
+TEST_F(Powers, TheDashAttackPutsTheAttackerByItsTargetAndStrikes) {
+    using enum TypeAttackMelee;
+    const struct {
+        TypeAttackMelee type;
+        Vec2 offset;
+        bool isMoved;
+    } cases[] = {{OnY, {0, 2}, true}, {OnX, {2, 0}, true}, {OnTop, {}, false}, {OnDown, {}, false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(static_cast<int>(one.type));
+        Meet(GokuNormal, kHero);
+        GameObject& attacker = Blueprint::FromText("<object/>").Instantiate();
+        attacker.SetPosition({-5, -5});
+        const Vec2 target = foe().Position();
+        Animator& graph = *foe().anim;
+        graph.SetBool("isSkillPower", true);
+        graph.SetBool("Attack1", false);
+        EXPECT_EQ(&SkillTypeDashAttack(attacker, foe().Object(), one.type, 2, kOpponent),
+                  &attacker);
+        const Vec2 expected = one.isMoved ? target + one.offset : Vec2{-5, -5};
+        EXPECT_NEAR(attacker.Position().x, expected.x, 0.001f);
+        EXPECT_NEAR(attacker.Position().y, expected.y, 0.001f);
+        EXPECT_FALSE(graph.GetBool("isSkillPower"));
+        EXPECT_TRUE(graph.GetBool("Attack1"));
+    }
+}
+
+TEST_F(Powers, ACopysHeightIsDrawnFromFiveBelowToFourAbove) {
+    std::set<int> drawn;
+    for (int draw = 0; draw < 400; ++draw) drawn.insert(RandomValueY());
+    EXPECT_EQ(drawn, (std::set<int>{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4}));
 }
 
 TEST_F(Powers, OnlyOneFormStaresWithARingedEye) {
