@@ -58,6 +58,10 @@ void ActiveSkill1_Spam::ActionSkill2(int indexSkill, int idEffHit, bool isDestro
     GameObject& object = SkillSpawner::Spawn(caster, GameManager::arrPrefabSkill1, indexSkill,
                                              caster.At(AnchorRole::HandL));
     SkillExtenstions::InitSkill(object, caster, hit);
+    // A shot that outlasts its first hit does not start by itself: the hero sends it.
+    if (caster.IsHero() && !isDestroyWhenHit) SkillExtenstions::ActionSkill(object);
+    caster.PlaySound(kShotSound);
+    caster.PlayVoice(kShotVoice);
 }
 
 void ActiveSkill1_Spam::OnEnded() {

@@ -334,8 +334,12 @@ TEST_F(Powers, TheOpponentShootsOnOnlyWhileItCanPay) {
 }
 
 TEST_F(Powers, TheSecondQuickShotLeavesFromTheLeadingHand) {
+    AudioSource::SetEffectsEnabled(true);
     Meet(NarutoNormal, kHero);
     dynamic_cast<ActiveSkill1_Spam&>(*caster.Self().activeSkillSpam).ActionSkill2(0, 4, true);
+    // With the quick shot's own sound.
+    const SoundControlInGame& sound = *SoundControlInGame::Instance();
+    EXPECT_EQ(sound.audioSoundPlayer->Clip(), sound.arrClipsSoundPlayer.at(2));
     const std::vector<Blow> blows = Watch(2);
     ASSERT_EQ(blows.size(), 1u);
     EXPECT_FLOAT_EQ(blows.front().multiple, 0.5f);
