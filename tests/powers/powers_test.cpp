@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/camera_controller.h"
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/fighter/caster.h"
 #include "battle/sound_control_in_game.h"
@@ -493,6 +494,34 @@ TEST_F(Powers, AnEarlyHitLeavesTheWebToGoOutOnTime) {
         ASSERT_EQ(blows.size(), 1u);
         EXPECT_FLOAT_EQ(blows.front().multiple, 4);
         EXPECT_NEAR(blows.front().time, 0.3f, 0.25f);
+    }
+}
+
+// Volleys and waits that a release has begun keep to their time when the caster is hit just after
+// it: the stream of pulses, the tailed form's six shots, and the camera's pace given back.
+TEST_F(Powers, AnEarlyHitLeavesAReleasesVolleysAndWaitsToRunOut) {
+    const struct {
+        CharacterID form;
+        TargetType side;
+        size_t blows;
+        /// The camera's pace, where the release slows it.
+        std::optional<float> smoothTime{};
+    } cases[] = {
+        {IronmanGodKiller, kHero, 8},
+        {IronmanGodKiller, kOpponent, 8},
+        {NarutoTailBeastMode, kHero, 6, 0.2f},
+        {LuffyNormal, kOpponent, 0, 0.2f},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(one.form), EnumName(one.side)));
+        Meet(one.form, one.side);
+        Use(kSecond);
+        ASSERT_TRUE(Eventually([&] { return caster.Self().isPowerSkill; }, 3));
+        Steps(2);
+        Hit(caster.Self(), 1);
+        const std::vector<Blow> blows = Watch(2);
+        EXPECT_EQ(static_cast<size_t>(std::ranges::count(blows, 1.f, &Blow::multiple)), one.blows);
+        if (one.smoothTime) EXPECT_FLOAT_EQ(Caster::Camera().smoothTime, *one.smoothTime);
     }
 }
 

@@ -92,7 +92,7 @@ void CallRobots(PowerSlot& slot) {
 Step UltimatePlastma() {
     const Shot pulse{.prefab = P1(26), .at = At(Power2), .hit = Steady(Blow(1, 3, 3))};
     const Steps round{SoundOf(TargetType::Player, kBeamSound), AimAtFoe(), Fire(pulse)};
-    return Together({Later(0.1f, {Volley(8, 0.1f, round)}), Later(0.9f, {Level()})});
+    return Together({Soon(0.1f, {Volley(8, 0.1f, round)}), Soon(0.9f, {Level()})});
 }
 
 /// The plain charge of the families that have nothing to show before their release.
@@ -140,8 +140,8 @@ BasePowerSkill::Repertoire Power2Spiderman::Arms(Caster) const {
 BasePowerSkill::Repertoire Power2Ironman::Arms(Caster) const {
     return {.rows = {
                 {{IronmanMark85},
-                 Gathered({CallRobots, Later(kRobotFire, {AimAtFoe()}),
-                           Later(kRobotFire + kRobotStay, {Level()})})},
+                 Gathered({CallRobots, Soon(kRobotFire, {AimAtFoe()}),
+                           Soon(kRobotFire + kRobotStay, {Level()})})},
                 {{IronmanGodKiller, Jiraiya}, Gathered({UltimatePlastma()}, PowerPose::Throw)},
             }};
 }

@@ -25,14 +25,14 @@ void StepUpToRival(PowerSlot& slot) {
 Arm PointBlank(Caster owner, Step approach, PowerPose pose, Steps charge = {HandsOn()}) {
     Steps release{QuickCamera(owner.Pick<float>({0.1f, 0.01f})), HandsOff(), std::move(approach),
                   Carry(Carried::Thrust, kBrawlerBlow)};
-    if (!owner.IsHero()) release.push_back(Later(0.5f, {RestoreCamera()}));
+    if (!owner.IsHero()) release.push_back(Soon(0.5f, {RestoreCamera()}));
     return {.pose = pose, .charge = std::move(charge), .release = std::move(release)};
 }
 
 Step IEMoreSkill() {
     const Shot shot{
         .prefab = P2(40), .at = At(Skill1), .hit = Steady(Blow(1, 7, 3)), .tie = Tie::None};
-    return Later(0.1f, {Volley(6, 0.2f, {Fire(shot)})});
+    return Soon(0.1f, {Volley(6, 0.2f, {Fire(shot)})});
 }
 }  // namespace
 
