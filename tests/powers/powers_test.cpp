@@ -525,6 +525,26 @@ TEST_F(Powers, AnEarlyHitLeavesAReleasesVolleysAndWaitsToRunOut) {
     }
 }
 
+// What the release keeps as its own goes with the end step, wherever it is by then: the thrown
+// sword 2.5 s after the release, the dropped mover 1.1 s after it.
+TEST_F(Powers, TheEndStepTakesTheReleasesOwnObject) {
+    const struct {
+        CharacterID form;
+        Slot slot;
+        float end;
+    } cases[] = {{FGTIchigo, kFirst, 2.5f}, {NarutoTheLast, kSecond, 1.1f}};
+    for (const auto& one : cases) {
+        for (const TargetType side : {kHero, kOpponent}) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(one.form), EnumName(side)));
+            Meet(one.form, side);
+            Use(one.slot);
+            ASSERT_TRUE(Eventually([&] { return caster.Self().isPowerSkill; }, 3));
+            Wait(one.end + 0.1f);
+            EXPECT_EQ(SkillObjects(), 0u);
+        }
+    }
+}
+
 // The first power's beam aims itself: its caster is not turned at a foe above it. Only the plain
 // beam of the spare slot turns its fighter first.
 TEST_F(Powers, TheBeamLeavesItsCasterUntiltedUnlessItIsTheSparePlainOne) {

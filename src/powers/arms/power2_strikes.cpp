@@ -100,6 +100,7 @@ BasePowerSkill::Repertoire Power2Naruto::Arms(Caster owner) const {
                   .release = {CloseUpOnFoe(), Fire({.prefab = P2(47),
                                                     .at = AtFoe(),
                                                     .hit = Spent(Blow(6, 6, 3)),
-                                                    .tie = Tie::None})}}},
+                                                    .tie = Tie::None,
+                                                    .isCutShort = true})}}},
             }};
 }

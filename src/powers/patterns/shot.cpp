@@ -87,12 +87,13 @@ Step SkillTypeKame(Prefab beam, AnchorRole from, HitSpec hit) {
         {GlowOff(), GlowOff(kWhite), Fire({.prefab = beam, .at = At(from), .hit = hit})});
 }
 
-Step SkillTypeSword(Prefab sword, HitSpec hit, AnchorRole at, bool isBladeShown) {
+Step SkillTypeSword(Prefab sword, HitSpec hit, AnchorRole at, bool isBladeShown, bool isCutShort) {
     const auto raise = [=](GameObject& object) {
         object.localRotation = 90;
         auto& blade = *object.GetComponent<SkillSword>();
         blade.ShowBlade(isBladeShown);
         blade.MoveToDir(object.Position() + kSwordSettling, 1, 1);
     };
-    return Hold({.prefab = sword, .at = At(at), .hit = hit, .prepare = raise});
+    return Hold(
+        {.prefab = sword, .at = At(at), .hit = hit, .isCutShort = isCutShort, .prepare = raise});
 }

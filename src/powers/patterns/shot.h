@@ -84,4 +84,4 @@ Step Throw();
 Step SkillTypeKame(Prefab beam, AnchorRole from, HitSpec hit);
 /// A giant blade is held upright, and settles into the hands.
 Step SkillTypeSword(Prefab sword, HitSpec hit, AnchorRole at = AnchorRole::Power2,
-                    bool isBladeShown = true);
+                    bool isBladeShown = true, bool isCutShort = false);
