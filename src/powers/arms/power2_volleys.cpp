@@ -173,7 +173,7 @@ BasePowerSkill::Repertoire Power2Ichigo::Arms(Caster) const {
                 {{HollowifiedIchigo, VastoLordeIchigo, FullbringIchigo, DarkHollowifiedIchigo,
                   DarkVastoLordeIchigo},
                  {.release = {Sound({1, kSilent}), SkillTypeKame(P2(44), Skill1, Blow(7, 2)),
-                              End(0.8f)}}},
+                              Soon(0.8f, {RestoreCamera()})}}},
                 {{FGTIchigo, DarkFGTIchigo},
                  {.pose = PowerPose::Blade,
                   .charge = {ShowBothFighters(), Breaker(45, 10, Tie::Main),
