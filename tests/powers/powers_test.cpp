@@ -301,6 +301,23 @@ TEST_F(Powers, ADashAtAFoeStraightAboveEndsOnIt) {
     }
 }
 
+// Only the dash through the foe takes a tenth of a second however short it is; the ram takes its
+// hundredth of a second per unit.
+TEST_F(Powers, OnlyTheDashThroughTheFoeHasALeastLength) {
+    for (const auto& [form, least] : {std::pair{CharacterID::Hit, true}, {Hulk, false}}) {
+        SCOPED_TRACE(EnumName(form));
+        Meet(form, kHero, 0.05f);
+        Use(kFirst);
+        ASSERT_TRUE(Eventually([] { return hero().isPowerSkill; }, 3));
+        float moving = 0;
+        while (std::abs(hero().Position().x - foe().Position().x) > 0.001f && moving < 0.5f) {
+            Steps(1);
+            moving += Time::Delta();
+        }
+        EXPECT_EQ(moving >= 0.09f, least) << moving;
+    }
+}
+
 TEST_F(Powers, APortalCasterWithoutPortalsShootsFromItsPowerAnchor) {
     for (const TargetType side : {kHero, kOpponent}) {
         SCOPED_TRACE(EnumName(side));

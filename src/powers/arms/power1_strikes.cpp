@@ -26,10 +26,12 @@ Arm Ambush(Step camera) {
 }  // namespace
 
 BasePowerSkill::Repertoire Power1Hit::Arms(Caster owner) const {
-    const DashPath through{.aimPast = 2, .stopPast = owner.Pick<float>({0, 2})};
+    const DashPath through{
+        .aimPast = 2, .stopPast = owner.Pick<float>({0, 2}), .shortestSeconds = 0.1f};
     return {.rows = {
                 {Who::If(!owner.IsHero(), {RockLee}), DashThrough(GlowOn(), through)},
-                {{CaptainAmerican, WonderWoman, TheFlash, RockLee}, DashThrough(GlowOn(), {})},
+                {{CaptainAmerican, WonderWoman, TheFlash, RockLee},
+                 DashThrough(GlowOn(), {.shortestSeconds = 0.1f})},
                 {{}, DashThrough(HandsOn(), through)},
             }};
 }

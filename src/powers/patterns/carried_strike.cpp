@@ -8,7 +8,7 @@
 #include "skills/base_skill.h"
 
 namespace {
-constexpr float kShortestDash = 0.1f, kShortestDashSeconds = 0.1f;
+constexpr float kShortestDash = 0.1f;
 constexpr float kDiveHeight = 4, kDiveHangSeconds = 0.5f, kDiveSeconds = 0.4f,
                 kDiveEndSeconds = 0.5f;
 constexpr float kHeroDiveSmoothing = 0.01f;
@@ -66,8 +66,9 @@ Step Dash(DashPath path, Steps arrival) {
             InsideArena({foe.x + way * path.stopPast, std::min(y, foe.y + path.highest)});
         // A dash that stops short takes as long as the whole way would.
         const float length = glm::distance(from, path.stopPast < 0 ? Vec2{foe.x, to.y} : to);
-        const float seconds =
-            length > kShortestDash ? length * path.secondsPerUnit : kShortestDashSeconds;
+        const float seconds = length > kShortestDash || path.shortestSeconds == 0
+                                  ? length * path.secondsPerUnit
+                                  : path.shortestSeconds;
         slot.Move(to, seconds, 0, arrival);
     };
 }

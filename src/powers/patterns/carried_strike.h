@@ -29,6 +29,8 @@ struct DashPath {
     float stopPast = 0;
     /// The most by which it may end above the foe.
     float highest = std::numeric_limits<float>::max();
+    /// How long a dash of 0.1 units or less takes, if not as long as its length says.
+    float shortestSeconds = 0;
 };
 Step Dash(DashPath path, Steps arrival);
 
