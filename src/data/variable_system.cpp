@@ -199,6 +199,14 @@ DateTime GetNow() {
     return Calendar::Now();
 }
 
+int GetDay() {
+    return GetNow().Day();
+}
+
+int GetDayOfWeek() {
+    return GetNow().DayOfWeek();
+}
+
 int DayOfYear() {
     return GetNow().DayOfYear();
 }

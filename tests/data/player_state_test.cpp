@@ -86,6 +86,15 @@ TEST_F(PlayerState, SecondsSplitIntoDaysHoursMinutesAndSeconds) {
     }
 }
 
+TEST_F(PlayerState, TheDaysOfTheMonthWeekAndYearComeFromTheGameClock) {
+    Calendar::Pin(DateTime::From(2027, 3, 14, 23, 30));  // a Sunday
+    EXPECT_EQ(GetDay(), 14);
+    EXPECT_EQ(GetDayOfWeek(), 0);
+    EXPECT_EQ(DayOfYear(), 73);
+    Calendar::Pin(DateTime::From(2027, 3, 15));
+    EXPECT_EQ(GetDayOfWeek(), 1);
+}
+
 TEST_F(PlayerState, OnlyTheMenuStartResetsTheChosenFight) {
     LevelMax = 9;
     gameMode = GameMode::Versus;
