@@ -118,6 +118,36 @@ TEST_F(HeroRules, TheSavedBattlePowerStopsGrowingAtTheTopRanks) {
     EXPECT_NEAR(Heroes::ConvertBP(Own(0, BE)), 12800, 0.01);
 }
 
+TEST(RankOrders, EachOrderTreatsTheTopAndTheStrayRanksItsOwnWay) {
+    using enum RankID;
+    struct Row {
+        RankID rank;
+        int saved, ratio, sorted;
+    };
+    for (const auto [rank, saved, ratio, sorted] : {Row{E, 0, 0, 0},
+                                                    {B1, 7, 7, 7},
+                                                    {A, 8, 8, 8},
+                                                    {SSL, 18, 18, 18},
+                                                    {SSL1, 18, 19, 19},
+                                                    {BE, 18, 20, 20},
+                                                    {BE1, 0, 20, 21},
+                                                    {B2, 0, 0, 0},
+                                                    {SL2, 0, 0, 0}}) {
+        EXPECT_EQ(Ranks::SetValueRank(rank), saved) << EnumName(rank);
+        EXPECT_EQ(DataExtenstions::GetRatioBP(rank), ratio) << EnumName(rank);
+        EXPECT_EQ(Ranks::Order(rank), sorted) << EnumName(rank);
+    }
+}
+
+TEST(DataHelpers, IncrementCountsFromOneAndANumberIsItsForm) {
+    std::map<SetType, int> counts;
+    DataExtenstions::Increment(counts, SetType::GOD);
+    DataExtenstions::Increment(counts, SetType::GOD);
+    DataExtenstions::Increment(counts, SetType::EARTH);
+    EXPECT_EQ(counts, (std::map<SetType, int>{{SetType::EARTH, 1}, {SetType::GOD, 2}}));
+    EXPECT_EQ(DataExtenstions::ConvertCharacterID(117), CharacterID::OnePunchMan);
+}
+
 TEST_F(HeroRules, TheStrongestIsTheFirstAmongEqualsAndLeaguesIgnoreBreakthroughs) {
     Own(0, RankID::E);
     Own(1, RankID::SSL);
