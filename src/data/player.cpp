@@ -53,7 +53,7 @@ struct ProgressList {
     void Update(int row, int value, bool isSet) const {
         Record& record = records.at(row);
         const int progress = isSet ? value : ToInt(static_cast<double>(record.ValProgress) + value);
-        if (record.IsClaimed || IsReached(row) || progress == record.ValProgress) return;
+        if (record.IsClaimed || IsReached(row)) return;
         record.ValProgress = progress;
         Save();
         if (IsReached(row)) onQuestReached.Emit();
