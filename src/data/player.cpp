@@ -158,7 +158,8 @@ std::string GetTextAchievement(int index) {
     case PassLevel: return Tr(Key::AchiePassLevelStory, "X", target);
     case UnlockNumberHeroes: return Tr(Key::AchieUnlockHero, "X", target);
     case FirstPvpMatch: return ReplaceAll(Tr(Key::AchieFirstPvpMatch, "X", target), "Y", "10");
-    default: return Tr(Key::AchiePassStagePowerMode, "X", target);
+    case PassStagePowerMode: return Tr(Key::AchiePassStagePowerMode, "X", target);
+    default: return {};
     }
 }
 
