@@ -61,8 +61,10 @@ void DataApePlanetMode::Init() {
             level.statusMode = StatusMode::Destroyed;
             if (level.modeApe != modeApe || modeApe == ModeApe::Hell) continue;
             modeApe = static_cast<ModeApe>(mode + 1);
-            day.modeLimitOpened = std::max(day.modeLimitOpened, mode + 1);
-            ObscuredPrefs::SetInt(OpenedKey(day.day), day.modeLimitOpened);
+            if (day.modeLimitOpened < mode + 1) {
+                day.modeLimitOpened = mode + 1;
+                ObscuredPrefs::SetInt(OpenedKey(day.day), day.modeLimitOpened);
+            }
             ObscuredPrefs::SetInt(SelectedKey(day.day), mode + 1);
         }
     }
