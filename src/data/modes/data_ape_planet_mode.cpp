@@ -45,8 +45,17 @@ DayOfWeekApe DataApePlanetMode::Today() {
 
 DataApePlanetMode::DataApePlanetMode() : dataApeMode(kDays.Value()) {}
 
-void DataApePlanetMode::Init() {
+void DataApePlanetMode::GetDayOfWeek() {
     dayCurrent = Today();
+}
+
+void DataApePlanetMode::GetInforCountPlay() {
+    for (const Saved<int>* count : {&CountFree, &CountVideo, &CountFightPay}) count->WriteBack();
+    HpCollect = static_cast<float>(kDamageDealt.Get());
+}
+
+void DataApePlanetMode::Init() {
+    GetDayOfWeek();
     const int selected = ObscuredPrefs::GetInt(SelectedKey(dayCurrent));
     modeApe = static_cast<ModeApe>(std::clamp(selected, 0, ToIndex(ModeApe::Hell)));
 
@@ -69,9 +78,7 @@ void DataApePlanetMode::Init() {
         }
     }
     GetInforBossOnDay();
-
-    for (const Saved<int>* count : {&CountFree, &CountVideo, &CountFightPay}) count->WriteBack();
-    HpCollect = static_cast<float>(kDamageDealt.Get());
+    GetInforCountPlay();
 }
 
 void DataApePlanetMode::GetInforBossOnDay() {
