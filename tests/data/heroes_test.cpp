@@ -79,6 +79,23 @@ TEST_F(HeroRules, ASaveBuildsNewRecordsAndLeavesOldOnesReadable) {
     EXPECT_FALSE(heldLevel->isUnlock || DataCache::arrLevelData[2]->isUnlock);
 }
 
+TEST_F(HeroRules, AKeptCopyTakesTheHerosProgressButNotItsFormNorItsDerivedSkills) {
+    Hero(3).level = 50;
+    Hero(3).rank = RankID::SS;
+    Hero(3).charId = CharacterID::VegetaNormal;
+    Hero(3).kiUsingSkill1 = 10;
+    const HeroPtr copy = DataCache::GetDataChar(3);
+    EXPECT_EQ(copy->id, 3);
+    EXPECT_EQ(copy->level, 50);
+    EXPECT_EQ(copy->rank, RankID::SS);
+    EXPECT_EQ(copy->charId, CharacterID::GokuNormal);
+    EXPECT_EQ(copy->kiUsingSkill1, 15);
+    EXPECT_TRUE(copy->lstSkillData.empty());
+    DataCache::SaveDataChar(3);
+    EXPECT_EQ(copy->level, 50) << "a save leaves the copy alone";
+    EXPECT_NE(copy, DataCache::arrCharData[3]);
+}
+
 TEST_F(HeroRules, HeroesSoldForMoneyOrInAFlashSaleAreOwnedFromTheStart) {
     // The shipped table sells no hero so; two rows are lent to it for the test.
     auto& table = const_cast<std::vector<CharacterData>&>(DataCache::HeroTable());
