@@ -90,6 +90,32 @@ void GetDataChar() {
     for (const CharacterData& row : HeroTable()) arrCharData.push_back(WithProgress(row));
 }
 
+HeroPtr GetDataChar(int id) {
+    const CharacterData& hero = *arrCharData.at(id);
+    auto copy = std::make_shared<CharacterData>();
+    copy->id = hero.id;
+    copy->name = hero.name;
+    copy->coinUnlock = hero.coinUnlock;
+    copy->lstTagLists = hero.lstTagLists;
+    copy->maxHp = hero.maxHp;
+    copy->maxKi = hero.maxKi;
+    copy->ki = hero.ki;
+    copy->damage = hero.damage;
+    copy->isUnlock = hero.isUnlock;
+    copy->typeUnlock = hero.typeUnlock;
+    copy->level = hero.level;
+    copy->levelMax = hero.levelMax;
+    copy->moveSpeed = hero.moveSpeed;
+    copy->maxSpeed = hero.maxSpeed;
+    copy->rank = hero.rank;
+    copy->indexBreakthrough = hero.indexBreakthrough;
+    copy->limitBreakthrough = hero.limitBreakthrough;
+    copy->idSoulBreak = hero.idSoulBreak;
+    copy->valueSoulsBreak = hero.valueSoulsBreak;
+    copy->skillId = hero.skillId;
+    return copy;
+}
+
 void GetAllEnemyData() {
     lstEnemyData.clear();
     for (const EnemyData& row : EnemyTable())

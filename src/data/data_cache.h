@@ -31,6 +31,10 @@ void GetDataChar();
 void GetAllEnemyData();
 void GetLevelData();
 
+/// A copy of hero `id` for keeping: its identity, stats, ownership, level, rank and breakthrough,
+/// but not its form, look, prices or cards, and no skill derived from the level.
+HeroPtr GetDataChar(int id);
+
 /// The cards saved with hero `id`, or none.
 std::vector<std::shared_ptr<ItemProgress>> GetItemEquipp(int id);
 

@@ -7,6 +7,7 @@
 #include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
 #include "data/data_cache.h"
+#include "data/heroes/ranks.h"
 #include "data/save/key_data.h"
 #include "data/save/saved.h"
 #include "data/variable_system.h"
@@ -209,6 +210,14 @@ int GetLevelUnlockHeroes(CharacterID form) {
 
 bool IsWithin(int value, int minimum, int maximum) {
     return minimum <= value && value <= maximum;
+}
+
+CharacterID ConvertCharacterID(int id) {
+    return static_cast<CharacterID>(id);
+}
+
+int GetRatioBP(RankID rank) {
+    return rank == RankID::BE1 ? Ranks::Order(RankID::BE) : Ranks::Order(rank);
 }
 
 namespace {

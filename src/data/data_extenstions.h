@@ -70,6 +70,18 @@ int GetLevelUnlockHeroes(CharacterID form);
 
 bool IsWithin(int value, int minimum, int maximum);
 
+CharacterID ConvertCharacterID(int id);
+
+/// The rank's index into `Ranks::lstRatioBP` by the third of the rank orders: as `Ranks::Order`,
+/// except that BE1 shares BE's factor.
+int GetRatioBP(RankID rank);
+
+/// Counts one more of the key, from 1 when it is new.
+template <class Map>
+void Increment(Map& counts, const typename Map::key_type& key) {
+    ++counts[key];
+}
+
 /// League matches won and played, over every league, as "won/played".
 std::string GetMatchWinPvp();
 /// The share of league matches won, in whole percent; 0 before the first.

@@ -53,7 +53,7 @@ struct ProgressList {
     void Update(int row, int value, bool isSet) const {
         Record& record = records.at(row);
         const int progress = isSet ? value : ToInt(static_cast<double>(record.ValProgress) + value);
-        if (record.IsClaimed || IsReached(row) || progress == record.ValProgress) return;
+        if (record.IsClaimed || IsReached(row)) return;
         record.ValProgress = progress;
         Save();
         if (IsReached(row)) onQuestReached.Emit();
@@ -158,7 +158,8 @@ std::string GetTextAchievement(int index) {
     case PassLevel: return Tr(Key::AchiePassLevelStory, "X", target);
     case UnlockNumberHeroes: return Tr(Key::AchieUnlockHero, "X", target);
     case FirstPvpMatch: return ReplaceAll(Tr(Key::AchieFirstPvpMatch, "X", target), "Y", "10");
-    default: return Tr(Key::AchiePassStagePowerMode, "X", target);
+    case PassStagePowerMode: return Tr(Key::AchiePassStagePowerMode, "X", target);
+    default: return {};
     }
 }
 

@@ -142,7 +142,10 @@ void AddItem(CardPtr card) {
 
 void RemoveItem(const CardPtr& card) {
     // The argument may be an element of the list, which erasing would change.
-    if (std::erase(LstItem, CardPtr(card)) > 0) SaveItem();
+    const CardPtr removed = card;
+    if (const auto found = std::ranges::find(LstItem, removed); found != LstItem.end())
+        LstItem.erase(found);
+    SaveItem();
 }
 
 void SaveItem() {
@@ -197,6 +200,14 @@ void CheckLevelNewUpdate() {
 
 DateTime GetNow() {
     return Calendar::Now();
+}
+
+int GetDay() {
+    return GetNow().Day();
+}
+
+int GetDayOfWeek() {
+    return GetNow().DayOfWeek();
 }
 
 int DayOfYear() {

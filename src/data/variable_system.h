@@ -58,7 +58,7 @@ inline constexpr Saved<int> IdHeroSelectFirstGame{"IdHeroSelectFirstGame", 0, kH
 /// The strongest that a league admits.
 inline constexpr Saved<int> IdHeroStrongest{"keyIDHeroStrongest", 0, kHeroRow};
 inline constexpr Saved<int> IdHeroStrongestAll{"keyIDHeroStrongestAll", 0, kHeroRow};
-inline constexpr Saved<int> StrongestHeroBP{"StrongestHeroBP", 0, kAnyAmount};
+inline constexpr Saved<int> StrongestHeroBP{KeyData::keyStrongestHeroBP, 0, kAnyAmount};
 inline constexpr Saved<std::string> NameHeroStrongest{"keyNameHeroStrongest", "Yoku Normal"};
 
 // Story and the win screen.
@@ -68,7 +68,7 @@ inline constexpr Saved<int> StarCollect{"keyStarCollect"};
 inline constexpr Saved<int> CountMatchWin{"keyCountMatchWin"};
 /// The random gift was offered.
 inline constexpr SavedFlag IsRdShowX2{"keyRdShowX2", false, SavedFlag::Reads::AnyButZero};
-inline constexpr Saved<int> IndexShowx2{"keyCountIndexShowX2"};  ///< the win of its next offer
+inline constexpr Saved<int> IndexShowx2{KeyData::keyCountIndShowX2};  ///< the win of its next offer
 
 // Leagues.
 inline constexpr Saved<double> PointPvp{"keyPvpPointNewSeason", 0, kAnyAmount};
@@ -85,7 +85,7 @@ inline constexpr Saved<int> IsPlayedChallenge{KeyData::keyIsPlayedChallenge, 0, 
 // Tower.
 inline constexpr SavedRange kFloor{0, 9999};
 inline constexpr Saved<int> IndexFloorPowerChallenge{"keyFloorCurrent", 0, kFloor};
-inline constexpr Saved<int> IndexFloorSaved{"keyFloorSaved", 0, kFloor};  ///< highest reached
+inline constexpr Saved<int> IndexFloorSaved{KeyData::keyFloorSave, 0, kFloor};  ///< highest reached
 inline constexpr Saved<bool> IsCanPlayPowerMode{"keyIsCanPlayPCMode", true};
 inline constexpr Saved<int> IndexJoinPowerMode{"keyIndexJoinPowerMode"};  ///< runs started today
 
@@ -195,6 +195,8 @@ void CheckLevelNewUpdate();
 
 /// The clock of every daily rule: the device's local time.
 DateTime GetNow();
+int GetDay();        ///< of the month, from 1
+int GetDayOfWeek();  ///< 0 for Sunday
 int DayOfYear();
 
 float TimeConvertToSeconds(float time, TimeType unit);

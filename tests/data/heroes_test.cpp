@@ -79,6 +79,23 @@ TEST_F(HeroRules, ASaveBuildsNewRecordsAndLeavesOldOnesReadable) {
     EXPECT_FALSE(heldLevel->isUnlock || DataCache::arrLevelData[2]->isUnlock);
 }
 
+TEST_F(HeroRules, AKeptCopyTakesTheHerosProgressButNotItsFormNorItsDerivedSkills) {
+    Hero(3).level = 50;
+    Hero(3).rank = RankID::SS;
+    Hero(3).charId = CharacterID::VegetaNormal;
+    Hero(3).kiUsingSkill1 = 10;
+    const HeroPtr copy = DataCache::GetDataChar(3);
+    EXPECT_EQ(copy->id, 3);
+    EXPECT_EQ(copy->level, 50);
+    EXPECT_EQ(copy->rank, RankID::SS);
+    EXPECT_EQ(copy->charId, CharacterID::GokuNormal);
+    EXPECT_EQ(copy->kiUsingSkill1, 15);
+    EXPECT_TRUE(copy->lstSkillData.empty());
+    DataCache::SaveDataChar(3);
+    EXPECT_EQ(copy->level, 50) << "a save leaves the copy alone";
+    EXPECT_NE(copy, DataCache::arrCharData[3]);
+}
+
 TEST_F(HeroRules, HeroesSoldForMoneyOrInAFlashSaleAreOwnedFromTheStart) {
     // The shipped table sells no hero so; two rows are lent to it for the test.
     auto& table = const_cast<std::vector<CharacterData>&>(DataCache::HeroTable());
@@ -116,6 +133,36 @@ TEST_F(HeroRules, TheSavedBattlePowerStopsGrowingAtTheTopRanks) {
         EXPECT_EQ(Ranks::BattlePower(Own(0, rank)), power) << EnumName(rank);
     }
     EXPECT_NEAR(Heroes::ConvertBP(Own(0, BE)), 12800, 0.01);
+}
+
+TEST(RankOrders, EachOrderTreatsTheTopAndTheStrayRanksItsOwnWay) {
+    using enum RankID;
+    struct Row {
+        RankID rank;
+        int saved, ratio, sorted;
+    };
+    for (const auto [rank, saved, ratio, sorted] : {Row{E, 0, 0, 0},
+                                                    {B1, 7, 7, 7},
+                                                    {A, 8, 8, 8},
+                                                    {SSL, 18, 18, 18},
+                                                    {SSL1, 18, 19, 19},
+                                                    {BE, 18, 20, 20},
+                                                    {BE1, 0, 20, 21},
+                                                    {B2, 0, 0, 0},
+                                                    {SL2, 0, 0, 0}}) {
+        EXPECT_EQ(Ranks::SetValueRank(rank), saved) << EnumName(rank);
+        EXPECT_EQ(DataExtenstions::GetRatioBP(rank), ratio) << EnumName(rank);
+        EXPECT_EQ(Ranks::Order(rank), sorted) << EnumName(rank);
+    }
+}
+
+TEST(DataHelpers, IncrementCountsFromOneAndANumberIsItsForm) {
+    std::map<SetType, int> counts;
+    DataExtenstions::Increment(counts, SetType::GOD);
+    DataExtenstions::Increment(counts, SetType::GOD);
+    DataExtenstions::Increment(counts, SetType::EARTH);
+    EXPECT_EQ(counts, (std::map<SetType, int>{{SetType::EARTH, 1}, {SetType::GOD, 2}}));
+    EXPECT_EQ(DataExtenstions::ConvertCharacterID(117), CharacterID::OnePunchMan);
 }
 
 TEST_F(HeroRules, TheStrongestIsTheFirstAmongEqualsAndLeaguesIgnoreBreakthroughs) {

@@ -165,10 +165,25 @@ TEST_F(RaidRules, AWoundedBossKeepsTheFactorItWasMetWith) {
     EXPECT_EQ(raid.GetPercentHp(true), 0.5f);
 }
 
+TEST_F(RaidRules, TheDaysFightsAreWrittenOutAndTheDamageEverDealtIsRead) {
+    for (const char* key : {"keyCountFreeApe", "keyCountVideoApe", "keyCountFightPayApe"})
+        ObscuredPrefs::DeleteKey(key);
+    raid.AddHpSaved(5000);
+    raid.HpCollect = 0;
+    raid.GetInforCountPlay();
+    EXPECT_EQ(raid.HpCollect, 5000);
+    EXPECT_EQ(ObscuredPrefs::GetInt("keyCountFreeApe", -1), 3);
+    EXPECT_EQ(ObscuredPrefs::GetInt("keyCountVideoApe", -1), 6);
+    EXPECT_EQ(ObscuredPrefs::GetInt("keyCountFightPayApe", -1), 0);
+}
+
 TEST_F(RaidRules, TheWeekEndsOnSunday) {
     Calendar::Pin(DateTime::From(2027, 3, 14, 23));
     raid.Init();
     EXPECT_EQ(raid.dayCurrent, DayOfWeekApe::Sunday);
+    Calendar::Pin(DateTime::From(2027, 3, 15));
+    raid.GetDayOfWeek();
+    EXPECT_EQ(raid.dayCurrent, DayOfWeekApe::Monday);
     EXPECT_EQ(raid.charId, raid.dataApeMode.back().charId);
 }
 

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "data/cards/item_progress.h"
 #include "data/player.h"
 #include "platform/device.h"
 #include "platform/quality.h"
@@ -84,6 +85,26 @@ TEST_F(PlayerState, SecondsSplitIntoDaysHoursMinutesAndSeconds) {
             std::vector({split.days, split.hours, split.minutes, split.rest}))
             << split.seconds;
     }
+}
+
+TEST_F(PlayerState, TheDaysOfTheMonthWeekAndYearComeFromTheGameClock) {
+    Calendar::Pin(DateTime::From(2027, 3, 14, 23, 30));  // a Sunday
+    EXPECT_EQ(GetDay(), 14);
+    EXPECT_EQ(GetDayOfWeek(), 0);
+    EXPECT_EQ(DayOfYear(), 73);
+    Calendar::Pin(DateTime::From(2027, 3, 15));
+    EXPECT_EQ(GetDayOfWeek(), 1);
+}
+
+TEST_F(PlayerState, RemovingACardTakesOnlyItsFirstPlaceAndAlwaysSaves) {
+    const auto card = std::make_shared<ItemProgress>();
+    LstItem = {card, card};
+    RemoveItem(card);
+    EXPECT_EQ(LstItem.size(), 1u);
+    PlayerPrefs::SetString("PlayerItems", "");
+    RemoveItem(std::make_shared<ItemProgress>());
+    EXPECT_EQ(LstItem.size(), 1u);
+    EXPECT_TRUE(PlayerPrefs::GetString("PlayerItems").starts_with("[{")) << "saved all the same";
 }
 
 TEST_F(PlayerState, OnlyTheMenuStartResetsTheChosenFight) {

@@ -94,4 +94,16 @@ TEST_F(PlainStore, FlagsAndDoublesKeepTheirStoredForms) {
     EXPECT_EQ(CustomPlayerPrefs::GetDouble("number"), 0.1);
 }
 
+TEST_F(PlainStore, KeyHelpersReadTheObscuredStoreWithPlainDefaults) {
+    PlayerPrefs::SetString("name", "plain");
+    PlayerPrefs::SetInt("count", 7);
+    EXPECT_EQ(PrefExtenstions::GetPrefString("name"), "");
+    EXPECT_EQ(PrefExtenstions::GetPrefInt("count"), 0);
+    ObscuredPrefs::SetString("name", "Kai");
+    ObscuredPrefs::SetInt("count", -3);
+    EXPECT_EQ(PrefExtenstions::GetPrefString("name"), "Kai");
+    EXPECT_EQ(PrefExtenstions::GetPrefInt("count"), -3);
+    EXPECT_EQ(CustomPlayerPrefs::GetDateTime("none"), DateTime::From(1, 1, 1));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/cards/item_progress.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/util/random_tools.h"
@@ -19,7 +20,11 @@ const Item& DrawKind(bool isTutorial) {
     return ListItem::GetItemConfig(ShuffleListExtensions::RandomItem(ListItem::CardsOfSet(set)));
 }
 
-std::vector<ItemAttributes> RollLines(std::span<const ItemAttributes> candidates, int count) {
+/// Only the first four lines of a star's offer can be drawn.
+constexpr std::size_t kDrawableLines = 4;
+
+std::vector<ItemAttributes> RollLines(std::span<const ItemAttributes> offer, int count) {
+    const auto candidates = offer.first(std::min(offer.size(), kDrawableLines));
     std::vector<float> weights;
     for (const ItemAttributes& line : candidates) weights.push_back(line.percent);
     std::vector<ItemAttributes> lines =

@@ -6,10 +6,23 @@
 #include "platform/prefs.h"
 
 void DataAvtShowHeroes::LoadAdressable() {
-    if (!lstSprAvtHeroes.empty()) return;
-    if (PlayerPrefs::GetInt("AddressableFirstLoaded") <= 0 && !Device::IsReachable()) {
-        Log::Debug("========================> Internet disconnect!!!");
+    if (PlayerPrefs::GetInt("AddressableFirstLoaded", -1) > 0) {
+        LoadData();
         return;
     }
+    CheckInternetConnection([](bool isOnline) {
+        if (isOnline)
+            LoadData();
+        else
+            Log::Debug("========================> Internet disconnect!!!");
+    });
+}
+
+void DataAvtShowHeroes::LoadData() {
+    if (!lstSprAvtHeroes.empty()) return;
     for (const CharacterData& hero : DataCache::HeroTable()) lstSprAvtHeroes.push_back(hero.charId);
+}
+
+void DataAvtShowHeroes::CheckInternetConnection(const std::function<void(bool)>& callback) {
+    callback(Device::IsReachable());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/fighter_ids.h"
@@ -11,6 +12,13 @@ namespace DataAvtShowHeroes {
 /// The forms whose portraits are on offer, in the order of the hero table.
 inline std::vector<CharacterID> lstSprAvtHeroes;
 
+/// Loads the portraits at once if they were ever loaded, otherwise once the device is online.
 void LoadAdressable();
+
+/// Loads every portrait. A second load adds none again.
+void LoadData();
+
+/// Tells the callback whether the device is online.
+void CheckInternetConnection(const std::function<void(bool)>& callback);
 
 }  // namespace DataAvtShowHeroes

@@ -45,8 +45,17 @@ DayOfWeekApe DataApePlanetMode::Today() {
 
 DataApePlanetMode::DataApePlanetMode() : dataApeMode(kDays.Value()) {}
 
-void DataApePlanetMode::Init() {
+void DataApePlanetMode::GetDayOfWeek() {
     dayCurrent = Today();
+}
+
+void DataApePlanetMode::GetInforCountPlay() {
+    for (const Saved<int>* count : {&CountFree, &CountVideo, &CountFightPay}) count->WriteBack();
+    HpCollect = static_cast<float>(kDamageDealt.Get());
+}
+
+void DataApePlanetMode::Init() {
+    GetDayOfWeek();
     const int selected = ObscuredPrefs::GetInt(SelectedKey(dayCurrent));
     modeApe = static_cast<ModeApe>(std::clamp(selected, 0, ToIndex(ModeApe::Hell)));
 
@@ -61,15 +70,15 @@ void DataApePlanetMode::Init() {
             level.statusMode = StatusMode::Destroyed;
             if (level.modeApe != modeApe || modeApe == ModeApe::Hell) continue;
             modeApe = static_cast<ModeApe>(mode + 1);
-            day.modeLimitOpened = std::max(day.modeLimitOpened, mode + 1);
-            ObscuredPrefs::SetInt(OpenedKey(day.day), day.modeLimitOpened);
+            if (day.modeLimitOpened < mode + 1) {
+                day.modeLimitOpened = mode + 1;
+                ObscuredPrefs::SetInt(OpenedKey(day.day), day.modeLimitOpened);
+            }
             ObscuredPrefs::SetInt(SelectedKey(day.day), mode + 1);
         }
     }
     GetInforBossOnDay();
-
-    for (const Saved<int>* count : {&CountFree, &CountVideo, &CountFightPay}) count->WriteBack();
-    HpCollect = static_cast<float>(kDamageDealt.Get());
+    GetInforCountPlay();
 }
 
 void DataApePlanetMode::GetInforBossOnDay() {

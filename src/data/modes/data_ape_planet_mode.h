@@ -82,6 +82,12 @@ public:
     /// Loads every boss's state, and moves on from a difficulty that has been destroyed.
     void Init();
 
+    /// Sets `dayCurrent` by the game clock.
+    void GetDayOfWeek();
+
+    /// Loads the fights left today and the damage ever dealt.
+    void GetInforCountPlay();
+
     void OnSelectMode(ModeApe mode);
 
     /// For a new day: heals today's boss and selects its first difficulty.

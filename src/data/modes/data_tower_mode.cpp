@@ -205,7 +205,7 @@ const ItemPCModeData& DataTowerMode::PickSingleItem() const {
 }
 
 void DataTowerMode::AddItem(ItemPCMode item) {
-    lstItemsCurrent.push_back(arrItemsData.at(ToIndex(item)));
+    lstItemsCurrent.push_back({.item = item});
 }
 
 namespace {
@@ -231,6 +231,6 @@ void DataTowerMode::GetItems() {
     lstItemsCurrent.clear();
     for (int i = 0; i < count; ++i) {
         const int item = Saved<int>(KeyData::keyLstItem + i, 0, {.rows = ItemKinds});
-        lstItemsCurrent.push_back(arrItemsData.at(item));
+        lstItemsCurrent.push_back({.item = static_cast<ItemPCMode>(item)});
     }
 }

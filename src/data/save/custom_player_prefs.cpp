@@ -14,11 +14,12 @@ constexpr std::uint64_t kTicksMask = (1ull << 62) - 1;
 }  // namespace
 
 bool CustomPlayerPrefs::GetBool(std::string_view key, bool fallback) {
-    return GetInt(key, fallback ? 1 : 0) == 1;
+    const int otherwise = fallback ? BOOL_TRUE_INT_VALUE : BOOL_FALSE_INT_VALUE;
+    return GetInt(key, otherwise) == BOOL_TRUE_INT_VALUE;
 }
 
 void CustomPlayerPrefs::SetBool(std::string_view key, bool value) {
-    SetInt(key, value ? 1 : 0);
+    SetInt(key, value ? BOOL_TRUE_INT_VALUE : BOOL_FALSE_INT_VALUE);
 }
 
 double CustomPlayerPrefs::GetDouble(std::string_view key, double fallback) {

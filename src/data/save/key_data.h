@@ -15,8 +15,9 @@ struct PrefKey {
     std::string operator+(int suffix) const { return *this + std::to_string(suffix); }
 };
 
-/// Keys of the obscured store that are used outside `VariableSystem`, whose rows carry their own.
-/// Players' saves hold these texts: never correct one.
+/// Keys of the obscured store that are used outside `VariableSystem`, whose rows carry their own,
+/// and the few of its rows that are also read by name. Players' saves hold these texts: never
+/// correct one.
 namespace KeyData {
 
 // The day and its gifts.
@@ -54,7 +55,12 @@ inline constexpr PrefKey keyPassLevelLimited{"keyPassLevelLimited"};
 inline constexpr PrefKey keyGetFreeBattlePass{"keyGetFreeBattlePass"};    ///< + step, bool
 inline constexpr PrefKey keyGetGloryBattlePass{"keyGetGloryBattlePass"};  ///< + step, bool
 
+// Read by name as well as through their rows.
+inline constexpr PrefKey keyCountIndShowX2{"keyCountIndexShowX2"};
+inline constexpr PrefKey keyStrongestHeroBP{"StrongestHeroBP"};
+
 // Tower.
+inline constexpr PrefKey keyFloorSave{"keyFloorSaved"};
 inline constexpr PrefKey keyCoinTowerGifted{"CoinPCGifted_"};       ///< + floor, bool
 inline constexpr PrefKey keySoulTowerGifted{"isGiftedSoulStage_"};  ///< + floor, bool
 inline constexpr PrefKey keySavedLstItem{"keySavedLstItem"};        ///< int, run items kept
