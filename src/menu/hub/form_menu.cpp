@@ -28,7 +28,6 @@ constexpr int kVisitsPerGuest = 5;
 void FormMenu::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("txtName", txtName);
-    layout.Field("txtPower", txtPower);
     layout.Field("imgAvt", imgAvt);
     layout.Field("imgFrameAvt", imgFrameAvt);
     layout.Field("imgNational", imgNational);
@@ -36,9 +35,6 @@ void FormMenu::Bind(Binder& layout) {
     layout.Field("objTitleSuper", objTitleSuper);
     layout.Field("skeletonAnim", skeletonAnim);
     layout.Field("objNotifyQuest", objNotifyQuest);
-    layout.Field("txtStory", txtStory);
-    layout.Field("imgStory", imgStory);
-    layout.Field("txtStars", txtStars);
     layout.Field("objBtnDailyChallenge", objBtnDailyChallenge);
     BindButtons(layout);
 }
@@ -50,13 +46,6 @@ void FormMenu::Start() {
         changed->Connect(*this, [this] { GetInforUser(); });
     }
     OnRandomHero();
-}
-
-// Heroes grow on screens that lie over the hub, which is never opened again afterwards.
-void FormMenu::Update() {
-    const int power = VariableSystem::StrongestHeroBP;
-    if (std::exchange(shownPower, power) != power)
-        txtPower->SetText(Utils::formatStringWithDot(power));
 }
 
 void FormMenu::Init() {
@@ -75,7 +64,6 @@ void FormMenu::Open() {
 void FormMenu::Refresh() {
     GetInforUser();
     OnCheckChangeAvtSuper();
-    ShowStoryProgress();
 }
 
 void FormMenu::ResetItem() {
@@ -100,14 +88,6 @@ void FormMenu::OnCheckChangeAvtSuper() {
     objSuperInLogo->SetActive(isSuper);
     objTitleSuper->SetActive(isSuper);
     imgFrameAvt->SetMain(isSuper ? Colors::kGold : Colors::kViolet);
-}
-
-void FormMenu::ShowStoryProgress() {
-    const int level = std::min(VariableSystem::LevelMax.Get(), VariableSystem::levelStoryLimit);
-    const auto [first, last] = SagaChoose::All()[SagaChoose::IndexOfLevel(level)].sagaInfors;
-    txtStory->SetText(std::to_string(level));
-    imgStory->SetFill(static_cast<float>(level - first + 1) / static_cast<float>(last - first + 1));
-    txtStars->SetText(std::to_string(VariableSystem::StarCollect));
 }
 
 void FormMenu::OnRandomHero() {

@@ -5,8 +5,8 @@
 class Figure;
 class Portrait;
 
-/// The hub, which lies under every other menu screen: who the player is, how far the story has
-/// come, and the buttons that lead everywhere else.
+/// The hub, which lies under every other menu screen: who the player is, and the buttons that lead
+/// everywhere else.
 class FormMenu : public FormBase {
 public:
     /// Opens it, or brings it up to date if it is open.
@@ -27,7 +27,6 @@ public:
 private:
     void Bind(Binder& layout) override;
     void Start() override;
-    void Update() override;
 
     /// In form_menu_buttons.cpp.
     void BindButtons(Binder& layout);
@@ -35,10 +34,8 @@ private:
     void Refresh();
     void OnCheckChangeAvtSuper();
     void OnRandomHero();
-    void ShowStoryProgress();
 
     Ref<Text> txtName;
-    Ref<Text> txtPower;
     Ref<Portrait> imgAvt;
     Ref<Image> imgFrameAvt;
     Ref<Image> imgNational;
@@ -46,10 +43,5 @@ private:
     Ref<GameObject> objTitleSuper;
     Ref<Figure> skeletonAnim;
     Ref<GameObject> objNotifyQuest;
-    Ref<Text> txtStory;
-    Ref<Image> imgStory;
-    Ref<Text> txtStars;
     Ref<GameObject> objBtnDailyChallenge;
-
-    int shownPower = -1;
 };

@@ -1,11 +1,6 @@
 #include "menu/hub/form_select_mode.h"
 
-#include "core/text/tr.h"
-#include "data/modes/data_ape_planet_mode.h"
-#include "data/modes/story.h"
 #include "data/variable_system.h"
-#include "engine/anim/figure.h"
-#include "engine/ui/text.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/form_update.h"
 #include "modes/league/form_pvp.h"
@@ -39,12 +34,10 @@ bool CheckUpdateVersion() {
 
 void FormSelectMode::Bind(Binder& layout) {
     FormBase::Bind(layout);
-    layout.Field("txtChapter", txtChapter);
-    layout.Field("txtLevel", txtLevel);
-    layout.Field("figureRaidBoss", figureRaidBoss);
-    layout.Field("objRaidLock", objRaidLock);
     layout.Field("imgNeedUnlockFirst", imgNeedUnlockFirst);
     layout.Field("imgCommingSoon", imgCommingSoon);
+    layout.Field("objVipStory", objVipStory);
+    layout.Field("objVipPCMode", objVipPCMode);
     layout.Handler("OnClickStoryMode", &FormSelectMode::OnClickStoryMode);
     layout.Handler("OnClickVerusMode", &FormSelectMode::OnClickVerusMode);
     layout.Handler("OnClickPowerMode", &FormSelectMode::OnClickPowerMode);
@@ -55,13 +48,10 @@ void FormSelectMode::Bind(Binder& layout) {
 }
 
 void FormSelectMode::Open() {
-    const int level = std::min(VariableSystem::LevelMax.Get(), VariableSystem::levelStoryLimit);
-    txtChapter->SetText(TrName(SagaChoose::All()[SagaChoose::IndexOfLevel(level)].name));
-    txtLevel->SetText(TrNumbered(Key::Level, level));
-    figureRaidBoss->SetLook(DataApePlanetMode::LookOf(DataApePlanetMode::Today()));
-    objRaidLock->SetActive(IsRaidLocked());
     imgNeedUnlockFirst->SetActive(false);
     imgCommingSoon->SetActive(false);
+    objVipStory->SetActive(true);
+    objVipPCMode->SetActive(true);
     FormBase::Open();
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/form_base.h"
 
-class Figure;
-
 /// The mode hub: a tile for each way to play. Each decides whether the hub stays open beneath the
 /// screen that it leads to.
 class FormSelectMode : public FormBase {
@@ -23,10 +21,8 @@ private:
     void OnClickMiniMode();
     void ShowNote(const Ref<GameObject>& note);
 
-    Ref<Text> txtChapter;
-    Ref<Text> txtLevel;
-    Ref<Figure> figureRaidBoss;
-    Ref<GameObject> objRaidLock;
     Ref<GameObject> imgNeedUnlockFirst;
     Ref<GameObject> imgCommingSoon;
+    /// The badges of the story and tower tiles.
+    Ref<GameObject> objVipStory, objVipPCMode;
 };
