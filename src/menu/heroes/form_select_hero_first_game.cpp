@@ -15,8 +15,11 @@ REGISTER_COMPONENT(FormSelectHeroFirstGame);
 namespace {
 
 constexpr float kHushedVolume = 0.25f;
-constexpr float kDarkeningSeconds = 1.5f;
-constexpr float kStormAlpha = 0.7f;
+/// The sky's grey level loses two steps a frame down to this, in about 90 frames from white.
+constexpr int kDarkestGrey = 76;
+constexpr int kGreyStep = 2;
+/// How far the choice's title and button sink as the choice is made.
+constexpr float kUiDrop = 525;
 
 void PlayBeat(int beat) {
     SoundController::Instance()->PlaySoundWhilePlaying(MenuSound::kFirstPick + beat);
@@ -44,12 +47,27 @@ void FormSelectHeroFirstGame::Open() {
 Sequence FormSelectHeroFirstGame::IEShow() {
     co_await Seconds{2};
     SoundController::Instance()->ChangeVolumeMusic(kHushedVolume);
+    imgBgBlack->SetActive(true);
+    isChangeColorSky = true;
     PlayBeat(0);
-    Tween::Property(*imgBgBlack, &Widget::alpha, &Widget::SetAlpha, kStormAlpha, kDarkeningSeconds);
-    co_await Seconds{kDarkeningSeconds};
+}
 
+// The arena is drawn as it is; the sky takes the grey (m, m, m) by the shade over it, which lets
+// 1 - m/255 of the arena's light through.
+void FormSelectHeroFirstGame::Update() {
+    if (!isChangeColorSky) return;
+    if (maxColor >= kDarkestGrey) {
+        maxColor -= kGreyStep;
+        imgBgBlack->SetAlpha(1 - static_cast<float>(maxColor) / 255);
+        return;
+    }
+    isChangeColorSky = false;
     objEffThunder->SetActive(true);
     PlayBeat(1);
+    StartSequence(IESpawn());
+}
+
+Sequence FormSelectHeroFirstGame::IESpawn() {
     co_await Seconds{3};
 
     objEffThunder->SetActive(false);
@@ -93,7 +111,7 @@ void FormSelectHeroFirstGame::OnClickConfirm() {
 
 Sequence FormSelectHeroFirstGame::IEConfirm() {
     objCover->SetActive(true);
-    Tween::Property(*objUI->GetComponent<Widget>(), &Widget::alpha, &Widget::SetAlpha, 0.f, 0.8f);
+    Tween::MoveLocal(*objUI, {0, kUiDrop}, 0.8f);
     co_await Seconds{0.3f};
     for (int id = 0; id < std::ssize(arrItemHeroes); ++id) {
         if (id == idCurrent) continue;

@@ -14,12 +14,17 @@ public:
 
 private:
     void Bind(Binder& layout) override;
+    void Update() override;
     Sequence IEShow();
+    Sequence IESpawn();
     void OnSelectHeroes(int id);
     void OnClickConfirm();
     Sequence IEConfirm();
 
     int idCurrent = 0;
+    /// The sky's grey level, from white.
+    int maxColor = 255;
+    bool isChangeColorSky = false;
     Ref<Image> imgBgBlack;
     Ref<GameObject> objCover, objUI, objEffThunder, objPortals;
     std::vector<Ref<ItemSelectHeroFirst>> arrItemHeroes;
