@@ -27,10 +27,9 @@ std::string Occasion() {
 }
 
 /// Rushes in, then powers up.
-void Enter(Figure& figure, std::string_view look) {
+void Enter(Figure& figure) {
     constexpr float kRushSeconds = 0.3f;
     constexpr float kChargeSeconds = 0.8f;
-    figure.SetLook(look);
     figure.Play("move_forward", true, 0);
     figure.Queue("ki_charge_a", true, kRushSeconds);
     figure.Queue("stance", true, kChargeSeconds);
@@ -55,14 +54,27 @@ void FormVS::Open() {
     const CharacterData& hero = *DataCache::charHeroSelected;
     const EnemyData& enemy = *DataCache::enemyDataSelected;
 
-    Enter(*figureHero, std::to_string(ToIndex(hero.charId)));
+    SetActiveHero(std::to_string(ToIndex(hero.charId)), true, 0);
+    Enter(*figureHero);
     const std::string enemyLook = Forms::OpponentLook(enemy.charId, VariableSystem::gameMode);
     Log::Debug("=====> Index Anim: {}", enemyLook);
-    Enter(*figureBot, enemyLook);
+    SetActiveHero(enemyLook, false, 0);
+    Enter(*figureBot);
     txtHero->SetText(hero.name);
     txtBot->SetText(enemy.name);
     txtMode->SetText(Occasion());
     StartSequence(IEWait());
+}
+
+void FormVS::SetActiveHero(std::string_view look, bool isHero, int isChangeAnim) {
+    Figure& figure = *(isHero ? figureHero : figureBot);
+    figure.SetLook(look);
+    // The figures have one hovering clip, for both ways.
+    if (isChangeAnim == 1 || isChangeAnim == 2) figure.Play("idle_air", true, 0);
+}
+
+void FormVS::ActiveChar(int id, bool isHero) {
+    SetActiveHero(std::to_string(ToIndex(DataCache::arrCharData.at(id)->charId)), isHero, 0);
 }
 
 Sequence FormVS::IEWait() {
