@@ -4,6 +4,7 @@
 
 #include "core/text/localization_manager.h"
 #include "core/text/read_xml.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -45,9 +46,12 @@ void FormTutorialUpgrade::Bind(Binder& layout) {
 void FormTutorialUpgrade::Init() {
     const ReadXML steps(kSteps);
     lstTutUpgrade.clear();
-    for (int i = 0; i < kStepCount; ++i) {
-        const ReadXML::Node& step = steps.Nodes().at(i);
-        const ReadXML::Node place = ReadXML(kSteps, i).Nodes().at(0);
+    for (int number = 1; number <= kStepCount; ++number) {
+        const ReadXML::Node* found = steps.getDataByValue("id", std::to_string(number));
+        if (!found) throw AssetError(kSteps, 0, fmt::format("no step {}", number));
+        const ReadXML::Node& step = *found;
+        const ReadXML::Node place =
+            ReadXML(kSteps, static_cast<int>(found - steps.Nodes().data())).Nodes().at(0);
         lstTutUpgrade.push_back({
             .strInfor =
                 step.Attribute(kTextAttributes.at(ToIndex(LocalizationManager::Language()))),
