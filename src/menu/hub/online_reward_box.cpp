@@ -64,7 +64,6 @@ void OnlineRewardBox::Refresh() {
     objNotifyOnline->SetActive(timer.isDoneRunTime);
     imgBoxOnlineReward->SetSprite(timer.isDoneRunTime ? "icons/chest_4" : "icons/chest");
     if (timer.isDoneRunTime) {
-        txtTimer->SetKey("Get");
         imgBoxOnlineReward->Play("wiggle");
     } else {
         imgBoxOnlineReward->Stop("wiggle");
