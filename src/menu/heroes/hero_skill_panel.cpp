@@ -26,7 +26,6 @@ void HeroSkillPanel::Bind(Binder& layout) {
     layout.Field("objInforSkillNormal", objInforSkillNormal);
     layout.Field("objInforSkillSpecial", objInforSkillSpecial);
     layout.Field("objLockSpecialSkill", objLockSpecialSkill);
-    layout.Field("txtOwnName", txtOwnName);
     layout.Field("txtNameSkill", txtNameSkill);
     layout.Field("txtLevelSkill", txtLevelSkill);
     layout.Field("txtDMG", txtDMG);
@@ -65,7 +64,6 @@ void HeroSkillPanel::OnSetInforSkillHeroes(int idSkill) {
     const HeroSkill skill = SkillsOf(*hero).at(idSkill);
     const std::string cooldown =
         idSkill == kPower2 ? fmt::format("{:.2f}", skill.cooldown) : FloatText(skill.cooldown);
-    txtOwnName->SetText(TrName(skill.name));
     txtNameSkill->SetKey(fmt::format("HeroSkillKind{}", idSkill));
     txtLevelSkill->SetText(fmt::format("{} ({}: {})", TrNumbered(Key::Level, skill.level),
                                        Tr("HeroMaxLevel"), skill.maxLevel));

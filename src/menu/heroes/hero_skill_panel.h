@@ -28,7 +28,7 @@ private:
     std::vector<Ref<Image>> arrImgSkill;
     std::vector<Ref<GameObject>> arrObjSelectedSkill;
     Ref<GameObject> objInforSkillNormal, objInforSkillSpecial, objLockSpecialSkill;
-    Ref<Text> txtOwnName, txtNameSkill, txtLevelSkill, txtDMG, txtKiUseSkill;
+    Ref<Text> txtNameSkill, txtLevelSkill, txtDMG, txtKiUseSkill;
     Ref<Text> txtInforSpecialSkill, txtLevelBreak;
     SceneRef<PopupInforSkill> popupInforSkill;
 };
