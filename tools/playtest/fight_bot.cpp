@@ -6,6 +6,7 @@
 #include "battle/hero/char_controller.h"
 #include "engine/ui/button.h"
 #include "playtest/driver.h"
+#include "playtest/targets.h"
 
 namespace {
 /// A thumb taps about six times a second.
@@ -13,6 +14,7 @@ constexpr int kStepsBetweenTaps = 8;
 constexpr float kMeleeReach = 3;
 constexpr float kSafeToCharge = 5;
 constexpr std::string_view kChargeButton = "InputButton.OnPointDown[1]";
+constexpr std::string_view kSpecialReady = "ButtonSkillCanvas.objSpecialReady";
 
 class Bot {
 public:
@@ -47,7 +49,11 @@ public:
 private:
     bool Use(BattleButton role, float cost) {
         const InputButton& input = (*Fight().btnSkillCanvas)[role];
+        if (!input.button->Object().ActiveInHierarchy()) return false;
         if (input.IsCoolingDown() || Fight().charController->Ki < cost) return false;
+        // The special form's button stays once its uses are spent, or while it lasts; only its
+        // glow says that a touch would take.
+        if (role == BattleButton::Special && !FindShown(kSpecialReady)) return false;
         if (!Driver::Obstacle(*input.button).empty()) return false;
         driver.TapAt(input.button->ScreenCentre());
         return true;
