@@ -10,6 +10,7 @@
 #include "data/data_cache.h"
 #include "data/modes/story.h"
 #include "data/rewards/gifts.h"
+#include "data/rewards/shop_tables.h"
 #include "data/variable_system.h"
 #include "menu/heroes/hero_offer.h"
 #include "menu/heroes/hero_stats.h"
@@ -39,6 +40,8 @@ constexpr double kGlance = 0.4;
 constexpr int kStepsPerGlance = 20;
 constexpr int kMostMovesAtOnce = 1000;
 constexpr int kMostClaimsAtOnce = 8;
+/// Turns between the hero screen and the soul shop in one go.
+constexpr int kMostVisitsAtOnce = 6;
 /// A player looks at its quests and the star pass this often, and whenever it is stuck.
 constexpr int kLevelsBetweenClaims = 10;
 
@@ -108,10 +111,13 @@ double PowerAtTop(const CharacterData& hero) {
 
 /// What a player who reads the hero screen does next with what it has: it trains the hero that
 /// can grow strongest, breaks through once that is at its top, and then buys one that can grow
-/// stronger still.
+/// stronger still. Souls that a breakthrough lacks it buys in the soul shop, when the battle power
+/// that they add costs fewer coins than that of the next hero.
 struct Move {
-    enum Kind { kBuy, kUpgrade, kBreakThrough } kind;
+    enum Kind { kBuy, kUpgrade, kBreakThrough, kBuySouls } kind;
     const CharacterData* hero;
+    /// Of `kBuySouls`: how many it buys now.
+    int souls = 0;
 
     std::string_view Button() const {
         constexpr std::string_view kButtons[] = {
@@ -125,15 +131,19 @@ struct Move {
         if (hope.level < hope.levelMax)
             return VariableSystem::Coins >= hope.coinUpgrade ? std::optional(Move{kUpgrade, &hope})
                                                              : std::nullopt;
-        if (HeroOffer::CanBreakThrough(hope) &&
-            VariableSystem::GetCountSouls(hope.idSoulBreak) >= hope.valueSoulsBreak)
+        if (HeroOffer::CanBreakThrough(hope) && SoulsLacking(hope) == 0)
             return Move{kBreakThrough, &hope};
         if (const CharacterData* buy = BestBuy(PowerAtTop(hope), true)) return Move{kBuy, buy};
-        return std::nullopt;
+        return SoulsToBuy(hope);
     }
 
     /// The owned hero that the story's picker offers first.
     static const CharacterData& Strongest() { return Best(PowerOf); }
+
+    /// The souls that the hero's next breakthrough asks for beyond those owned.
+    static int SoulsLacking(const CharacterData& hero) {
+        return std::max(0, hero.valueSoulsBreak - VariableSystem::GetCountSouls(hero.idSoulBreak));
+    }
 
 private:
     static const CharacterData& MostPromising() { return Best(PowerAtTop); }
@@ -163,6 +173,42 @@ private:
             return VariableSystem::GetCountSouls(hero.idSoulUnlock) >= hero.coinUnlock;
         default: return false;
         }
+    }
+
+    /// The souls of the hope's next breakthrough that the shop sells it today, once it holds the
+    /// coins for all that it lacks and they buy more battle power than coins spent on the next
+    /// hero for coins, bought and trained, would.
+    static std::optional<Move> SoulsToBuy(const CharacterData& hope) {
+        const int lacking = SoulsLacking(hope);
+        if (!HeroOffer::CanBreakThrough(hope) || lacking == 0) return std::nullopt;
+        const SoulData& soul = SoulData::All().at(ToIndex(hope.idSoulBreak));
+        const int today = soul.limitBuy - VariableSystem::SoulsBoughtInDay(soul.soulId).Get();
+        const double price = static_cast<double>(lacking) * soul.priceCoin;
+        if (today <= 0 || VariableSystem::Coins < price) return std::nullopt;
+
+        CharacterData broken = hope;
+        ++broken.indexBreakthrough;
+        const double gain = PowerOf(broken) - PowerOf(hope);
+        if (const CharacterData* next = NextForCoins(PowerAtTop(hope))) {
+            const double nextPrice =
+                next->coinUnlock +
+                static_cast<double>(next->levelMax - next->level) * next->coinUpgrade;
+            const double nextGain = PowerAtTop(*next) - PowerOf(hope);
+            if (gain <= 0 || price / gain > nextPrice / nextGain) return std::nullopt;
+        }
+        return Move{kBuySouls, &hope, std::min(lacking, today)};
+    }
+
+    /// The cheapest hero for coins that can grow stronger than `bar`.
+    static const CharacterData* NextForCoins(double bar) {
+        const CharacterData* next = nullptr;
+        for (const HeroPtr& hero : DataCache::arrCharData) {
+            if (hero->isUnlock || HeroOffer::IsStoryHero(*hero) ||
+                hero->typeUnlock != TypeUnlock::Coin || PowerAtTop(*hero) <= bar)
+                continue;
+            if (!next || hero->coinUnlock < next->coinUnlock) next = hero.get();
+        }
+        return next;
     }
 };
 
@@ -251,10 +297,23 @@ private:
         for (double waited = 0; waited < 60; waited += kGlance) {
             if (IsOpen("FormMenu") && FindShown("FormMenu.OnClickPlay") &&
                 Driver::Obstacle(ShownWidget("FormMenu.OnClickPlay")).empty()) {
-                if (!TimerOnlineReward::Instance()->isDoneRunTime) return;
+                if (!TimerOnlineReward::Instance()->isDoneRunTime) {
+                    // The hub keeps the day's challenge at hand once its pop-up is put aside.
+                    if (!upgrades || challengeDay == day ||
+                        !driver.TryTap("FormMenu.OnClickOpenDailyChallenge"))
+                        return;
+                    driver.Wait(1);
+                    if (!FindShown("PopupDaillyChallenge.OnClickAccept")) challengeDay = day;
+                    continue;
+                }
                 driver.Tap("OnlineRewardBox.OnClickGetGiftOnline");
             }
             if (IsOpen("TutorialUseCard")) CardLesson();
+            if (upgrades && challengeDay < day && IsOpen("PopupDaillyChallenge") &&
+                FindShown("PopupDaillyChallenge.OnClickAccept")) {
+                PlayChallenge();
+                continue;
+            }
             PutAside();
             driver.Wait(kGlance);
         }
@@ -321,6 +380,31 @@ private:
         return won;
     }
 
+    /// The day's challenge, which the hub offers each morning: one fight, for coins and gems.
+    void PlayChallenge() {
+        challengeDay = day;
+        if (!driver.TryTap("PopupDaillyChallenge.OnClickAccept")) return;
+        driver.Await("FormSelectHeroStory");
+        driver.Tap("FormSelectHeroStory.OnClickPlay");
+        if (!driver.WaitUntil([] { return GameManager::Instance() && IsMatchRunning(); }, 60))
+            throw Failure("the day's challenge did not begin");
+        if (!PlayFight(driver, kLongestFight)) throw Failure("the day's challenge did not end");
+        const bool shown = driver.WaitUntil(
+            [this] {
+                if (++steps % kStepsPerGlance != 0) return false;
+                if (IsOpen("FormResultChallengeDaily")) return true;
+                PutAside();
+                return false;
+            },
+            60);
+        if (!shown) throw Failure("no result after the day's challenge");
+        driver.Wait(1);
+        challengesWon += FindShown("FormResultChallengeDaily.objWin") != nullptr;
+        ++challengesPlayed;
+        TapPast("FormResultChallengeDaily.OnClickClose");
+        driver.Await("FormMenu", 60);
+    }
+
     bool AwaitResult() {
         const bool shown = driver.WaitUntil(
             [this] {
@@ -335,11 +419,28 @@ private:
         return IsOpen("FormWin");
     }
 
-    /// Buys, levels and breaks through on the hero screen while that makes the strongest hero
-    /// stronger. Gives whether it spent anything.
+    /// Buys, levels and breaks through while that makes the strongest hero stronger, on the hero
+    /// screen and in the soul shop. Gives whether it spent anything.
     bool Spend() {
         ToHub();
         if (!Move::Next()) return false;
+        // Souls bought lead back to the hero screen; a purchase that did not take ends the visit.
+        for (int visits = 0; visits < kMostVisitsAtOnce; ++visits) {
+            const std::optional<Move> move = Move::Next();
+            if (!move) break;
+            if (move->kind != Move::kBuySouls) {
+                OnHeroScreen();
+                continue;
+            }
+            const int lacking = Move::SoulsLacking(*move->hero);
+            BuySouls(move->hero->idSoulBreak, move->souls);
+            if (Move::SoulsLacking(*move->hero) == lacking) break;
+        }
+        return true;
+    }
+
+    void OnHeroScreen() {
+        ToHub();
         driver.Tap("FormMenu.OnClickHero");
         driver.Await("FormHero");
         driver.Wait(1);
@@ -353,7 +454,7 @@ private:
             }
             PutAllAside();
             const std::optional<Move> move = Move::Next();
-            if (!move) break;
+            if (!move || move->kind == Move::kBuySouls) break;
             driver.TryTap("HeroList.OnSelectTabs[0]");
             // A popup that the last move brought may still be on its way.
             if (!driver.TryTap(fmt::format("HeroPlace.OnClickSelected[{}]", move->hero->id)) ||
@@ -365,7 +466,22 @@ private:
         }
         PutAllAside();
         TapPast("FormHero.Close");
-        return true;
+    }
+
+    /// Buys that many souls of a kind for coins in the soul shop: it picks the kind, raises the
+    /// amount and pays.
+    void BuySouls(SoulsID kind, int souls) {
+        ToHub();
+        driver.Tap("FormMenu.OnClickOpenSoulManager");
+        driver.Await("FormShopSoul");
+        driver.Wait(kGlance);
+        driver.Tap(fmt::format("FormShopSoul.OnClickSelectItem[{}]", ToIndex(kind)));
+        for (int more = 1; more < souls; ++more) driver.Tap("FormShopSoul.OnClickIncrease");
+        driver.Tap("FormShopSoul.OnClickBuySoulsByCoin");
+        driver.Wait(1);
+        PutAllAside();
+        TapPast("FormSoulManager.Close");
+        ++soulsBought;
     }
 
     /// Claims what the quests and the star pass hold, as a player does who sees them reached.
@@ -431,6 +547,15 @@ private:
     int steps = 0;
     /// The steps of the star pass whose gifts it has claimed.
     int passClaimed = 0;
+
+public:
+    /// Visits to the soul shop.
+    int soulsBought = 0;
+    int challengesPlayed = 0, challengesWon = 0;
+
+private:
+    /// The day on which it last played, or was refused, the day's challenge.
+    int challengeDay = -1;
 };
 
 /// The targets of the story's balance.
@@ -456,11 +581,14 @@ void Campaign(bool upgrades, int last, bool alone) {
     const std::map<int, int> tries = player.Play(last);
     const int won = VariableSystem::LevelMax - (Player::IsStoryWon() ? 0 : 1);
     const CharacterData& hero = Move::Strongest();
-    Report::Print(
-        fmt::format("{}strongest hero: {}, rank {}, level {}, breakthrough {}; best "
-                    "battle power on record {}",
-                    Player::Who(upgrades), EnumName(hero.charId), EnumName(hero.rank), hero.level,
-                    hero.indexBreakthrough, VariableSystem::StrongestHeroBP.Get()));
+    Report::Print(fmt::format(
+        "{}strongest hero: {}, rank {}, level {}, breakthrough {}, {} of the {} {} "
+        "that the next asks for; best battle power on record {}; {} visits to the "
+        "soul shop; {} of {} days' challenges won",
+        Player::Who(upgrades), EnumName(hero.charId), EnumName(hero.rank), hero.level,
+        hero.indexBreakthrough, VariableSystem::GetCountSouls(hero.idSoulBreak),
+        hero.valueSoulsBreak, EnumName(hero.idSoulBreak), VariableSystem::StrongestHeroBP.Get(),
+        player.soulsBought, player.challengesWon, player.challengesPlayed));
     if (upgrades || alone) {
         Report::Set("levelsWon", won);
         Report::Set("days", player.Days());
