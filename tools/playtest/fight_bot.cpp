@@ -5,6 +5,7 @@
 #include "battle/fighter/fight.h"
 #include "battle/hero/char_controller.h"
 #include "engine/ui/button.h"
+#include "engine/ui/stick.h"
 #include "playtest/driver.h"
 #include "playtest/targets.h"
 
@@ -30,7 +31,9 @@ public:
         const bool wantsKi = hero.Ki < std::min(hero.MaxKi, hero.kiUsingPower2) &&
                              (!canBeHurt || glm::length(gap) > kSafeToCharge) && !foe.IsCasting();
         Charge(wantsKi);
-        driver.PushStick(wantsKi || isNear ? Vec2{} : Normalized(gap));
+        // A thumb finds no stick while the controls change hands, as when a giant rises.
+        const bool canWalk = !wantsKi && !isNear && World::FindActive<Stick>();
+        driver.PushStick(canWalk ? Normalized(gap) : Vec2{});
         if (!wantsKi && canBeHurt) {
             const bool used = Use(BattleButton::Special, 0) ||
                               Use(BattleButton::Power2, hero.kiUsingPower2) ||
