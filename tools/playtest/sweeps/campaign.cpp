@@ -382,8 +382,16 @@ private:
 
     /// The day's challenge, which the hub offers each morning: one fight, for coins and gems.
     void PlayChallenge() {
+        // The pop-up takes no touch while it is still on its way in.
+        for (double waited = 0; !driver.TryTap("PopupDaillyChallenge.OnClickAccept");
+             waited += kGlance) {
+            if (waited > 5) {
+                challengeDay = day;
+                return;
+            }
+            driver.Wait(kGlance);
+        }
         challengeDay = day;
-        if (!driver.TryTap("PopupDaillyChallenge.OnClickAccept")) return;
         driver.Await("FormSelectHeroStory");
         driver.Tap("FormSelectHeroStory.OnClickPlay");
         if (!driver.WaitUntil([] { return GameManager::Instance() && IsMatchRunning(); }, 60))
@@ -424,6 +432,7 @@ private:
     bool Spend() {
         ToHub();
         if (!Move::Next()) return false;
+        const auto before = Holdings();
         // Souls bought lead back to the hero screen; a purchase that did not take ends the visit.
         for (int visits = 0; visits < kMostVisitsAtOnce; ++visits) {
             const std::optional<Move> move = Move::Next();
@@ -436,7 +445,17 @@ private:
             BuySouls(move->hero->idSoulBreak, move->souls);
             if (Move::SoulsLacking(*move->hero) == lacking) break;
         }
-        return true;
+        return Holdings() != before;
+    }
+
+    /// What spending changes: the purse, and the heroes' progress.
+    static std::array<int, 4> Holdings() {
+        std::array<int, 4> held{VariableSystem::Coins, VariableSystem::Gems, 0, 0};
+        for (const HeroPtr& hero : DataCache::arrCharData) {
+            held[2] += hero->isUnlock;
+            held[3] += hero->level + hero->indexBreakthrough;
+        }
+        return held;
     }
 
     void OnHeroScreen() {
