@@ -10,7 +10,7 @@ FLOORS = 125
 
 # Forms whose powers hit far harder than their numbers say, as the campaign sweep finds them; their
 # story levels give them this share of the level's health and damage.
-FIERCE = {"Madara": 0.6}
+FIERCE = {"Madara": 0.6, "DarkNarutoNormal": 0.7, "DarkSasuke": 0.75, "DarkSasukeMaskV2": 0.8}
 
 
 def mission(kind, **values):
