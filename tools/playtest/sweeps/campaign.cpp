@@ -600,14 +600,16 @@ void Campaign(bool upgrades, int last, bool alone) {
     const std::map<int, int> tries = player.Play(last);
     const int won = VariableSystem::LevelMax - (Player::IsStoryWon() ? 0 : 1);
     const CharacterData& hero = Move::Strongest();
+    int breakthroughs = 0;
+    for (const HeroPtr& each : DataCache::arrCharData) breakthroughs += each->indexBreakthrough;
     Report::Print(fmt::format(
         "{}strongest hero: {}, rank {}, level {}, breakthrough {}, {} of the {} {} "
         "that the next asks for; best battle power on record {}; {} visits to the "
-        "soul shop; {} of {} days' challenges won",
+        "soul shop, {} breakthroughs in all; {} of {} days' challenges won",
         Player::Who(upgrades), EnumName(hero.charId), EnumName(hero.rank), hero.level,
         hero.indexBreakthrough, VariableSystem::GetCountSouls(hero.idSoulBreak),
         hero.valueSoulsBreak, EnumName(hero.idSoulBreak), VariableSystem::StrongestHeroBP.Get(),
-        player.soulsBought, player.challengesWon, player.challengesPlayed));
+        player.soulsBought, breakthroughs, player.challengesWon, player.challengesPlayed));
     if (upgrades || alone) {
         Report::Set("levelsWon", won);
         Report::Set("days", player.Days());
