@@ -36,7 +36,7 @@ void Beam::Bind(Binder& layout) {
 void Beam::OnInit() {
     PointAlong(caster.FoePosition() - AimOrigin());
     SetLength(line->Point(1).x);
-    Arm(caster.Pick(row.armedFromInit));
+    if (caster.Pick(row.armsAtInit)) Arm(true);
 }
 
 void Beam::SetLength(float length) const {
@@ -45,7 +45,6 @@ void Beam::SetLength(float length) const {
 
 Sequence Beam::IEStartDrawLine() {
     if (!row.startsAtOnce) co_await kTick;
-    Arm(true);
     while (line->Point(1).x < row.maxZ) {
         SetLength(line->Point(1).x + row.valueCrease);
         co_await kTick;

@@ -10,7 +10,7 @@ void StretchBeam(Line& line, BoxCollider& box, float length);
 
 /// A beam. `Init` aims it as the owner sees the foe, wherever the object itself is put, then or
 /// later. `Action` shoots it out step by step; it holds, may narrow, and goes. Its hit box always
-/// covers what is drawn.
+/// covers what is drawn, and is switched on in one place only.
 class Beam : public BaseSkill {
 protected:
     struct Row {
@@ -23,8 +23,10 @@ protected:
         float narrowing = 0;
         /// Seconds from the last narrowing step to its end.
         float linger = 0;
-        /// For each side, whether it can hit from `Init` on rather than once it grows.
-        BySide<bool> armedFromInit{false, false};
+        /// For each side, whether `Init` switches its hit box on; otherwise the template's state
+        /// stands. Growing never touches it, so a foe who was inside it from the start and has
+        /// been struck once is not struck again.
+        BySide<bool> armsAtInit{false, false};
     };
 
     explicit Beam(const Row& own) : row(own) {}
@@ -46,8 +48,7 @@ private:
 class SkillKameGoku : public Beam {
 public:
     SkillKameGoku()
-        : Beam({.holdSeconds = 0.4f, .narrowing = 0.1f, .linger = 1, .armedFromInit{true, false}}) {
-    }
+        : Beam({.holdSeconds = 0.4f, .narrowing = 0.1f, .linger = 1, .armsAtInit{true, false}}) {}
 
 protected:
     void OnInit() override;
@@ -57,7 +58,7 @@ protected:
 /// A thrown line that holds for its template's `timeDestroy`.
 class SkillPower1SpiderMan : public Beam {
 public:
-    SkillPower1SpiderMan() : Beam({.holdSeconds = 0.4f, .armedFromInit{true, true}}) {}
+    SkillPower1SpiderMan() : Beam({.holdSeconds = 0.4f, .armsAtInit{true, true}}) {}
 };
 
 /// One short, wide, slightly stray pulse of a stream.
@@ -68,7 +69,7 @@ public:
                 .holdSeconds = 0.01f,
                 .narrowing = 0.6f,
                 .linger = 0.2f,
-                .armedFromInit{true, true}}) {}
+                .armsAtInit{true, true}}) {}
 
 protected:
     void OnInit() override;
@@ -82,7 +83,7 @@ public:
 
 protected:
     void OnInit() override;
-    /// It is armed the moment it is fired, before its first growth step.
+    /// It is armed the moment it is fired, and only then.
     void OnAction() override;
     Vec2 AimOrigin() const override { return Position(); }
 };

@@ -241,7 +241,7 @@ TEST_F(Skills, ATunnelsTrailStaysUntilItEndsAndItsStrikeGoesAfterItsBlow) {
     EXPECT_EQ(HitsBy(kHero), 1);
 }
 
-TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
+TEST_F(Skills, EveryBeamButTheLongOneHitsFromItsSetUpOn) {
     struct Case {
         const char* beam;
         const TemplateList& list;
@@ -249,7 +249,7 @@ TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
         BySide<int> hitsBeforeFiring;
     };
     const Case cases[] = {
-        {"wave", kFirst, 0, {1, 0}},
+        {"wave", kFirst, 0, 1},
         {"thrown line", kFirst, 19, 1},
         {"pulse", kFirst, 26, 1},
         {"long beam", kSecond, 1, 0},
@@ -265,6 +265,38 @@ TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
             Pool::Recycle(beam);
         }
     }
+}
+
+TEST_F(Skills, ABeamStrikesAFoeInsideItOnceForAllItsGrowth) {
+    const struct {
+        const char* beam;
+        const TemplateList& list;
+        int index;
+    } cases[] = {{"wave", kFirst, 0},
+                 {"thrown line", kFirst, 19},
+                 {"pulse", kFirst, 26},
+                 {"long beam", kSecond, 1}};
+    Begin();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.beam);
+        Reset(-4, -3.8f);
+        const Ref<GameObject> beam = Charge(kHero, one.list, one.index, hero().Position());
+        Steps(1);
+        Lifetime(ActionSkill(*beam));
+        EXPECT_EQ(HitsBy(kHero), 1);
+    }
+}
+
+TEST_F(Skills, TheFirstPowersWaveOnAFoeAtHandIsTheChallengesFirstHitAndCountsOnce) {
+    Begin(GameMode::Challenge);
+    ASSERT_EQ(hero().charID, CharacterID::GokuNormal);
+    Reset(-4, -3.8f);
+    Fight().countHitDamePlayer = 0;
+    hero().Ki = hero().MaxKi;
+    hero().OnSkillPower1();
+    Wait(3);
+    EXPECT_EQ(foe().MaxHp - foe().Hp, 4 * hero().Damage);
+    EXPECT_EQ(Fight().countHitDamePlayer, 6);
 }
 
 TEST_F(Skills, TheLongBeamIsArmedTheMomentItIsFired) {
