@@ -29,15 +29,11 @@ void SkillsMovement::Bind(Binder& layout) {
     layout.Value("isPowerSkill1", isPowerSkill1);
     layout.Value("isPowerSkill2", isPowerSkill2);
     layout.Value("curveSeconds", curveSeconds);
-    layout.Value("life", life);
     layout.OptionalField("objChargeSkill", objChargeSkill);
     layout.OptionalField("objSkillShow", objSkillShow);
     layout.OptionalField("pose", poses);
     layout.OptionalField("skin", skins);
     if ((isMoveNormal || isMoveUp) && speed <= 0) layout.Fail("a mover needs a speed");
-    if ((isMoveNormal || isMoveCurves || isMoveUp) && life > 0) {
-        layout.Fail("only a shot that stands has a life: the others end beyond the field");
-    }
     // Turned, it would rise across the field, and one turned on its side would never end.
     if (isMoveUp && !isMoveNormal && !isMoveCurves && isRotation) {
         layout.Fail("a rising shot does not turn");
@@ -94,7 +90,8 @@ void SkillsMovement::Aim() {
 void SkillsMovement::Update() {
     if (!isUnderWay) return;
     age += Time::Delta();
-    bool isOver = !isMoveNormal && !isMoveCurves && !isMoveUp && life > 0 && age > life;
+    // One that stands stays until a hit or its spawner removes it.
+    bool isOver = false;
     if (isMoveNormal) {
         Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
         isOver |= HasLeftField(vtMoves);

@@ -203,6 +203,30 @@ TEST_F(Skills, ACurvingShotStaysOnItsFoeAndEndsOnlyOutsideTheField) {
     EXPECT_LT(Lifetime(Fire(kHero, kSecond, kCurving, Vec2{21, 0})), 0.05f);
 }
 
+TEST_F(Skills, AShotThatStandsStaysUntilAHitOrItsSpawnerRemovesIt) {
+    const struct {
+        const char* shot;
+        const TemplateList& list;
+        int index;
+    } cases[] = {{"brood", kSecond, 47}, {"storm of plumage", kFirst, 44}};
+    Begin();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.shot);
+        Reset(-8, 8);
+        const Ref<GameObject> missed = Fire(kHero, one.list, one.index, Vec2{0, Field::kStandingY});
+        Wait(3);
+        EXPECT_TRUE(missed);
+        Pool::Recycle(missed);
+
+        GameObject& struck = SkillSpawner::Spawn(kHero, one.list, one.index, foe().Position());
+        const Ref<GameObject> spent = ActionSkill(
+            InitSkill(struck, kHero, {.damage = 1, .isDestroyWhenHit = true, .timeDestroy = 0.2f}));
+        Wait(1);
+        EXPECT_FALSE(spent);
+        EXPECT_EQ(HitsBy(kHero), 1);
+    }
+}
+
 TEST_F(Skills, WhatFliesDownEndsBelowTheFieldsDepth) {
     Begin();
     Reset();
