@@ -1,7 +1,9 @@
 #include "skills/iron_man_call_robot.h"
 
+#include "battle/fighter/fighter_types.h"
 #include "data/fighter_ids.h"
 #include "engine/anim/skeleton.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/binder.h"
 
 REGISTER_COMPONENT(IronManCallRobot);
@@ -11,6 +13,12 @@ void IronManCallRobot::Bind(Binder& layout) {
     layout.Field("figure", figure);
     layout.OptionalField("muzzle", muzzle);
     layout.Value("isCheckDirection", isCheckDirection);
+}
+
+void IronManCallRobot::Awake() {
+    if (!hitBox) return;
+    const float sunk = Field::kFloorY - hitBox->Bounds().Min().y;
+    if (sunk > 0) Object().SetPosition(Position() + Vec2{0, sunk});
 }
 
 void IronManCallRobot::Play(std::string_view clip) const {

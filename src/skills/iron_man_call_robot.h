@@ -15,6 +15,9 @@ public:
 
 protected:
     void Bind(Binder& layout) override;
+    /// A figure put so low that it would stand sunk in the floor rises to stand on it; any other
+    /// stays where its spawner puts it.
+    void Awake() override;
     void OnInit() override;
     void OnAction() override;
 

@@ -490,6 +490,28 @@ TEST_F(Skills, ALiveBulletLeavesItsCrackleOnTheFoeHoweverItEnds) {
     }
 }
 
+TEST_F(Skills, ARobotDoubleStandsWhereItIsPutUnlessThatIsInTheFloor) {
+    // Its feet are 0.88 below its centre: the three places of a call from the floor, and one in it.
+    const struct {
+        float y;
+        bool isInTheFloor;
+    } cases[] = {{-2.22f, false}, {-4.6f, false}, {-6.36f, true}, {Field::kFloorY, true}};
+    Begin();
+    Reset();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.y);
+        const Ref<GameObject> robot = SkillSpawner::Spawn(kHero, kSecond, 37, Vec2{0, one.y});
+        const float feet = robot->GetComponent<Collider>()->Bounds().Min().y;
+        EXPECT_EQ(robot->Position().x, 0);
+        if (one.isInTheFloor) {
+            EXPECT_NEAR(feet, Field::kFloorY, 1e-4f);
+        } else {
+            EXPECT_EQ(robot->Position().y, one.y);
+        }
+        robot->Destroy();
+    }
+}
+
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
     Begin();
     Reset();
