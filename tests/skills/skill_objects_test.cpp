@@ -512,6 +512,18 @@ TEST_F(Skills, ARobotDoubleStandsWhereItIsPutUnlessThatIsInTheFloor) {
     }
 }
 
+TEST_F(Skills, TheVolleyOfBallsFliesAtItsFoeFromEitherSide) {
+    Begin();
+    for (const float heroX : {-4.f, 4.f}) {
+        for (const Caster owner : {kHero, kFoe}) {
+            SCOPED_TRACE(testing::Message() << EnumName(owner.Side()) << ", hero at " << heroX);
+            Reset(heroX, -heroX);
+            Lifetime(Fire(owner, kFirst, 28, owner.At(AnchorRole::Power1)));
+            EXPECT_GE(HitsBy(owner), 1);
+        }
+    }
+}
+
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
     Begin();
     Reset();
