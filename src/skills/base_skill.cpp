@@ -97,6 +97,10 @@ void BaseSkill::Show(const Ref<GameObject>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
 
+void ChildCollision::TakeDame() const {
+    if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(true);
+}
+
 void ChildCollision::OnCollisionEnter(const Collision& contact) {
     if (auto* skill = Object().GetComponentInParent<BaseSkill>()) skill->PullCollision2d(contact);
 }

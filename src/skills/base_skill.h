@@ -65,6 +65,10 @@ private:
 
 /// On a collider below a skill object: passes its contacts on to that object's hit rule.
 class ChildCollision : public Component {
+public:
+    /// Switches its collider on again, so that it can strike once more.
+    void TakeDame() const;
+
 protected:
     void OnCollisionEnter(const Collision& contact) override;
 };

@@ -25,9 +25,17 @@ void IronManCallRobot::Play(std::string_view clip) const {
     figure->Play(clip, false);
 }
 
-void IronManCallRobot::Face(Vec2 point) const {
-    float& scale = Object().localScale.x;
-    scale = Position().x < point.x ? std::abs(scale) : -std::abs(scale);
+Vec2 IronManCallRobot::CheckPosition(Vec2 point) const {
+    const Vec2 scale = Object().localScale;
+    return {Position().x < point.x ? std::abs(scale.x) : -std::abs(scale.x), scale.y};
+}
+
+Sequence IronManCallRobot::Thor() {
+    co_await Seconds{0.7f};
+    const Vec2 opponent = Caster{TargetType::Enemy}.Position();
+    Object().SetPosition(opponent + Vec2{0, 15});
+    MoveToDir(opponent, 0.25f);
+    Object().DestroyAfter(0.75f);
 }
 
 bool IronManCallRobot::IsShadowCopy() const {

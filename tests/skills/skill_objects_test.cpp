@@ -14,8 +14,10 @@
 #include "skills/fight_hold.h"
 #include "skills/find_and_kill_enemy.h"
 #include "skills/great_skill_thanos69.h"
+#include "skills/iron_man_call_robot.h"
 #include "skills/skill_chum_to_nhen.h"
 #include "skills/skill_spawner.h"
+#include "skills/skills_rotation.h"
 #include "support/duel_test.h"
 
 namespace {
@@ -522,6 +524,57 @@ TEST_F(Skills, TheVolleyOfBallsFliesAtItsFoeFromEitherSide) {
             EXPECT_GE(HitsBy(owner), 1);
         }
     }
+}
+
+TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
+    Begin();
+    Reset(-4, 4);
+    const Ref<GameObject> weapon = Charge(kHero, kSecond, 28, Vec2{0, Field::kStandingY});
+    auto& rotation = *weapon->GetComponent<SkillsRotation>();
+    Wait(2.1f);
+    rotation.GetAngleWithEnemy(true);
+    EXPECT_NEAR(weapon->localRotation, 0, 0.01f);
+    rotation.GetAngleWithPlayer(true);
+    EXPECT_NEAR(weapon->localRotation, -180, 0.01f);
+    foe().SetPosition({0, Field::kStandingY + 4});
+    rotation.GetAngleWithEnemy(true);
+    EXPECT_NEAR(weapon->localRotation, 90, 0.01f);
+    rotation.GetAngleWithPlayer(false);
+    EXPECT_EQ(weapon->localRotation, 0);
+    Pool::Recycle(weapon);
+}
+
+TEST_F(Skills, ASummonedCopyFacesItsTargetByTheSideItStandsOn) {
+    const struct {
+        float scaleX, x;
+        float facing;
+    } cases[] = {{0.8f, 2, -0.8f}, {0.8f, -2, 0.8f}, {-0.8f, -2, 0.8f}, {0.8f, 0, -0.8f}};
+    Begin();
+    Reset();
+    for (const auto& one : cases) {
+        const Ref<GameObject> copy = SkillSpawner::Spawn(kHero, kSecond, 37, {one.x, 0});
+        copy->localScale.x = one.scaleX;
+        const Vec2 scale = copy->GetComponent<IronManCallRobot>()->CheckPosition({0, 0});
+        EXPECT_EQ(scale, Vec2(one.facing, copy->localScale.y)) << one.scaleX << " at " << one.x;
+        copy->Destroy();
+    }
+}
+
+TEST_F(Skills, ACopysDropFallsOntoTheOpponentAndGoes) {
+    Begin();
+    Reset(-4, 4);
+    const Ref<GameObject> copy = SkillSpawner::Spawn(kHero, kSecond, 37, hero().Position());
+    auto& figure = *copy->GetComponent<IronManCallRobot>();
+    figure.StartSequence(figure.Thor());
+    Wait(0.65f);
+    EXPECT_EQ(copy->Position(), hero().Position());
+    Wait(0.1f);
+    EXPECT_NEAR(copy->Position().x, 4, 0.01f);
+    EXPECT_GT(copy->Position().y, foe().Position().y + 10);
+    Wait(0.3f);
+    EXPECT_EQ(copy->Position(), foe().Position());
+    Wait(0.55f);
+    EXPECT_FALSE(copy);
 }
 
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
