@@ -67,10 +67,8 @@ void SkillKameGoku::OnInit() {
 }
 
 Vec2 SkillKameGoku::AimOrigin() const {
-    // These two breathe it from above their heads, where a level beam would pass over the foe.
-    const bool isOverhead =
-        caster.Family() == Characters::Kaido || caster.Form() == CharacterID::Gouketsu;
-    return isOverhead ? caster.At(AnchorRole::Power2) : caster.Position();
+    // This family breathes it from above its head.
+    return caster.Family() == Characters::Kaido ? caster.At(AnchorRole::Power2) : caster.Position();
 }
 
 void UltimatePlasmaIronMan::OnInit() {

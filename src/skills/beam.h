@@ -73,7 +73,6 @@ public:
 
 protected:
     void OnInit() override;
-    Vec2 AimOrigin() const override { return caster.At(AnchorRole::Power2); }
 };
 
 /// A long beam that swells at its muzzle while it is charged.
@@ -85,5 +84,4 @@ protected:
     void OnInit() override;
     /// It is armed the moment it is fired, and only then.
     void OnAction() override;
-    Vec2 AimOrigin() const override { return Position(); }
 };
