@@ -89,7 +89,9 @@ void SkillPower1Jiren::OnInit() {
 
 void UltimateJiren::OnInit() {
     Flyer::OnInit();
-    const bool isSmall = isForCharHelp || caster.Family() == Characters::Beerus;
+    // Only the hero has teammates.
+    const bool isSmall =
+        (caster.IsHero() && isForCharHelp) || caster.Family() == Characters::Beerus;
     DOScaleObject(isSmall ? 1.5f : 4, 1);
 }
 

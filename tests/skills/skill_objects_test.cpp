@@ -13,6 +13,7 @@
 #include "skills/dragon.h"
 #include "skills/fight_hold.h"
 #include "skills/find_and_kill_enemy.h"
+#include "skills/flyer.h"
 #include "skills/great_skill_thanos69.h"
 #include "skills/iron_man_call_robot.h"
 #include "skills/skill_chum_to_nhen.h"
@@ -604,6 +605,19 @@ TEST_F(Skills, ACopysDropFallsOntoTheOpponentAndGoes) {
     EXPECT_EQ(copy->Position(), foe().Position());
     Wait(0.55f);
     EXPECT_FALSE(copy);
+}
+
+TEST_F(Skills, OnlyTheHerosTeammateThrowsTheSmallBall) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        Reset();
+        GameObject& ball = SkillSpawner::Spawn(owner, kSecond, 4, owner.At(AnchorRole::Power2));
+        ball.GetComponent<UltimateJiren>()->isForCharHelp = true;
+        InitSkill(ball, owner, {.damage = 1});
+        Wait(1.2f);
+        EXPECT_FLOAT_EQ(ball.localScale.x, owner.IsHero() ? 1.5f : 4) << EnumName(owner.Side());
+        ball.Destroy();
+    }
 }
 
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
