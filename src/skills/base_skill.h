@@ -51,6 +51,8 @@ protected:
     /// An object that starts outside has not left the field while it is heading in; with no
     /// direction it has left it once it is outside.
     bool HasLeftField(Vec2 direction = {}) const;
+    /// Whether it has an owner, and so a foe.
+    bool IsInitialised() const { return isInitialised; }
     /// For the parts that a template may leave out.
     static void Show(const Ref<GameObject>& part, bool shown);
 

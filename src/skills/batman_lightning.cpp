@@ -46,8 +46,13 @@ Sequence BatmanLightning::TurnOnColider() {
 }
 
 void BatmanLightning::OnDisable() {
-    // However a fired bullet ends, by its last shock or by a hit, it leaves its crackle behind.
-    if (!std::exchange(isMove, false) || !instantLightning || !caster.Exists()) return;
+    // However it ends, fired or not, by its last shock or by a hit, it leaves its crackle behind,
+    // once.
+    isMove = false;
+    if (!IsInitialised() || std::exchange(hasCrackled, true) || !instantLightning ||
+        !caster.Exists()) {
+        return;
+    }
     GameObject& foe = caster.Foe().Object();
     Pool::RecycleAfter(Pool::Spawn(instantLightning, foe.Position(), &foe), kAfterglowSeconds);
 }

@@ -520,6 +520,13 @@ TEST_F(Skills, ALiveBulletLeavesItsCrackleOnTheFoeHoweverItEnds) {
         Wait(2.2f);
         EXPECT_EQ(foe().Object().ChildCount(), before);
     }
+
+    SCOPED_TRACE("removed before it was fired");
+    Reset();
+    const int before = foe().Object().ChildCount();
+    Pool::Recycle(Charge(kHero, kFirst, kLiveBullet, kHero.Position()));
+    Steps(1);
+    EXPECT_EQ(foe().Object().ChildCount(), before + 1);
 }
 
 TEST_F(Skills, ARobotDoubleStandsWhereItIsPutUnlessThatIsInTheFloor) {
