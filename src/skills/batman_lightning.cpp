@@ -13,6 +13,7 @@ constexpr float kAfterglowSeconds = 2;
 
 void BatmanLightning::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
+    BindSound(layout);
     layout.Field("lines", lines);
     layout.OptionalField("instantLightning", instantLightning);
     layout.Value("spin", spin);
@@ -23,6 +24,7 @@ void BatmanLightning::OnInit() {
 }
 
 void BatmanLightning::OnAction() {
+    PlaySound();
     isMove = true;
     flight = Tween::Move(Object(), caster.FoePosition(), 1);
     StartSequence(TurnOnColider());

@@ -17,6 +17,7 @@ constexpr float kDiveSecondsPerUnit = 0.05f;
 
 void DragonSkillShot::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
+    BindSound(layout);
     layout.Value("flySpeed", flySpeed);
     layout.Value("timeAtkTarget", timeAtkTarget);
     layout.Value("currentRotateSpeed", currentRotateSpeed);
@@ -32,6 +33,7 @@ void DragonSkillShot::OnInit() {
 
 void DragonSkillShot::OnAction() {
     if (std::exchange(isActive, true)) return;
+    PlaySound();
     if (Object().Parent()) Object().SetParent(nullptr);
     target = Position();
     hops = StartSequence(DoAppearDragon());

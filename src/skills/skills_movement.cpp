@@ -18,6 +18,7 @@ void ShowOnly(const std::vector<Ref<GameObject>>& choices, std::string_view name
 
 void SkillsMovement::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
+    BindSound(layout);
     layout.Value("speed", speed);
     layout.Value("isMoveNormal", isMoveNormal);
     layout.Value("isMoveCurves", isMoveCurves);
@@ -63,6 +64,7 @@ void SkillsMovement::OnInit() {
 }
 
 void SkillsMovement::OnAction() {
+    PlaySound();
     Show(objChargeSkill, false);
     Show(objSkillShow, true);
     if (caster.Form() == CharacterID::Jiraiya) Arm(true);

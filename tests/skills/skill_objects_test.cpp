@@ -639,6 +639,40 @@ TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
     EXPECT_EQ(HitsBy(kHero), creatures);
 }
 
+TEST_F(Skills, OnlyShotsMissilesBulletsAndCreaturesSoundAsTheyAreFired) {
+    const struct {
+        const char* kind;
+        const TemplateList& list;
+        int index;
+        bool sounds;
+    } cases[] = {{"shot", kSecond, 45, true},
+                 {"missile", kFirst, kLurker, true},
+                 {"live bullet", kFirst, kLiveBullet, true},
+                 {"dragon", kSecond, kDragon, true},
+                 {"wave", kFirst, 0, false},
+                 {"spinner", kSecond, 28, false},
+                 {"ball", kSecond, 0, false},
+                 {"blast", kSecond, kBlast, false},
+                 {"volley", kFirst, 28, false},
+                 {"aimed light", kFirst, kAimedLight, false}};
+    VariableSystem::IsSound = true;
+    Begin();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.kind);
+        Reset();
+        const Ref<GameObject> object = Charge(kHero, one.list, one.index, hero().Position());
+        const auto playing = [&] {
+            return std::ranges::count_if(
+                object->GetComponentsInChildren<AudioSource>(),
+                [](const AudioSource* source) { return source->IsPlaying(); });
+        };
+        const auto before = playing();
+        ActionSkill(*object);
+        EXPECT_EQ(playing() > before, one.sounds);
+        object->Destroy();
+    }
+}
+
 TEST_F(Skills, ADragonIsSilentWhileTheSoundIsOff) {
     for (const bool isOn : {false, true}) {
         VariableSystem::IsSound = isOn;
