@@ -67,8 +67,11 @@ void SkillKameGoku::OnInit() {
 }
 
 Vec2 SkillKameGoku::AimOrigin() const {
-    // This family breathes it from above its head.
-    return caster.Family() == Characters::Kaido ? caster.At(AnchorRole::Power2) : caster.Position();
+    // These two breathe it from above their heads. The second's power puts it there, and aimed
+    // from the hip it would pass over the foe.
+    const bool isOverhead =
+        caster.Family() == Characters::Kaido || caster.Form() == CharacterID::Gouketsu;
+    return isOverhead ? caster.At(AnchorRole::Power2) : caster.Position();
 }
 
 void UltimatePlasmaIronMan::OnInit() {

@@ -84,4 +84,7 @@ protected:
     void OnInit() override;
     /// It is armed the moment it is fired, and only then.
     void OnAction() override;
+    /// Its power puts it well clear of its owner's hip, so aimed from the hip it would pass by
+    /// the foe: it takes its aim from where it stands.
+    Vec2 AimOrigin() const override { return Position(); }
 };

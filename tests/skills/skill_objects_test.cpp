@@ -326,33 +326,30 @@ TEST_F(Skills, TheFirstPowersWaveOnAFoeAtHandIsTheChallengesFirstHitAndCountsOnc
     EXPECT_EQ(Fight().countHitDamePlayer, 6);
 }
 
-TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPut) {
+TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPutButTheLongOneFromItself) {
     const struct {
         const char* beam;
         const TemplateList& list;
         int index;
         float spread;
+        bool isFromItself = false;
     } cases[] = {{"wave", kFirst, 0, 0},
                  {"thrown line", kFirst, 19, 0},
                  {"pulse", kFirst, 26, 2},
-                 {"long beam", kSecond, 1, 0}};
+                 {"long beam", kSecond, 1, 0, true}};
     Begin();
     for (const auto& one : cases) {
         for (const Caster owner : {kHero, kFoe}) {
             SCOPED_TRACE(testing::Message() << one.beam << " of the " << EnumName(owner.Side()));
             Reset();
-            const Ref<GameObject> beam =
-                Charge(owner, one.list, one.index, owner.Position() + Vec2{0, 3});
-            const float level = owner.IsHero() ? 0 : 180;
-            EXPECT_NEAR(std::abs(DeltaAngle(beam->localRotation, level)), 0, one.spread + 0.01f);
+            const Vec2 at = owner.Position() + Vec2{0, 3};
+            const Ref<GameObject> beam = Charge(owner, one.list, one.index, at);
+            const float aim =
+                AngleOf(owner.FoePosition() - (one.isFromItself ? at : owner.Position()));
+            EXPECT_NEAR(std::abs(DeltaAngle(beam->localRotation, aim)), 0, one.spread + 0.01f);
             Pool::Recycle(beam);
         }
     }
-    // Only one family breathes its wave from its anchor overhead.
-    Reset();
-    hero().charID = CharacterID::Gouketsu;
-    const Ref<GameObject> wave = Charge(kHero, kFirst, 0, kHero.At(AnchorRole::Power2));
-    EXPECT_NEAR(wave->localRotation, 0, 0.01f);
 }
 
 TEST_F(Skills, TheLongBeamIsArmedTheMomentItIsFired) {
