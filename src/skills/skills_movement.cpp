@@ -50,9 +50,7 @@ void SkillsMovement::ChangeSkeletonSkin(std::string_view name) const {
 }
 
 void SkillsMovement::OnInit() {
-    // This family's cymbal grows in the hand.
-    const bool isHeld = !isMoveNormal && !Object().Parent();
-    if (isHeld && caster.Family() == Characters::Krillin) DOScaleObject(1, 1, 0.3f);
+    if (caster.Family() == Characters::Krillin) DOScaleObject(1, 1, 0.3f);
     isUnderWay = !isRunOnAction;
     // That form's other shots keep their template's collider.
     if (IsDisarmedInHand()) {

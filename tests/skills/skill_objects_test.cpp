@@ -230,6 +230,23 @@ TEST_F(Skills, AShotThatStandsStaysUntilAHitOrItsSpawnerRemovesIt) {
     }
 }
 
+TEST_F(Skills, EveryShotOfTheKrillinFamilyGrowsToItsFullSize) {
+    Begin();
+    // A shot that flies, though it waits to be sent.
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        owner.Self().character = Characters::Krillin;
+        const Ref<GameObject> shot = Charge(owner, kSecond, kSentShot, Vec2{0, 6});
+        shot->localScale = {0.5f, 0.5f};
+        Wait(0.2f);
+        EXPECT_FLOAT_EQ(shot->localScale.x, 0.5f);
+        Wait(1.2f);
+        EXPECT_FLOAT_EQ(shot->localScale.x, 1);
+        Pool::Recycle(shot);
+    }
+}
+
 TEST_F(Skills, WhatFliesDownEndsBelowTheFieldsDepth) {
     Begin();
     Reset();
