@@ -9,14 +9,16 @@ class Line;
 void StretchBeam(Line& line, BoxCollider& box, float length);
 
 /// A beam. `Init` aims it as the owner sees the foe, wherever the object itself is put, then or
-/// later. `Action` shoots it out step by step; it holds, may narrow, and goes. Its hit box always
-/// covers what is drawn, and is switched on in one place only.
+/// later. `Action` shoots it out step by step, pushing its hit box out with it; it holds, may
+/// narrow, and goes. Its hit box is switched on in one place only.
 class Beam : public BaseSkill {
 protected:
     struct Row {
         /// It grows by `valueCrease` a step until it is `maxZ` long.
         float maxZ = 25;
         float valueCrease = 1.2f;
+        /// Its hit box is pushed out by this much a growth step while it is nearer than the limit.
+        float boxLimit = 15.5f, boxStep = 1.2f;
         bool startsAtOnce = false;
         float holdSeconds = 0;
         /// Width lost in each step after the hold; 0 ends the beam at full width.
@@ -32,6 +34,7 @@ protected:
     explicit Beam(const Row& own) : row(own) {}
 
     void Bind(Binder& layout) override;
+    void Awake() override;
     void OnInit() override;
     void OnAction() override { StartSequence(IEStartDrawLine()); }
     virtual Vec2 AimOrigin() const { return caster.Position(); }
@@ -41,7 +44,6 @@ protected:
 
 private:
     Sequence IEStartDrawLine();
-    void SetLength(float length) const;
 };
 
 /// The wave of most first powers. It ends 1.2 s after `Init`, whatever it is doing.
@@ -58,7 +60,7 @@ protected:
 /// A thrown line that holds for its template's `timeDestroy`.
 class SkillPower1SpiderMan : public Beam {
 public:
-    SkillPower1SpiderMan() : Beam({.holdSeconds = 0.4f, .armsAtInit{true, true}}) {}
+    SkillPower1SpiderMan() : Beam({.boxLimit = 20, .holdSeconds = 0.4f, .armsAtInit{true, true}}) {}
 };
 
 /// One short, wide, slightly stray pulse of a stream.
@@ -78,7 +80,8 @@ protected:
 /// A long beam that swells at its muzzle while it is charged.
 class UltimateVegeta : public Beam {
 public:
-    UltimateVegeta() : Beam({.maxZ = 40, .valueCrease = 2, .holdSeconds = 1}) {}
+    UltimateVegeta()
+        : Beam({.maxZ = 40, .valueCrease = 2, .boxLimit = 40, .boxStep = 1.1f, .holdSeconds = 1}) {}
 
 protected:
     void OnInit() override;

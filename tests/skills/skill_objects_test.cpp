@@ -369,6 +369,22 @@ TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPutButTheLongOneFromI
     }
 }
 
+TEST_F(Skills, ABeamsHitBoxIsPushedOutWithItsGrowthAndStopsAtItsLimit) {
+    Begin();
+    Reset(-12, 8);
+    const Ref<GameObject> wave = Fire(kHero, kFirst, 0, hero().Position());
+    const auto& box = *wave->GetComponent<BoxCollider>();
+    const Vec2 size = box.size;
+    Wait(0.5f);
+    EXPECT_GE(box.offset.x, 15.5f);
+    EXPECT_LT(box.offset.x, 15.5f + 1.2f);
+    EXPECT_EQ(box.size, size);
+    // What it has passed is out of its reach.
+    foe().SetPosition({-6, Field::kStandingY});
+    Lifetime(wave);
+    EXPECT_EQ(HitsBy(kHero), 0);
+}
+
 TEST_F(Skills, TheLongBeamIsArmedTheMomentItIsFired) {
     Begin();
     for (const Caster owner : {kHero, kFoe}) {
