@@ -657,6 +657,28 @@ TEST_F(Skills, OnlyTheHerosTeammateThrowsTheSmallBall) {
     }
 }
 
+TEST_F(Skills, AHeavyBallBurstInPlaceEndsItsOpponentsSecondPowerAndGoes) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        foe().IsOnSkillPower2 = true;
+        foe().SetState(AIState::SkillPower2State);
+        owner.ShowHands();
+        const Ref<GameObject> ball = Charge(owner, kSecond, 4, owner.At(AnchorRole::Power2));
+        auto& heavy = *ball->GetComponent<UltimateJiren>();
+        heavy.StartSequence(heavy.IEStartAction());
+        Steps(1);
+        EXPECT_TRUE(ball->GetComponent<Collider>()->Enabled());
+        Wait(0.45f);
+        EXPECT_EQ(foe().IsOnSkillPower2, owner.IsHero());
+        EXPECT_EQ(foe().State() == AIState::ResetAI, !owner.IsHero());
+        EXPECT_EQ(owner.Self().Effect(FighterEffect::HandL).ActiveSelf(), owner.IsHero());
+        Wait(1.1f);
+        EXPECT_FALSE(ball);
+    }
+}
+
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
     Begin();
     Reset();
