@@ -27,8 +27,6 @@ void DragonSkillShot::Bind(Binder& layout) {
 
 void DragonSkillShot::OnInit() {
     Arm(false);
-    PointAlong({SideOfFoe(), 0});
-    KeepUpright(*head);
 }
 
 void DragonSkillShot::OnAction() {

@@ -679,6 +679,14 @@ TEST_F(Skills, AHeavyBallBurstInPlaceEndsItsOpponentsSecondPowerAndGoes) {
     }
 }
 
+TEST_F(Skills, ADragonStartsTurnedAsItsTemplateHasIt) {
+    Begin();
+    Reset(4, -4);
+    const Ref<GameObject> dragon = Charge(kHero, kSecond, kDragon, Vec2{0, 0});
+    EXPECT_EQ(dragon->localRotation, 0);
+    dragon->Destroy();
+}
+
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
     Begin();
     Reset();
