@@ -75,6 +75,9 @@ public:
 
 protected:
     void OnInit() override;
+    /// Its power puts it at that anchor, and aimed from the hip a stream of them passes by a foe
+    /// that it has knocked down.
+    Vec2 AimOrigin() const override { return caster.At(AnchorRole::Power2); }
 };
 
 /// A long beam that swells at its muzzle while it is charged.

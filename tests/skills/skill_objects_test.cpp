@@ -343,17 +343,18 @@ TEST_F(Skills, TheFirstPowersWaveOnAFoeAtHandIsTheChallengesFirstHitAndCountsOnc
     EXPECT_EQ(Fight().countHitDamePlayer, 6);
 }
 
-TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPutButTheLongOneFromItself) {
+TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPutButThoseThatStandApartFromThere) {
+    enum class From { kOwner, kItself, kAnchor };
     const struct {
         const char* beam;
         const TemplateList& list;
         int index;
         float spread;
-        bool isFromItself = false;
+        From from = From::kOwner;
     } cases[] = {{"wave", kFirst, 0, 0},
                  {"thrown line", kFirst, 19, 0},
-                 {"pulse", kFirst, 26, 2},
-                 {"long beam", kSecond, 1, 0, true}};
+                 {"pulse", kFirst, 26, 2, From::kAnchor},
+                 {"long beam", kSecond, 1, 0, From::kItself}};
     Begin();
     for (const auto& one : cases) {
         for (const Caster owner : {kHero, kFoe}) {
@@ -361,8 +362,10 @@ TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPutButTheLongOneFromI
             Reset();
             const Vec2 at = owner.Position() + Vec2{0, 3};
             const Ref<GameObject> beam = Charge(owner, one.list, one.index, at);
-            const float aim =
-                AngleOf(owner.FoePosition() - (one.isFromItself ? at : owner.Position()));
+            const Vec2 origin = one.from == From::kItself   ? at
+                                : one.from == From::kAnchor ? owner.At(AnchorRole::Power2)
+                                                            : owner.Position();
+            const float aim = AngleOf(owner.FoePosition() - origin);
             EXPECT_NEAR(std::abs(DeltaAngle(beam->localRotation, aim)), 0, one.spread + 0.01f);
             Pool::Recycle(beam);
         }
