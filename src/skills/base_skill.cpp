@@ -16,7 +16,14 @@ constexpr int kMostComboHits = 100;
 
 void BaseSkill::Bind(Binder& layout) {
     if (!layout.OptionalField("hitBox", hitBox)) hitBox = GetComponent<Collider>();
+}
+
+void BaseSkill::BindSound(Binder& layout) {
     layout.OptionalField("audioSource", audioSource);
+}
+
+void BaseSkill::PlaySound() const {
+    if (audioSource) audioSource->Play();
 }
 
 void BaseSkill::Init(Caster owner, const HitSpec& spec) {
@@ -30,7 +37,6 @@ void BaseSkill::Init(Caster owner, const HitSpec& spec) {
 }
 
 void BaseSkill::Action() {
-    if (audioSource) audioSource->Play();
     OnAction();
 }
 
@@ -95,6 +101,10 @@ bool BaseSkill::HasLeftField(Vec2 direction) const {
 
 void BaseSkill::Show(const Ref<GameObject>& part, bool shown) {
     if (part) part->SetActive(shown);
+}
+
+void ChildCollision::TakeDame() const {
+    if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(true);
 }
 
 void ChildCollision::OnCollisionEnter(const Collision& contact) {

@@ -14,7 +14,7 @@ class BaseSkill : public Component {
 public:
     /// `spec.damage` is the damage of one hit, as from `Caster::Damage`.
     void Init(Caster owner, const HitSpec& spec);
-    /// Fires the object and plays its `audioSource`.
+    /// Fires the object.
     void Action();
 
     /// Switches the object's hit box: `hitBox` if the template names one, else its own collider.
@@ -51,6 +51,12 @@ protected:
     /// An object that starts outside has not left the field while it is heading in; with no
     /// direction it has left it once it is outside.
     bool HasLeftField(Vec2 direction = {}) const;
+    /// For the kinds that sound as they are fired: their `audioSource`, which a template may leave
+    /// out.
+    void BindSound(Binder& layout);
+    void PlaySound() const;
+    /// Whether it has an owner, and so a foe.
+    bool IsInitialised() const { return isInitialised; }
     /// For the parts that a template may leave out.
     static void Show(const Ref<GameObject>& part, bool shown);
 
@@ -65,6 +71,10 @@ private:
 
 /// On a collider below a skill object: passes its contacts on to that object's hit rule.
 class ChildCollision : public Component {
+public:
+    /// Switches its collider on again, so that it can strike once more.
+    void TakeDame() const;
+
 protected:
     void OnCollisionEnter(const Collision& contact) override;
 };

@@ -13,6 +13,7 @@ constexpr float kAfterglowSeconds = 2;
 
 void BatmanLightning::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
+    BindSound(layout);
     layout.Field("lines", lines);
     layout.OptionalField("instantLightning", instantLightning);
     layout.Value("spin", spin);
@@ -23,6 +24,7 @@ void BatmanLightning::OnInit() {
 }
 
 void BatmanLightning::OnAction() {
+    PlaySound();
     isMove = true;
     flight = Tween::Move(Object(), caster.FoePosition(), 1);
     StartSequence(TurnOnColider());
@@ -46,8 +48,13 @@ Sequence BatmanLightning::TurnOnColider() {
 }
 
 void BatmanLightning::OnDisable() {
-    // However a fired bullet ends, by its last shock or by a hit, it leaves its crackle behind.
-    if (!std::exchange(isMove, false) || !instantLightning || !caster.Exists()) return;
+    // However it ends, fired or not, by its last shock or by a hit, it leaves its crackle behind,
+    // once.
+    isMove = false;
+    if (!IsInitialised() || std::exchange(hasCrackled, true) || !instantLightning ||
+        !caster.Exists()) {
+        return;
+    }
     GameObject& foe = caster.Foe().Object();
     Pool::RecycleAfter(Pool::Spawn(instantLightning, foe.Position(), &foe), kAfterglowSeconds);
 }

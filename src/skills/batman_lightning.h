@@ -25,5 +25,5 @@ private:
     float spin = 0;
 
     Tween flight;
-    bool isMove = false, isFollow = false;
+    bool isMove = false, isFollow = false, hasCrackled = false;
 };

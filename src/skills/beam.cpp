@@ -16,6 +16,9 @@ namespace {
 constexpr Seconds kTick{0.01f};
 /// The hit box begins behind the muzzle, for a foe who stands inside the owner's reach.
 constexpr float kBehindMuzzle = 1.5f;
+/// A beam's hit box, as its template has it: as wide as its line, this long, and centred this far
+/// along it until the growth pushes it out. Its front keeps up with the line's end until it stops.
+constexpr float kBoxLength = 3, kBoxStart = -1.5f;
 }  // namespace
 
 void StretchBeam(Line& line, BoxCollider& box, float length) {
@@ -33,28 +36,30 @@ void Beam::Bind(Binder& layout) {
     if (!hitBox.As<BoxCollider>()) layout.Fail("a beam needs a box collider");
 }
 
-void Beam::OnInit() {
-    PointAlong(caster.FoePosition() - AimOrigin());
-    SetLength(line->Point(1).x);
-    Arm(caster.Pick(row.armedFromInit));
+void Beam::Awake() {
+    BoxCollider& box = *hitBox.As<BoxCollider>();
+    box.size = {kBoxLength, line->endWidth};
+    box.offset = {kBoxStart, 0};
 }
 
-void Beam::SetLength(float length) const {
-    StretchBeam(*line, *hitBox.As<BoxCollider>(), length);
+void Beam::OnInit() {
+    PointAlong(caster.FoePosition() - AimOrigin());
+    if (caster.Pick(row.armsAtInit)) Arm(true);
 }
 
 Sequence Beam::IEStartDrawLine() {
     if (!row.startsAtOnce) co_await kTick;
-    Arm(true);
+    BoxCollider& box = *hitBox.As<BoxCollider>();
     while (line->Point(1).x < row.maxZ) {
-        SetLength(line->Point(1).x + row.valueCrease);
+        // The hit box is pushed out step by step, up to its own limit, whatever the line's length.
+        if (box.offset.x < row.boxLimit) box.offset.x += row.boxStep;
+        line->SetPoint(1, {line->Point(1).x + row.valueCrease, 0});
         co_await kTick;
     }
     co_await Seconds{row.holdSeconds};
     if (row.narrowing > 0) {
         while (line->endWidth > 0) {
             line->SetWidth(std::max(0.f, line->endWidth - row.narrowing));
-            SetLength(line->Point(1).x);
             co_await kTick;
         }
         co_await Seconds{row.linger};
@@ -68,7 +73,8 @@ void SkillKameGoku::OnInit() {
 }
 
 Vec2 SkillKameGoku::AimOrigin() const {
-    // These two breathe it from above their heads, where a level beam would pass over the foe.
+    // These two breathe it from above their heads. The second's power puts it there, and aimed
+    // from the hip it would pass over the foe.
     const bool isOverhead =
         caster.Family() == Characters::Kaido || caster.Form() == CharacterID::Gouketsu;
     return isOverhead ? caster.At(AnchorRole::Power2) : caster.Position();

@@ -9,27 +9,32 @@ class Line;
 void StretchBeam(Line& line, BoxCollider& box, float length);
 
 /// A beam. `Init` aims it as the owner sees the foe, wherever the object itself is put, then or
-/// later. `Action` shoots it out step by step; it holds, may narrow, and goes. Its hit box always
-/// covers what is drawn.
+/// later. `Action` shoots it out step by step, pushing its hit box out with it; it holds, may
+/// narrow, and goes. Its hit box is switched on in one place only.
 class Beam : public BaseSkill {
 protected:
     struct Row {
         /// It grows by `valueCrease` a step until it is `maxZ` long.
         float maxZ = 25;
         float valueCrease = 1.2f;
+        /// Its hit box is pushed out by this much a growth step while it is nearer than the limit.
+        float boxLimit = 15.5f, boxStep = 1.2f;
         bool startsAtOnce = false;
         float holdSeconds = 0;
         /// Width lost in each step after the hold; 0 ends the beam at full width.
         float narrowing = 0;
         /// Seconds from the last narrowing step to its end.
         float linger = 0;
-        /// For each side, whether it can hit from `Init` on rather than once it grows.
-        BySide<bool> armedFromInit{false, false};
+        /// For each side, whether `Init` switches its hit box on; otherwise the template's state
+        /// stands. Growing never touches it, so a foe who was inside it from the start and has
+        /// been struck once is not struck again.
+        BySide<bool> armsAtInit{false, false};
     };
 
     explicit Beam(const Row& own) : row(own) {}
 
     void Bind(Binder& layout) override;
+    void Awake() override;
     void OnInit() override;
     void OnAction() override { StartSequence(IEStartDrawLine()); }
     virtual Vec2 AimOrigin() const { return caster.Position(); }
@@ -39,15 +44,13 @@ protected:
 
 private:
     Sequence IEStartDrawLine();
-    void SetLength(float length) const;
 };
 
 /// The wave of most first powers. It ends 1.2 s after `Init`, whatever it is doing.
 class SkillKameGoku : public Beam {
 public:
     SkillKameGoku()
-        : Beam({.holdSeconds = 0.4f, .narrowing = 0.1f, .linger = 1, .armedFromInit{true, false}}) {
-    }
+        : Beam({.holdSeconds = 0.4f, .narrowing = 0.1f, .linger = 1, .armsAtInit{true, false}}) {}
 
 protected:
     void OnInit() override;
@@ -57,7 +60,7 @@ protected:
 /// A thrown line that holds for its template's `timeDestroy`.
 class SkillPower1SpiderMan : public Beam {
 public:
-    SkillPower1SpiderMan() : Beam({.holdSeconds = 0.4f, .armedFromInit{true, true}}) {}
+    SkillPower1SpiderMan() : Beam({.boxLimit = 20, .holdSeconds = 0.4f, .armsAtInit{true, true}}) {}
 };
 
 /// One short, wide, slightly stray pulse of a stream.
@@ -68,21 +71,26 @@ public:
                 .holdSeconds = 0.01f,
                 .narrowing = 0.6f,
                 .linger = 0.2f,
-                .armedFromInit{true, true}}) {}
+                .armsAtInit{true, true}}) {}
 
 protected:
     void OnInit() override;
+    /// Its power puts it at that anchor, and aimed from the hip a stream of them passes by a foe
+    /// that it has knocked down.
     Vec2 AimOrigin() const override { return caster.At(AnchorRole::Power2); }
 };
 
 /// A long beam that swells at its muzzle while it is charged.
 class UltimateVegeta : public Beam {
 public:
-    UltimateVegeta() : Beam({.maxZ = 40, .valueCrease = 2, .holdSeconds = 1}) {}
+    UltimateVegeta()
+        : Beam({.maxZ = 40, .valueCrease = 2, .boxLimit = 40, .boxStep = 1.1f, .holdSeconds = 1}) {}
 
 protected:
     void OnInit() override;
-    /// It is armed the moment it is fired, before its first growth step.
+    /// It is armed the moment it is fired, and only then.
     void OnAction() override;
+    /// Its power puts it well clear of its owner's hip, so aimed from the hip it would pass by
+    /// the foe: it takes its aim from where it stands.
     Vec2 AimOrigin() const override { return Position(); }
 };

@@ -17,6 +17,7 @@ constexpr float kDiveSecondsPerUnit = 0.05f;
 
 void DragonSkillShot::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
+    BindSound(layout);
     layout.Value("flySpeed", flySpeed);
     layout.Value("timeAtkTarget", timeAtkTarget);
     layout.Value("currentRotateSpeed", currentRotateSpeed);
@@ -26,12 +27,11 @@ void DragonSkillShot::Bind(Binder& layout) {
 
 void DragonSkillShot::OnInit() {
     Arm(false);
-    PointAlong({SideOfFoe(), 0});
-    KeepUpright(*head);
 }
 
 void DragonSkillShot::OnAction() {
     if (std::exchange(isActive, true)) return;
+    PlaySound();
     if (Object().Parent()) Object().SetParent(nullptr);
     target = Position();
     hops = StartSequence(DoAppearDragon());

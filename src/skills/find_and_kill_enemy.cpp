@@ -14,6 +14,11 @@ constexpr float kSnapAge = 1.5f;
 constexpr float kSnapTurn = 2000;
 }  // namespace
 
+void FindAndKillEnemy::Bind(Binder& layout) {
+    BaseSkill::Bind(layout);
+    BindSound(layout);
+}
+
 void FindAndKillEnemy::OnInit() {
     Arm(false);
     Object().localRotation = gocbay;

@@ -12,7 +12,10 @@ public:
     float velo = 15, velospeed = 600;
 
 protected:
+    void Bind(Binder& layout) override;
     void OnInit() override;
+    /// It sounds; it is under way from `Init` on.
+    void OnAction() override { PlaySound(); }
 
     /// It steers only at a foe within this distance of the origin, along both axes.
     float steeringBound = 20;

@@ -1,8 +1,10 @@
 #include "skills/flyer.h"
 
+#include "battle/enemy/enemy_controller.h"
 #include "data/fighter_ids.h"
 #include "data/variable_system.h"
 #include "engine/scene/binder.h"
+#include "powers/base_active_skill.h"
 
 REGISTER_COMPONENT(UltimateGoku);
 REGISTER_COMPONENT(SkillPower1Jiren);
@@ -89,8 +91,26 @@ void SkillPower1Jiren::OnInit() {
 
 void UltimateJiren::OnInit() {
     Flyer::OnInit();
-    const bool isSmall = isForCharHelp || caster.Family() == Characters::Beerus;
+    // Only the hero has teammates.
+    const bool isSmall =
+        (caster.IsHero() && isForCharHelp) || caster.Family() == Characters::Beerus;
     DOScaleObject(isSmall ? 1.5f : 4, 1);
+}
+
+Sequence UltimateJiren::IEStartAction() {
+    Arm(true);
+    co_await Seconds{0.1f};
+    co_await Seconds{0.3f};
+    if (!caster.IsHero()) {
+        auto& opponent = static_cast<EnemyController&>(caster.Self());
+        if (opponent.activeSkillPower2) opponent.activeSkillPower2->isSkilling = false;
+        caster.ShowHands(false);
+        opponent.SetState(AIState::ResetAI);
+        opponent.IsOnSkillPower2 = false;
+    }
+    DOScaleObject(1, 0.3f);
+    co_await Seconds{0.7f};
+    Object().Destroy();
 }
 
 void UltimateHulk::OnInit() {

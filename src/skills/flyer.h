@@ -42,6 +42,11 @@ public:
     /// A teammate throws it; set before `Init`.
     bool isForCharHelp = false;
 
+    /// A blast in place: armed at once; 0.4 s on, an opponent's ends its owner's second power and
+    /// sends its mind back to a fresh choice; then it settles to its own size and is gone 0.7 s
+    /// later.
+    Sequence IEStartAction();
+
 protected:
     void OnInit() override;
 };

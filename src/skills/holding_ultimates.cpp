@@ -94,7 +94,7 @@ Sequence UltimateThanos68::TurnOnAffterSkill() {
     const bool isHasty = caster.IsHero() && (ownerIsHasty || caster.Other().Form() == kHastyForm);
     co_await Seconds{isHasty ? 0.1f : 2};
 
-    Arm(true);
+    if (auto* box = objCollider->GetComponentInChildren<ChildCollision>()) box->TakeDame();
     hold.Release();
     FightHold::MakeTouchable(caster.Self());
     if (caster.IsHero() && !ownerIsHasty) Swallow();

@@ -26,6 +26,9 @@ void SkillMultiBall::Bind(Binder& layout) {
 }
 
 void SkillMultiBall::OnAction() {
+    // The balls are its children, so their curves run along its own +x, which now points at the
+    // foe. Run along the world's +x instead, a volley cast from the right of its foe would fly away
+    // from it and could never land.
     PointAtFoe();
     KeepUpright(Object());
     const Vec2 lead = arrobjSkill.front()->localPosition;

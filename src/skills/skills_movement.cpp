@@ -18,6 +18,7 @@ void ShowOnly(const std::vector<Ref<GameObject>>& choices, std::string_view name
 
 void SkillsMovement::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
+    BindSound(layout);
     layout.Value("speed", speed);
     layout.Value("isMoveNormal", isMoveNormal);
     layout.Value("isMoveCurves", isMoveCurves);
@@ -29,15 +30,11 @@ void SkillsMovement::Bind(Binder& layout) {
     layout.Value("isPowerSkill1", isPowerSkill1);
     layout.Value("isPowerSkill2", isPowerSkill2);
     layout.Value("curveSeconds", curveSeconds);
-    layout.Value("life", life);
     layout.OptionalField("objChargeSkill", objChargeSkill);
     layout.OptionalField("objSkillShow", objSkillShow);
     layout.OptionalField("pose", poses);
     layout.OptionalField("skin", skins);
     if ((isMoveNormal || isMoveUp) && speed <= 0) layout.Fail("a mover needs a speed");
-    if ((isMoveNormal || isMoveCurves || isMoveUp) && life > 0) {
-        layout.Fail("only a shot that stands has a life: the others end beyond the field");
-    }
     // Turned, it would rise across the field, and one turned on its side would never end.
     if (isMoveUp && !isMoveNormal && !isMoveCurves && isRotation) {
         layout.Fail("a rising shot does not turn");
@@ -53,9 +50,7 @@ void SkillsMovement::ChangeSkeletonSkin(std::string_view name) const {
 }
 
 void SkillsMovement::OnInit() {
-    // This family's cymbal grows in the hand.
-    const bool isHeld = !isMoveNormal && !Object().Parent();
-    if (isHeld && caster.Family() == Characters::Krillin) DOScaleObject(1, 1, 0.3f);
+    if (caster.Family() == Characters::Krillin) DOScaleObject(1, 1, 0.3f);
     isUnderWay = !isRunOnAction;
     // That form's other shots keep their template's collider.
     if (IsDisarmedInHand()) {
@@ -67,6 +62,7 @@ void SkillsMovement::OnInit() {
 }
 
 void SkillsMovement::OnAction() {
+    PlaySound();
     Show(objChargeSkill, false);
     Show(objSkillShow, true);
     if (caster.Form() == CharacterID::Jiraiya) Arm(true);
@@ -94,7 +90,8 @@ void SkillsMovement::Aim() {
 void SkillsMovement::Update() {
     if (!isUnderWay) return;
     age += Time::Delta();
-    bool isOver = !isMoveNormal && !isMoveCurves && !isMoveUp && life > 0 && age > life;
+    // One that stands stays until a hit or its spawner removes it.
+    bool isOver = false;
     if (isMoveNormal) {
         Object().SetPosition(Position() + vtMoves * speed * Time::Delta());
         isOver |= HasLeftField(vtMoves);

@@ -38,13 +38,12 @@ private:
     bool isPowerSkill1 = false, isPowerSkill2 = false;
     /// Seconds after which a curving shot has closed in completely.
     float curveSeconds = 1;
-    /// Seconds from its start to its end, for one that stands where it is put.
-    float life = 0;
     /// Shown until `Action`, and from then on.
     Ref<GameObject> objChargeSkill, objSkillShow;
     std::vector<Ref<GameObject>> poses, skins;
 
     bool isUnderWay = false;
+    /// Seconds under way, for the curve.
     float age = 0;
     Vec2 vtMoves{};
 };

@@ -16,6 +16,18 @@ void SkillsRotation::Bind(Binder& layout) {
     layout.OptionalField("wake", wake);
 }
 
+void SkillsRotation::TurnTo(Caster fighter, bool isCheck) const {
+    if (!isCheck) {
+        Object().localRotation = 0;
+        return;
+    }
+    // The heading from +y, clockwise and within 0..360, turned into an angle from +x: -270..90.
+    const Vec2 way = fighter.Position() - Position();
+    float heading = glm::degrees(std::atan2(way.x, way.y));
+    if (heading < 0) heading += 360;
+    Object().localRotation = 90 - heading;
+}
+
 void SkillsRotation::OnInit() {
     Arm(false);
     // Either side's weapon spins by where the hero stands, and a hero level with the opponent

@@ -13,9 +13,12 @@
 #include "skills/dragon.h"
 #include "skills/fight_hold.h"
 #include "skills/find_and_kill_enemy.h"
+#include "skills/flyer.h"
 #include "skills/great_skill_thanos69.h"
+#include "skills/iron_man_call_robot.h"
 #include "skills/skill_chum_to_nhen.h"
 #include "skills/skill_spawner.h"
+#include "skills/skills_rotation.h"
 #include "support/duel_test.h"
 
 namespace {
@@ -203,6 +206,47 @@ TEST_F(Skills, ACurvingShotStaysOnItsFoeAndEndsOnlyOutsideTheField) {
     EXPECT_LT(Lifetime(Fire(kHero, kSecond, kCurving, Vec2{21, 0})), 0.05f);
 }
 
+TEST_F(Skills, AShotThatStandsStaysUntilAHitOrItsSpawnerRemovesIt) {
+    const struct {
+        const char* shot;
+        const TemplateList& list;
+        int index;
+    } cases[] = {{"brood", kSecond, 47}, {"storm of plumage", kFirst, 44}};
+    Begin();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.shot);
+        Reset(-8, 8);
+        const Ref<GameObject> missed = Fire(kHero, one.list, one.index, Vec2{0, Field::kStandingY});
+        Wait(3);
+        EXPECT_TRUE(missed);
+        Pool::Recycle(missed);
+
+        GameObject& struck = SkillSpawner::Spawn(kHero, one.list, one.index, foe().Position());
+        const Ref<GameObject> spent = ActionSkill(
+            InitSkill(struck, kHero, {.damage = 1, .isDestroyWhenHit = true, .timeDestroy = 0.2f}));
+        Wait(1);
+        EXPECT_FALSE(spent);
+        EXPECT_EQ(HitsBy(kHero), 1);
+    }
+}
+
+TEST_F(Skills, EveryShotOfTheKrillinFamilyGrowsToItsFullSize) {
+    Begin();
+    // A shot that flies, though it waits to be sent.
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        owner.Self().character = Characters::Krillin;
+        const Ref<GameObject> shot = Charge(owner, kSecond, kSentShot, Vec2{0, 6});
+        shot->localScale = {0.5f, 0.5f};
+        Wait(0.2f);
+        EXPECT_FLOAT_EQ(shot->localScale.x, 0.5f);
+        Wait(1.2f);
+        EXPECT_FLOAT_EQ(shot->localScale.x, 1);
+        Pool::Recycle(shot);
+    }
+}
+
 TEST_F(Skills, WhatFliesDownEndsBelowTheFieldsDepth) {
     Begin();
     Reset();
@@ -241,7 +285,7 @@ TEST_F(Skills, ATunnelsTrailStaysUntilItEndsAndItsStrikeGoesAfterItsBlow) {
     EXPECT_EQ(HitsBy(kHero), 1);
 }
 
-TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
+TEST_F(Skills, EveryBeamButTheLongOneHitsFromItsSetUpOn) {
     struct Case {
         const char* beam;
         const TemplateList& list;
@@ -249,7 +293,7 @@ TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
         BySide<int> hitsBeforeFiring;
     };
     const Case cases[] = {
-        {"wave", kFirst, 0, {1, 0}},
+        {"wave", kFirst, 0, 1},
         {"thrown line", kFirst, 19, 1},
         {"pulse", kFirst, 26, 1},
         {"long beam", kSecond, 1, 0},
@@ -265,6 +309,83 @@ TEST_F(Skills, SomeBeamsHitFromTheirSetUpOnAndOthersOnlyOnceTheyGrow) {
             Pool::Recycle(beam);
         }
     }
+}
+
+TEST_F(Skills, ABeamStrikesAFoeInsideItOnceForAllItsGrowth) {
+    const struct {
+        const char* beam;
+        const TemplateList& list;
+        int index;
+    } cases[] = {{"wave", kFirst, 0},
+                 {"thrown line", kFirst, 19},
+                 {"pulse", kFirst, 26},
+                 {"long beam", kSecond, 1}};
+    Begin();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.beam);
+        Reset(-4, -3.8f);
+        const Ref<GameObject> beam = Charge(kHero, one.list, one.index, hero().Position());
+        Steps(1);
+        Lifetime(ActionSkill(*beam));
+        EXPECT_EQ(HitsBy(kHero), 1);
+    }
+}
+
+TEST_F(Skills, TheFirstPowersWaveOnAFoeAtHandIsTheChallengesFirstHitAndCountsOnce) {
+    Begin(GameMode::Challenge);
+    ASSERT_EQ(hero().charID, CharacterID::GokuNormal);
+    Reset(-4, -3.8f);
+    Fight().countHitDamePlayer = 0;
+    hero().Ki = hero().MaxKi;
+    hero().OnSkillPower1();
+    Wait(3);
+    EXPECT_EQ(foe().MaxHp - foe().Hp, 4 * hero().Damage);
+    EXPECT_EQ(Fight().countHitDamePlayer, 6);
+}
+
+TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPutButThoseThatStandApartFromThere) {
+    enum class From { kOwner, kItself, kAnchor };
+    const struct {
+        const char* beam;
+        const TemplateList& list;
+        int index;
+        float spread;
+        From from = From::kOwner;
+    } cases[] = {{"wave", kFirst, 0, 0},
+                 {"thrown line", kFirst, 19, 0},
+                 {"pulse", kFirst, 26, 2, From::kAnchor},
+                 {"long beam", kSecond, 1, 0, From::kItself}};
+    Begin();
+    for (const auto& one : cases) {
+        for (const Caster owner : {kHero, kFoe}) {
+            SCOPED_TRACE(testing::Message() << one.beam << " of the " << EnumName(owner.Side()));
+            Reset();
+            const Vec2 at = owner.Position() + Vec2{0, 3};
+            const Ref<GameObject> beam = Charge(owner, one.list, one.index, at);
+            const Vec2 origin = one.from == From::kItself   ? at
+                                : one.from == From::kAnchor ? owner.At(AnchorRole::Power2)
+                                                            : owner.Position();
+            const float aim = AngleOf(owner.FoePosition() - origin);
+            EXPECT_NEAR(std::abs(DeltaAngle(beam->localRotation, aim)), 0, one.spread + 0.01f);
+            Pool::Recycle(beam);
+        }
+    }
+}
+
+TEST_F(Skills, ABeamsHitBoxIsPushedOutWithItsGrowthAndStopsAtItsLimit) {
+    Begin();
+    Reset(-12, 8);
+    const Ref<GameObject> wave = Fire(kHero, kFirst, 0, hero().Position());
+    const auto& box = *wave->GetComponent<BoxCollider>();
+    const Vec2 size = box.size;
+    Wait(0.5f);
+    EXPECT_GE(box.offset.x, 15.5f);
+    EXPECT_LT(box.offset.x, 15.5f + 1.2f);
+    EXPECT_EQ(box.size, size);
+    // What it has passed is out of its reach.
+    foe().SetPosition({-6, Field::kStandingY});
+    Lifetime(wave);
+    EXPECT_EQ(HitsBy(kHero), 0);
 }
 
 TEST_F(Skills, TheLongBeamIsArmedTheMomentItIsFired) {
@@ -432,6 +553,141 @@ TEST_F(Skills, ALiveBulletLeavesItsCrackleOnTheFoeHoweverItEnds) {
         Wait(2.2f);
         EXPECT_EQ(foe().Object().ChildCount(), before);
     }
+
+    SCOPED_TRACE("removed before it was fired");
+    Reset();
+    const int before = foe().Object().ChildCount();
+    Pool::Recycle(Charge(kHero, kFirst, kLiveBullet, kHero.Position()));
+    Steps(1);
+    EXPECT_EQ(foe().Object().ChildCount(), before + 1);
+}
+
+TEST_F(Skills, ARobotDoubleStandsWhereItIsPutUnlessThatIsInTheFloor) {
+    // Its feet are 0.88 below its centre: the three places of a call from the floor, and one in it.
+    const struct {
+        float y;
+        bool isInTheFloor;
+    } cases[] = {{-2.22f, false}, {-4.6f, false}, {-6.36f, true}, {Field::kFloorY, true}};
+    Begin();
+    Reset();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.y);
+        const Ref<GameObject> robot = SkillSpawner::Spawn(kHero, kSecond, 37, Vec2{0, one.y});
+        const float feet = robot->GetComponent<Collider>()->Bounds().Min().y;
+        EXPECT_EQ(robot->Position().x, 0);
+        if (one.isInTheFloor) {
+            EXPECT_NEAR(feet, Field::kFloorY, 1e-4f);
+        } else {
+            EXPECT_EQ(robot->Position().y, one.y);
+        }
+        robot->Destroy();
+    }
+}
+
+TEST_F(Skills, TheVolleyOfBallsFliesAtItsFoeFromEitherSide) {
+    Begin();
+    for (const float heroX : {-4.f, 4.f}) {
+        for (const Caster owner : {kHero, kFoe}) {
+            SCOPED_TRACE(testing::Message() << EnumName(owner.Side()) << ", hero at " << heroX);
+            Reset(heroX, -heroX);
+            Lifetime(Fire(owner, kFirst, 28, owner.At(AnchorRole::Power1)));
+            EXPECT_GE(HitsBy(owner), 1);
+        }
+    }
+}
+
+TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
+    Begin();
+    Reset(-4, 4);
+    const Ref<GameObject> weapon = Charge(kHero, kSecond, 28, Vec2{0, Field::kStandingY});
+    auto& rotation = *weapon->GetComponent<SkillsRotation>();
+    Wait(2.1f);
+    rotation.GetAngleWithEnemy(true);
+    EXPECT_NEAR(weapon->localRotation, 0, 0.01f);
+    rotation.GetAngleWithPlayer(true);
+    EXPECT_NEAR(weapon->localRotation, -180, 0.01f);
+    foe().SetPosition({0, Field::kStandingY + 4});
+    rotation.GetAngleWithEnemy(true);
+    EXPECT_NEAR(weapon->localRotation, 90, 0.01f);
+    rotation.GetAngleWithPlayer(false);
+    EXPECT_EQ(weapon->localRotation, 0);
+    Pool::Recycle(weapon);
+}
+
+TEST_F(Skills, ASummonedCopyFacesItsTargetByTheSideItStandsOn) {
+    const struct {
+        float scaleX, x;
+        float facing;
+    } cases[] = {{0.8f, 2, -0.8f}, {0.8f, -2, 0.8f}, {-0.8f, -2, 0.8f}, {0.8f, 0, -0.8f}};
+    Begin();
+    Reset();
+    for (const auto& one : cases) {
+        const Ref<GameObject> copy = SkillSpawner::Spawn(kHero, kSecond, 37, {one.x, 0});
+        copy->localScale.x = one.scaleX;
+        const Vec2 scale = copy->GetComponent<IronManCallRobot>()->CheckPosition({0, 0});
+        EXPECT_EQ(scale, Vec2(one.facing, copy->localScale.y)) << one.scaleX << " at " << one.x;
+        copy->Destroy();
+    }
+}
+
+TEST_F(Skills, ACopysDropFallsOntoTheOpponentAndGoes) {
+    Begin();
+    Reset(-4, 4);
+    const Ref<GameObject> copy = SkillSpawner::Spawn(kHero, kSecond, 37, hero().Position());
+    auto& figure = *copy->GetComponent<IronManCallRobot>();
+    figure.StartSequence(figure.Thor());
+    Wait(0.65f);
+    EXPECT_EQ(copy->Position(), hero().Position());
+    Wait(0.1f);
+    EXPECT_NEAR(copy->Position().x, 4, 0.01f);
+    EXPECT_GT(copy->Position().y, foe().Position().y + 10);
+    Wait(0.3f);
+    EXPECT_EQ(copy->Position(), foe().Position());
+    Wait(0.55f);
+    EXPECT_FALSE(copy);
+}
+
+TEST_F(Skills, OnlyTheHerosTeammateThrowsTheSmallBall) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        Reset();
+        GameObject& ball = SkillSpawner::Spawn(owner, kSecond, 4, owner.At(AnchorRole::Power2));
+        ball.GetComponent<UltimateJiren>()->isForCharHelp = true;
+        InitSkill(ball, owner, {.damage = 1});
+        Wait(1.2f);
+        EXPECT_FLOAT_EQ(ball.localScale.x, owner.IsHero() ? 1.5f : 4) << EnumName(owner.Side());
+        ball.Destroy();
+    }
+}
+
+TEST_F(Skills, AHeavyBallBurstInPlaceEndsItsOpponentsSecondPowerAndGoes) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        foe().IsOnSkillPower2 = true;
+        foe().SetState(AIState::SkillPower2State);
+        owner.ShowHands();
+        const Ref<GameObject> ball = Charge(owner, kSecond, 4, owner.At(AnchorRole::Power2));
+        auto& heavy = *ball->GetComponent<UltimateJiren>();
+        heavy.StartSequence(heavy.IEStartAction());
+        Steps(1);
+        EXPECT_TRUE(ball->GetComponent<Collider>()->Enabled());
+        Wait(0.45f);
+        EXPECT_EQ(foe().IsOnSkillPower2, owner.IsHero());
+        EXPECT_EQ(foe().State() == AIState::ResetAI, !owner.IsHero());
+        EXPECT_EQ(owner.Self().Effect(FighterEffect::HandL).ActiveSelf(), owner.IsHero());
+        Wait(1.1f);
+        EXPECT_FALSE(ball);
+    }
+}
+
+TEST_F(Skills, ADragonStartsTurnedAsItsTemplateHasIt) {
+    Begin();
+    Reset(4, -4);
+    const Ref<GameObject> dragon = Charge(kHero, kSecond, kDragon, Vec2{0, 0});
+    EXPECT_EQ(dragon->localRotation, 0);
+    dragon->Destroy();
 }
 
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
@@ -444,6 +700,40 @@ TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
     EXPECT_FALSE(nest);
     EXPECT_FALSE(World::Find<DragonSkillShot>());
     EXPECT_EQ(HitsBy(kHero), creatures);
+}
+
+TEST_F(Skills, OnlyShotsMissilesBulletsAndCreaturesSoundAsTheyAreFired) {
+    const struct {
+        const char* kind;
+        const TemplateList& list;
+        int index;
+        bool sounds;
+    } cases[] = {{"shot", kSecond, 45, true},
+                 {"missile", kFirst, kLurker, true},
+                 {"live bullet", kFirst, kLiveBullet, true},
+                 {"dragon", kSecond, kDragon, true},
+                 {"wave", kFirst, 0, false},
+                 {"spinner", kSecond, 28, false},
+                 {"ball", kSecond, 0, false},
+                 {"blast", kSecond, kBlast, false},
+                 {"volley", kFirst, 28, false},
+                 {"aimed light", kFirst, kAimedLight, false}};
+    VariableSystem::IsSound = true;
+    Begin();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.kind);
+        Reset();
+        const Ref<GameObject> object = Charge(kHero, one.list, one.index, hero().Position());
+        const auto playing = [&] {
+            return std::ranges::count_if(
+                object->GetComponentsInChildren<AudioSource>(),
+                [](const AudioSource* source) { return source->IsPlaying(); });
+        };
+        const auto before = playing();
+        ActionSkill(*object);
+        EXPECT_EQ(playing() > before, one.sounds);
+        object->Destroy();
+    }
 }
 
 TEST_F(Skills, ADragonIsSilentWhileTheSoundIsOff) {
