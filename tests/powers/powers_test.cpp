@@ -20,6 +20,7 @@
 #include "powers/patterns/copy_rush.h"
 #include "powers/power_slot.h"
 #include "skills/base_skill.h"
+#include "skills/iron_man_call_robot.h"
 #include "support/duel_test.h"
 
 namespace {
@@ -150,6 +151,27 @@ TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
         EXPECT_EQ(std::ranges::any_of(blows, &Blow::isDown), one.knocksDown);
         EXPECT_NEAR(blows.front().time, one.from + 0.25f, 0.25f);
     }
+}
+
+TEST_F(Powers, TheRobotsStandOnTheirCircleRoundTheCasterAndOnlyOneInTheFloorRises) {
+    Meet(IronmanMark85, kHero);
+    const Vec2 centre = caster.Self().Position();
+    Use(kSecond);
+    std::vector<IronManCallRobot*> robots;
+    for (int step = 0; step < 300 && robots.size() < 3; ++step) {
+        Steps(1);
+        robots = World::Root().GetComponentsInChildren<IronManCallRobot>();
+    }
+    ASSERT_EQ(robots.size(), 3u);
+    std::vector<float> heights;
+    for (const IronManCallRobot* robot : robots)
+        heights.push_back(robot->Object().Position().y - centre.y);
+    std::ranges::sort(heights);
+    // On a circle of 2.4 from 2 radians on, a third of a turn apart: the low one sinks and rises.
+    const float third = 6.2831853f / 3;
+    EXPECT_GT(heights[0], 2.4f * std::sin(2 + third));
+    EXPECT_NEAR(heights[1], 2.4f * std::sin(2 + 2 * third), 0.02f);
+    EXPECT_NEAR(heights[2], 2.4f * std::sin(2.f), 0.02f);
 }
 
 TEST_F(Powers, TheSpareSlotsGoByWhoIsFighting) {

@@ -82,8 +82,8 @@ void CallRobots(PowerSlot& slot) {
     for (int k = 0; k < kRobots; ++k) {
         const float degrees =
             glm::degrees(kFirstRobotRadians) + 360.f * static_cast<float>(k) / kRobots;
-        // A robot low on the circle would stand sunk in the floor; it stands on it instead.
-        const Vec2 place = AboveFloor(slot.caster.Position() + Direction(degrees) * kRobotRadius);
+        // A robot that would stand sunk in the floor lifts itself onto it as it is made.
+        const Vec2 place = slot.caster.Position() + Direction(degrees) * kRobotRadius;
         auto& robot = *P2(37).Spawn(slot.caster, place).GetComponent<IronManCallRobot>();
         robot.StartSequence(DeLayIronManCallRobot(robot, slot.caster));
     }
