@@ -24,14 +24,13 @@ void ActiveSkill1_Spam::SetupSkill() {
 }
 
 void ActiveSkill1_Spam::OnStarted() {
-    // A shot without a wait leaves before its fighter turns to the foe and lights its hands.
+    caster.Aim();
+    caster.ShowHands();
     if (shot.delay > 0) {
         After(shot.delay, [this] { ActionSkill(); });
     } else {
         ActionSkill();
     }
-    caster.Aim();
-    caster.ShowHands();
 }
 
 void ActiveSkill1_Spam::ActionSkill() {
