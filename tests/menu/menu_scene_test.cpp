@@ -1,6 +1,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text/localization_manager.h"
 #include "core/widgets/item_tab.h"
 #include "data/cards/cards.h"
 #include "engine/audio/audio_source.h"
@@ -10,10 +11,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "menu/cards/inventory.h"
+#include "menu/cards/inventory_slot.h"
 #include "menu/cards/popup_infor_item.h"
 #include "menu/heroes/form_hero.h"
 #include "menu/heroes/hero_list.h"
+#include "menu/hub/form_menu.h"
 #include "menu/menu_manager.h"
+#include "menu/profile/popup_change_infor_user.h"
+#include "menu/profile/popup_select_national.h"
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
 #include "menu/rewards/souls/form_split_souls.h"
@@ -21,6 +28,10 @@
 #include "menu/rewards/wheel/mini_game_controller.h"
 #include "menu/rewards/wheel/prize_wheel.h"
 #include "menu/rewards/wheel/prize_wheel_reward.h"
+#include "modes/daily/popup_dailly_challenge.h"
+#include "online/qx_push_more_games.h"
+#include "platform/links.h"
+#include "screens/form_shop.h"
 #include "support/data_test.h"
 
 namespace {
@@ -405,6 +416,112 @@ TEST_F(MenuScene, ASetBonusIsGreyWithItsIconsUntilThreeOfItsCardsAreWorn) {
         for (const Text* value : values) EXPECT_EQ(value->color, shade) << worn;
         popup.Close();
     }
+}
+
+TEST_F(MenuScene, TheHubsSpareButtonsOpenTheShopOnTheirTabAndTheChallenge) {
+    FormMenu& hub = *Menu().formMenu;
+    const GameObject* chests = FindId(Menu().formShop->Object(), "objListChest");
+    ASSERT_NE(chests, nullptr);
+    for (const auto& [tab, showsChests] : {std::pair{0, false}, {FormShop::kChestTab, true}}) {
+        hub.OnClickOpenShopOnTab(tab);
+        EXPECT_TRUE(Menu().formShop->isOpened) << tab;
+        EXPECT_EQ(chests->ActiveSelf(), showsChests) << tab;
+    }
+    hub.OnClickRaiboss2();
+    EXPECT_TRUE(Menu().popupDaillyChallenge->isOpened);
+    EXPECT_EQ(clicks, 3);
+
+    auto* second = const_cast<GameObject*>(FindId(hub.Object(), "objBtnDailyChallenge2"));
+    ASSERT_NE(second, nullptr);
+    second->SetActive(true);
+    hub.OnCheckShowDailyChangllenge();
+    EXPECT_FALSE(second->ActiveSelf());
+}
+
+TEST_F(MenuScene, TheCrossPromotionButtonStaysHiddenAndOpensTheGameItShowsWithoutAClick) {
+    FormMenu& hub = *Menu().formMenu;
+    auto* button = const_cast<GameObject*>(FindId(hub.Object(), "objMoregames"));
+    EXPECT_FALSE(button->ActiveSelf());
+    button->SetActive(true);
+    std::vector<std::string> opened;
+    Links::SetOpener([&](const std::string& url) { opened.push_back(url); });
+    QX_PushMoreGames::current->listedGames = {
+        {.link = "https://example.com/other", .name = "Other"}};
+    hub.RandomMoregames();
+    Steps(1);
+    hub.OnClickMoregames();
+    EXPECT_EQ(clicks, 0);
+    hub.OnClickMoreGames();
+    EXPECT_EQ(clicks, 1);
+    Links::SetOpener({});
+    QX_PushMoreGames::current->listedGames.clear();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/other"});
+}
+
+TEST_F(MenuScene, CancellingARenamePutsTheStoredNameBackAndTheRenameIsPricedFree) {
+    ObscuredPrefs::SetString(KeyData::keyNamePlayer, "Mai");
+    PopupChangeInforUser& profile = *Menu().formPopupChangeInforUser;
+    profile.Open();
+    Text& price = *FindId(profile.Object(), "txtCoinPvpNeedChange")->GetComponent<Text>();
+    EXPECT_EQ(price.GetText(), LocalizationManager::GetLocalizedValue("Free"));
+    TextInput& field = *FindId(profile.Object(), "ipFieldName")->GetComponent<TextInput>();
+    field.SetText("Linh");
+    clicks = 0;
+    profile.OnCancelChangeName();
+    EXPECT_EQ(field.GetText(), "Mai");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(profile.isOpened);
+}
+
+TEST_F(MenuScene, APickedCountryTakesTheHighlightFromTheOneBefore) {
+    const GameObject* root = &Menu().formMenu->Object();
+    while (root->Parent()) root = root->Parent();
+    auto* picker = root->GetComponentInChildren<PopupSelectNational>();
+    ASSERT_NE(picker, nullptr);
+    picker->Open();
+    const auto cells = picker->Object().GetComponentsInChildren<ItemFlagNational>();
+    ASSERT_GE(cells.size(), 3u);
+    const auto highlighted = [&](int country) {
+        return FindId(cells.at(country)->Object(), "objSelected")->ActiveSelf();
+    };
+    cells[1]->OnSelect();
+    cells[2]->OnSelect();
+    cells[1]->Deselected();
+    EXPECT_FALSE(highlighted(1));
+    EXPECT_TRUE(highlighted(2));
+}
+
+TEST_F(MenuScene, TheBagGrowsToItsSlotsRefillsOnACardsChangeAndAHiddenCellOpensNothing) {
+    VariableSystem::LstItem.clear();
+    auto card = std::make_shared<ItemProgress>(ItemProgress{.StarType = StarType::ThreeStars});
+    VariableSystem::AddItem(card);
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    Steps(1);
+    Inventory& bag = *Menu().formInventory;
+    const auto cells = [&] { return bag.Object().GetComponentsInChildren<InventorySlot>(); };
+    const std::size_t before = cells().size();
+    EXPECT_EQ(std::ssize(cells()), VariableSystem::SlotIventory.Get());
+    VariableSystem::AddSlot(3);
+    bag.ShowSlotInvetory();
+    EXPECT_EQ(cells().size(), before + 3);
+
+    InventorySlot& first = *cells().front();
+    const GameObject& worn = *FindId(first.Object(), "objEquipped");
+    EXPECT_FALSE(worn.ActiveSelf());
+    card->IsEquipped = true;
+    bag.onItemChangedCallback.Emit();
+    EXPECT_TRUE(worn.ActiveSelf());
+
+    first.OnChangeSttItem(false);
+    EXPECT_FALSE(worn.ActiveSelf());
+    first.AddItem(card);
+    first.OnClickShowItem();
+    EXPECT_FALSE(Menu().popupInfoCard->isOpened);
+    first.OnChangeSttItem(true);
+    first.AddItem(card);
+    first.OnClickShowItem();
+    EXPECT_TRUE(Menu().popupInfoCard->isOpened);
 }
 
 }  // namespace

@@ -59,12 +59,21 @@ void Inventory::Open() {
     dropDown->SetValueSilently(kSortByName);
 }
 
+void Inventory::Start() {
+    onItemChangedCallback.Connect(*this, [this] { UpdateUI(); });
+}
+
 void Inventory::Init() {
+    ShowSlotInvetory();
+    lstItems = VariableSystem::LstItem;
+    UpdateUI();
+}
+
+void Inventory::ShowSlotInvetory() {
     while (std::ssize(slots) < VariableSystem::SlotIventory.Get()) {
         slots.emplace_back(objItemSlot.Instantiate<InventorySlot>(&grid->Object()));
     }
-    lstItems = VariableSystem::LstItem;
-    UpdateUI();
+    grid->ScrollToStart();
 }
 
 void Inventory::AddNewItem() {

@@ -22,9 +22,14 @@ public:
     static constexpr int slotLimit = 228;
     static constexpr int priceOneSlot = 20;
 
+    /// Raised when a card changes; the grid is filled anew.
+    Signal<> onItemChangedCallback;
+
     void Open() override;
     /// Grows the grid to the player's slots, and shows the cards in the order they came.
     void Init();
+    /// Adds cells until the grid has one for each of the player's slots.
+    void ShowSlotInvetory();
     void UpdateUI();
     /// Shows the cards that fit the hero.
     void OnSelectionAvailable();
@@ -41,6 +46,7 @@ public:
 
 private:
     void Bind(Binder& layout) override;
+    void Start() override;
     void Update() override;
     void FillSlots();
     void OnSelectionToggle(Selection id);

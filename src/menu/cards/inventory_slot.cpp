@@ -31,8 +31,13 @@ void InventorySlot::ClearSlot() {
     objEquipped->SetActive(false);
 }
 
+void InventorySlot::OnChangeSttItem(bool isShow) {
+    isShowOnInventory = isShow;
+    if (!isShow) ClearSlot();
+}
+
 void InventorySlot::OnClickShowItem() {
-    if (!item) return;
+    if (!item || !isShowOnInventory) return;
     Menu().popupInfoCard->Init(item);
     TutorialUseCard& tutorial = *Menu().formTutorialCards;
     tutorial.OnNextGuide();

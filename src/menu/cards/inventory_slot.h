@@ -12,10 +12,14 @@ public:
     void AddItem(const CardPtr& card);
     void ClearSlot();
     bool HasFace() const { return static_cast<bool>(face); }
+    /// A hidden cell is emptied, and opens nothing until it is shown again.
+    void OnChangeSttItem(bool isShow);
+    void OnClickShowItem();
+
+    bool isShowOnInventory = true;
 
 private:
     void Bind(Binder& layout) override;
-    void OnClickShowItem();
 
     CardPtr item;
     Blueprint facePlan;

@@ -36,6 +36,9 @@ void FormMenu::Bind(Binder& layout) {
     layout.Field("skeletonAnim", skeletonAnim);
     layout.Field("objNotifyQuest", objNotifyQuest);
     layout.Field("objBtnDailyChallenge", objBtnDailyChallenge);
+    layout.Field("objBtnDailyChallenge2", objBtnDailyChallenge2);
+    layout.Field("objMoregames", objMoregames);
+    layout.Field("imgIconMoregames", imgIconMoregames);
     BindButtons(layout);
 }
 
@@ -45,6 +48,7 @@ void FormMenu::Start() {
                               &PopupSelectNational::onChangeNational}) {
         changed->Connect(*this, [this] { GetInforUser(); });
     }
+    objMoregames->SetActive(false);
     OnRandomHero();
 }
 
@@ -102,5 +106,6 @@ void FormMenu::OnCheckShowNotifyQuest() {
 }
 
 void FormMenu::OnCheckShowDailyChangllenge() {
+    objBtnDailyChallenge2->SetActive(false);
     objBtnDailyChallenge->SetActive(VariableSystem::IsPlayedChallenge == 1);
 }

@@ -24,6 +24,16 @@ public:
     /// The daily challenge has a button while it is taken up and not yet won.
     void OnCheckShowDailyChangllenge();
 
+    /// Opens the shop on the tab that the button carries.
+    void OnClickOpenShopOnTab(int id);
+    /// The second challenge button's, which stays hidden.
+    void OnClickRaiboss2();
+    /// The cross-promotion button's: opens the page of the game shown, without the click.
+    void OnClickMoregames();
+    void OnClickMoreGames() { PlaySoundClick(); }
+    /// Shows a promoted game's icon on the cross-promotion button.
+    void RandomMoregames();
+
 private:
     void Bind(Binder& layout) override;
     void Start() override;
@@ -44,4 +54,7 @@ private:
     Ref<Figure> skeletonAnim;
     Ref<GameObject> objNotifyQuest;
     Ref<GameObject> objBtnDailyChallenge;
+    Ref<GameObject> objBtnDailyChallenge2;
+    Ref<GameObject> objMoregames;
+    Ref<Image> imgIconMoregames;
 };

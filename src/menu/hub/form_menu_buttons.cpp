@@ -15,6 +15,7 @@
 #include "menu/rewards/wheel/form_lucky_wheel.h"
 #include "menu/settings/form_setting.h"
 #include "modes/daily/popup_dailly_challenge.h"
+#include "online/qx_push_more_games.h"
 #include "screens/form_shop.h"
 
 namespace {
@@ -70,4 +71,26 @@ void FormMenu::BindButtons(Binder& layout) {
             action();
         });
     }
+    layout.Handler("OnClickOpenShopOnTab", &FormMenu::OnClickOpenShopOnTab);
+    layout.Handler("OnClickRaiboss2", &FormMenu::OnClickRaiboss2);
+    layout.Handler("OnClickMoregames", &FormMenu::OnClickMoregames);
+    layout.Handler("OnClickMoreGames", &FormMenu::OnClickMoreGames);
+}
+
+void FormMenu::OnClickOpenShopOnTab(int id) {
+    PlaySoundClick();
+    Menu().formShop->Init(id);
+}
+
+void FormMenu::OnClickRaiboss2() {
+    PlaySoundClick();
+    Menu().popupDaillyChallenge->Open();
+}
+
+void FormMenu::OnClickMoregames() {
+    QX_PushMoreGames::current->OnClickMoreGame();
+}
+
+void FormMenu::RandomMoregames() {
+    QX_PushMoreGames::current->RandomIconMoregame(*imgIconMoregames);
 }

@@ -1,8 +1,10 @@
 #include "menu/profile/popup_change_infor_user.h"
 
+#include "core/text/localization_manager.h"
 #include "core/util/text_utils.h"
 #include "data/save/key_data.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "menu/profile/popup_select_avatar.h"
 #include "menu/profile/popup_select_national.h"
@@ -19,6 +21,7 @@ void PopupChangeInforUser::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("ipFieldName", ipFieldName);
     layout.Field("objWarningName", objWarningName);
+    layout.Field("txtCoinPvpNeedChange", txtCoinPvpNeedChange);
     layout.Field("canvasGroup", canvasGroup);
     layout.Handler("OnCheckEditName", &PopupChangeInforUser::OnCheckEditName);
     layout.Handler("OnCheckEndSpecialChar", [this] { OnCheckEndSpecialChar(); });
@@ -30,9 +33,9 @@ void PopupChangeInforUser::Bind(Binder& layout) {
         PlaySoundClick();
         popupSelectNational->Open();
     });
+    layout.Handler("OnCancelChangeName", &PopupChangeInforUser::OnCancelChangeName);
     layout.Handler("OnClickClose", [this] {
-        PlaySoundClick();
-        OnRollbackName();
+        OnCancelChangeName();
         Close();
     });
 }
@@ -41,6 +44,7 @@ void PopupChangeInforUser::Open() {
     PlaySoundClick();
     OnRollbackName();
     FormBase::Open();
+    txtCoinPvpNeedChange->SetText(LocalizationManager::GetLocalizedValue("Free"));
 }
 
 void PopupChangeInforUser::OnDisable() {
@@ -77,6 +81,11 @@ void PopupChangeInforUser::EndWarning() {
     OnRollbackName();
     objWarningName->SetActive(false);
     canvasGroup->interactable = true;
+}
+
+void PopupChangeInforUser::OnCancelChangeName() {
+    OnRollbackName();
+    PlaySoundClick();
 }
 
 void PopupChangeInforUser::OnRollbackName() {

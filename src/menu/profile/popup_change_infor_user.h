@@ -15,6 +15,8 @@ class Widget;
 class PopupChangeInforUser : public FormBase {
 public:
     void Open() override;
+    /// Puts the stored name back.
+    void OnCancelChangeName();
 
     /// Raised after a name was stored.
     static inline Signal<> onChangeName;
@@ -31,6 +33,7 @@ private:
     void OnRollbackName();
 
     Ref<TextInput> ipFieldName;
+    Ref<Text> txtCoinPvpNeedChange;
     Ref<GameObject> objWarningName;
     Ref<Widget> canvasGroup;
     SceneRef<PopupSelectAvatar> popupSelectAvt;

@@ -49,7 +49,11 @@ void PopupSelectNational::Open() {
 
 void PopupSelectNational::Select(int country) {
     for (int i = 0; i < std::ssize(arrItemFlagNationals); ++i) {
-        arrItemFlagNationals[i]->SetSelected(i == country);
+        if (i == country) {
+            arrItemFlagNationals[i]->OnSelect();
+        } else {
+            arrItemFlagNationals[i]->Deselected();
+        }
     }
 }
 

@@ -12,7 +12,8 @@ class ScrollList;
 class ItemFlagNational : public Component {
 public:
     void Init(int country, std::function<void()> tapped);
-    void SetSelected(bool isSelected) { objSelected->SetActive(isSelected); }
+    void OnSelect() { objSelected->SetActive(true); }
+    void Deselected() { objSelected->SetActive(false); }
 
 private:
     void Bind(Binder& layout) override;
