@@ -68,6 +68,42 @@ TEST_F(CardRules, ARollOfAnyStarsReachesEveryNumberWithItsLines) {
     EXPECT_EQ(stars.size(), 5u);
 }
 
+TEST_F(CardRules, ARowTakesTheLinesOfItsStarsAndItsSetsBonusWithoutTheStarFactor) {
+    for (const auto [star, lines] :
+         {std::pair{OneStar, 1}, {TwoStars, 1}, {ThreeStars, 2}, {FourStars, 2}, {FiveStars, 3}}) {
+        Item row{.setType = SetType::MANGA, .StarType = star};
+        row.GetLimitLine();
+        EXPECT_EQ(row.limitLine, lines);
+        row.GetAttBySet();
+        row.GetAttBySet();
+        EXPECT_FLOAT_EQ(row.dictAttBySet.ATK, 0.2f);
+        EXPECT_FLOAT_EQ(row.dictAttBySet.HP, 0.3f);
+    }
+    Item beyond{.setType = SetType::NONE};
+    beyond.GetAttBySet();
+    EXPECT_EQ(beyond.dictAttBySet.ATK + beyond.dictAttBySet.HP, 0);
+}
+
+TEST_F(CardRules, ARowIsPutOnOnce) {
+    const Tracked listener;
+    int changes = 0;
+    ListItem::onChangeInventory.Connect(listener, [&] { ++changes; });
+    Item row;
+    row.Use();
+    row.Use();
+    EXPECT_TRUE(row.isEquipped);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CardRules, TheBaseRowIsBlankWhateverIsAskedFor) {
+    const Item base = ExtentionsItem::GetItemBase(ListItem::All(), CardType::OnePunch, FiveStars);
+    EXPECT_EQ(base.CardType, CardType::SpiritOfTheDragon);
+    EXPECT_EQ(base.StarType, OneStar);
+    EXPECT_EQ(base.Name, "SPIRIT OF THE DRAGON");
+    EXPECT_TRUE(base.SprItem.empty());
+    EXPECT_TRUE(base.tagCanUse.empty());
+}
+
 TEST_F(CardRules, TheTutorialsCardFitsTheFirstHeroAndSurvivesARestart) {
     const CardPtr card = Roll(FourStars, true);
     EXPECT_TRUE(DataExtenstions::CheckTagsUseCard(*card, Hero(0)));

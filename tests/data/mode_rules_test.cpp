@@ -187,6 +187,14 @@ TEST_F(RaidRules, TheWeekEndsOnSunday) {
     EXPECT_EQ(raid.charId, raid.dataApeMode.back().charId);
 }
 
+TEST_F(RaidRules, TodaysBossWearsItsDaysSkin) {
+    Calendar::Pin(DateTime::From(2027, 3, 14));
+    raid.Init();
+    EXPECT_EQ(raid.IdSkinOzaru(), 6);
+    raid.dataApeMode.back().nameSkin = "12";
+    EXPECT_EQ(raid.IdSkinOzaru(), 12);
+}
+
 using DailyRules = DataTest;
 
 TEST_F(DailyRules, ATierBeginsAfterItsFirstLevel) {

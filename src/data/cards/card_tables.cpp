@@ -52,6 +52,30 @@ std::vector<int> ListItem::CardsOfSet(SetType set) {
     return rows;
 }
 
+void Item::GetLimitLine() {
+    limitLine = ItemProgress::LinesByStar(StarType);
+}
+
+void Item::GetAttBySet() {
+    const SetBonus bonus = DataExtenstions::GetAttBySet(setType, StarType::OneStar);
+    dictAttBySet.ATK += bonus.ATK;
+    dictAttBySet.HP += bonus.HP;
+}
+
+void Item::Use() {
+    if (isEquipped) return;
+    isEquipped = true;
+    ListItem::onChangeInventory.Emit();
+}
+
+Item ExtentionsItem::GetItemBase(const std::vector<Item>&, CardType, StarType) {
+    return {};
+}
+
+const std::string& ExtentionsItem::GetSprItem(const Item& item, StarType) {
+    return item.SprItem;
+}
+
 Color ExtentionsItem::GetColorByStars(StarType star) {
     return kFrameColors.at(ToIndex(star));
 }

@@ -6,19 +6,35 @@
 
 #include "data/cards/item_progress.h"
 #include "engine/base/color.h"
+#include "engine/base/signal.h"
 
 /// One row of the card table.
 struct Item {
     ::CardType CardType = ::CardType::SpiritOfTheDragon;
-    std::string Name;
+    std::string Name = "SPIRIT OF THE DRAGON";
     std::string SprItem;  ///< the name of a picture
     SetType setType = SetType::DRAGON;
     std::vector<TagList> tagCanUse;
     std::array<std::array<ItemAttributes, 4>, 5> lstAttStars;  ///< the lines on offer, by star
+
+    ::StarType StarType = ::StarType::OneStar;
+    int limitLine = 0;
+    SetBonus dictAttBySet;
+    bool isEquipped = false;
+
+    /// Sets `limitLine` by the stars, as a rolled card has.
+    void GetLimitLine();
+    /// Adds the set's bonus at one star.
+    void GetAttBySet();
+    /// Marks the row worn, and tells the inventory the first time.
+    void Use();
 };
 
 /// The card table.
 namespace ListItem {
+
+/// Raised when the cards on hand change.
+inline Signal<> onChangeInventory;
 
 const std::vector<Item>& All();
 const Item& GetItemConfig(int index);
@@ -36,6 +52,10 @@ namespace ExtentionsItem {
 
 /// The colour of a card's frame.
 Color GetColorByStars(StarType star);
+
+/// A blank row, whatever is asked for.
+Item GetItemBase(const std::vector<Item>& items, CardType cardType, StarType star);
+const std::string& GetSprItem(const Item& item, StarType star);
 
 }  // namespace ExtentionsItem
 

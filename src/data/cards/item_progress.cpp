@@ -72,5 +72,9 @@ CardPtr ItemProgress::Random() {
 }
 
 void ItemProgress::GetLimitLine() {
-    LimitLine = kLinesByStar.at(ToIndex(StarType));
+    LimitLine = LinesByStar(StarType);
+}
+
+int ItemProgress::LinesByStar(::StarType star) {
+    return kLinesByStar.at(ToIndex(star));
 }

@@ -61,6 +61,8 @@ struct ItemProgress {
 
     /// Sets `LimitLine` by the stars.
     void GetLimitLine();
+    /// How many lines a card of that many stars has.
+    static int LinesByStar(::StarType star);
 };
 
 using CardPtr = std::shared_ptr<ItemProgress>;

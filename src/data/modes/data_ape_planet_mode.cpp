@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/key.h"
+#include "core/util/text_utils.h"
 #include "data/tables/resource_asset.h"
 #include "data/variable_system.h"
 #include "engine/base/math.h"
@@ -12,7 +13,7 @@
 BOOST_DESCRIBE_STRUCT(RewardData, (), (typeReward, coinsAdd, coinsPvpAdd, soulId, soulsGift))
 BOOST_DESCRIBE_STRUCT(LevelApe, (), (modeApe, maxHp, damage, arrRewards))
 BOOST_DESCRIBE_STRUCT(DataApeModeDay, (),
-                      (day, charId, keyNameBoss, keyInfoBoss, aiStyle, arrLevelApe))
+                      (day, charId, nameSkin, keyNameBoss, keyInfoBoss, aiStyle, arrLevelApe))
 
 namespace {
 
@@ -120,6 +121,10 @@ DataApePlanetMode::Health DataApePlanetMode::ScaledHealth() const {
 float DataApePlanetMode::GetPercentHp(bool isFilling) const {
     const Health health = ScaledHealth();
     return Ratio(health.current, health.max) * (isFilling ? 1.f : 100.f);
+}
+
+int DataApePlanetMode::IdSkinOzaru() const {
+    return Utils::GetInt(Boss().nameSkin);
 }
 
 std::string DataApePlanetMode::LookOf(DayOfWeekApe day) {

@@ -39,6 +39,7 @@ struct LevelApe {
 struct DataApeModeDay {
     DayOfWeekApe day = DayOfWeekApe::Monday;
     CharacterID charId = CharacterID::GokuNormal;
+    std::string nameSkin;  ///< the number of the boss's skin
     Key keyNameBoss{};
     Key keyInfoBoss{};
     AIStyle aiStyle = AIStyle::None;
@@ -109,6 +110,8 @@ public:
     static DayOfWeekApe Today();
     /// The name of the look of that day's boss.
     static std::string LookOf(DayOfWeekApe day);
+    /// The number of the skin of today's boss.
+    int IdSkinOzaru() const;
 
     void OnGetGiftReward() const;
     void SaveHPAttack(float hpLeft) const;
