@@ -869,6 +869,36 @@ TEST_F(Skills, ARisingShotRisesAlongItsOwnUpAndEndsBeyondTheBoundThatWayLies) {
     EXPECT_THROW(turning.Instantiate(), AssetError);
 }
 
+TEST_F(Skills, AFlippingShotOrBulletIsUpsideDownOnlyWhenTheHeroStandsRightOfItsFoe) {
+    Begin();
+    const Blueprint shot = Blueprint::FromText(
+        R"(<object class="SkillsMovement" isCheckChangeScale="true" scale="1.5"/>)");
+    const Blueprint bullet = Blueprint::FromText(
+        R"(<object class="BatmanLightning" isCheckChangeScale="true" scale="1.5">)"
+        R"(<object id="lines"/></object>)");
+    struct Case {
+        const Blueprint* kind;
+        Caster owner;
+        float heroX, foeX, height;
+    };
+    for (const auto& [kind, owner, heroX, foeX, height] : {
+             Case{&shot, kHero, 4, -4, -1.5f},
+             {&shot, kHero, -4, 4, 1.5f},
+             {&shot, kHero, 0, 0, 1.5f},
+             {&shot, kFoe, 4, -4, 1.5f},
+             {&bullet, kHero, 4, -4, -1.5f},
+             {&bullet, kHero, -4, 4, 1.5f},
+             {&bullet, kFoe, 4, -4, 1.5f},
+         }) {
+        Reset(heroX, foeX);
+        GameObject& object = kind->Instantiate();
+        InitSkill(object, owner, {.damage = 1});
+        EXPECT_FLOAT_EQ(object.localScale.y, height) << heroX << " " << owner.IsHero();
+        EXPECT_FLOAT_EQ(object.localScale.x, 1.5f);
+        object.Destroy();
+    }
+}
+
 TEST_F(Skills, ACreatureOfAGroupGoesBackToThePoolAfterItsDiveAndALoneOneIsDestroyed) {
     Begin();
     Reset();
