@@ -5,6 +5,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/effect.h"
 #include "engine/draw/line.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
@@ -515,6 +516,37 @@ TEST_F(Skills, AMissileLaunchedAwayFromItsFoeTurnsAndHits) {
         Lifetime(InitSkill(object, kHero, {.damage = 1, .isDestroyWhenHit = true}));
         EXPECT_EQ(HitsBy(kHero), 1) << heading;
     }
+}
+
+TEST_F(Skills, AMissileTakesTheGlowAndParticlesOfTheLookItIsGiven) {
+    Begin();
+    auto& missile = Blueprint::FromText(
+                        R"(<object class="FindAndKillEnemy" materials="#FFB81F #F5365C">)"
+                        R"(<Effect glow="#3DE8FF"/><object id="particle"/><object id="particle"/>)"
+                        R"(</object>)")
+                        .Instantiate<FindAndKillEnemy>();
+    const auto& effect = *missile.Object().GetComponent<Effect>();
+    const auto bright = [&] {
+        Surroundings around;
+        effect.Enter(around);
+        return around.tones[Tone::Bright];
+    };
+    const auto shown = [&](int index) {
+        return missile.Object().Children()[static_cast<std::size_t>(index)]->ActiveSelf();
+    };
+    missile.SetColor(1);
+    EXPECT_EQ(bright(), Colors::kRed);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+    missile.SetColor(0);
+    EXPECT_EQ(bright(), Colors::kGold);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    // A look it does not have changes nothing.
+    missile.SetColor(2);
+    EXPECT_EQ(bright(), Colors::kGold);
+    EXPECT_TRUE(shown(0));
+    missile.Object().Destroy();
 }
 
 TEST_F(Skills, AMissileWhoseFoeLeavesItsBoundFliesOnAtItsLastVelocity) {
