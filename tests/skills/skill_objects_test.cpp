@@ -12,6 +12,7 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/stick.h"
 #include "skills/dragon.h"
+#include "skills/falling_weapon.h"
 #include "skills/fight_hold.h"
 #include "skills/find_and_kill_enemy.h"
 #include "skills/flyer.h"
@@ -547,6 +548,31 @@ TEST_F(Skills, AMissileTakesTheGlowAndParticlesOfTheLookItIsGiven) {
     EXPECT_EQ(bright(), Colors::kGold);
     EXPECT_TRUE(shown(0));
     missile.Object().Destroy();
+}
+
+TEST_F(Skills, ATurningRainWeaponPointsAtItsTargetAndLeansItsLookToItsSide) {
+    Begin();
+    Reset(-4, 4);
+    const Blueprint turning = Blueprint::FromText(
+        R"(<object class="SkillSword2ThorBonus" isRotation="true"><object id="look"/></object>)");
+    GameObject& object = turning.Instantiate();
+    InitSkill(object, kHero, {.damage = 1});
+    auto& weapon = *object.GetComponent<SkillSword2ThorBonus>();
+    GameObject& look = *object.Children().front();
+    ActionSkill(object);
+    EXPECT_FLOAT_EQ(look.localRotation, 45);
+    // The owner stands at -4; one level with its target leans its look away.
+    for (const auto [target, turn, lean] : {std::tuple{Vec2{1, 0}, 0.f, 45.f},
+                                            {Vec2{0, 3}, 36.87f, 45.f},
+                                            {Vec2{-4, 5}, 90.f, -45.f},
+                                            {Vec2{-4, -5}, -90.f, -45.f},
+                                            {Vec2{-9, 0}, -180.f, -45.f}}) {
+        object.SetPosition({-4, 0});
+        weapon.OnRotation(target);
+        EXPECT_NEAR(object.localRotation, turn, 0.01f) << target.x << "," << target.y;
+        EXPECT_FLOAT_EQ(look.localRotation, lean) << target.x << "," << target.y;
+    }
+    object.Destroy();
 }
 
 TEST_F(Skills, AMissileWhoseFoeLeavesItsBoundFliesOnAtItsLastVelocity) {
