@@ -2,6 +2,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
+#include "skills/skills_movement.h"
 
 REGISTER_COMPONENT(BatmanLightning);
 
@@ -17,10 +18,12 @@ void BatmanLightning::Bind(Binder& layout) {
     layout.Field("lines", lines);
     layout.OptionalField("instantLightning", instantLightning);
     layout.Value("spin", spin);
+    layout.Value("isCheckChangeScale", isCheckChangeScale);
 }
 
 void BatmanLightning::OnInit() {
     Arm(false);
+    if (isCheckChangeScale && caster.IsHero()) SkillsMovement::FlipByOrder(Object(), caster);
 }
 
 void BatmanLightning::OnAction() {

@@ -23,6 +23,8 @@ private:
     Blueprint instantLightning;
     /// Degrees a second, once it is fired.
     float spin = 0;
+    /// The hero's is turned upside down from the right side.
+    bool isCheckChangeScale = false;
 
     Tween flight;
     bool isMove = false, isFollow = false, hasCrackled = false;

@@ -1,6 +1,8 @@
 #include "skills/falling_weapon.h"
 
+#include "core/util/geometry.h"
 #include "data/fighter_ids.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/binder.h"
 
@@ -66,6 +68,26 @@ FallingWeapon::Flight FallingWeapon::Sweep() const {
 
 Vec2 FallingWeapon::Beyond(Vec2 from, Vec2 point) {
     return from + Normalized(point - from) * kThroughLength;
+}
+
+void SkillSword2ThorBonus::Bind(Binder& layout) {
+    FallingWeapon::Bind(layout);
+    layout.Value("isRotation", isRotation);
+}
+
+void SkillSword2ThorBonus::OnAction() {
+    if (isRotation) OnRotation(caster.FoePosition());
+    FallingWeapon::OnAction();
+}
+
+void SkillSword2ThorBonus::OnRotation(Vec2 target) {
+    if (!Object().Children().empty()) {
+        Object().Children().front()->localRotation = caster.Position().x < target.x ? 45.f : -45.f;
+    }
+    const float angle = Core::Util::Utils::GetZangleFromTwoPosition(Position(), target);
+    Log::Debug("angle:{}", angle);
+    Object().localRotation =
+        angle > -90 ? std::abs(90 - std::abs(angle)) : -std::abs(std::abs(angle) - 90);
 }
 
 bool SkillSword2ThorBonus::IsHandThrown() const {

@@ -41,13 +41,22 @@ private:
 /// The weapon of most rains. Those of the tailed forms hover where they are put, and fly from
 /// there.
 class SkillSword2ThorBonus : public FallingWeapon {
+public:
+    /// Points the weapon at `target` and leans its look towards it by 45 degrees.
+    void OnRotation(Vec2 target);
+
 protected:
+    void Bind(Binder& layout) override;
+    void OnAction() override;
     float FullScale() const override;
     bool WaitsUnseen() const override { return !IsHandThrown(); }
     Flight Plan() const override;
 
 private:
     bool IsHandThrown() const;
+
+    /// It turns to its foe as it is fired.
+    bool isRotation = false;
 };
 
 class UltimateSpider : public FallingWeapon {

@@ -1,5 +1,6 @@
 #include "skills/find_and_kill_enemy.h"
 
+#include "engine/draw/effect.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 
@@ -17,6 +18,17 @@ constexpr float kSnapTurn = 2000;
 void FindAndKillEnemy::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
     BindSound(layout);
+    layout.Value("materials", materials);
+    layout.OptionalField("particle", particle);
+}
+
+void FindAndKillEnemy::SetColor(int look) {
+    const auto index = static_cast<std::size_t>(look);
+    if (look >= 0 && index < materials.size()) {
+        if (auto* effect = Object().GetComponent<Effect>()) effect->SetGlow(materials[index]);
+    }
+    if (look < 0 || index >= particle.size()) return;
+    for (std::size_t i = 0; i < particle.size(); ++i) particle[i]->SetActive(i == index);
 }
 
 void FindAndKillEnemy::OnInit() {

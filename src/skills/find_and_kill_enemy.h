@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/color.h"
 #include "skills/base_skill.h"
 
 /// A missile that steers at the foe from `Init` on, for two seconds. It hits only within half a
@@ -10,6 +13,10 @@ public:
     float gocbay = 0;
     /// The flight speed, and the turn in degrees a second while it flies across its target.
     float velo = 15, velospeed = 600;
+
+    /// Gives the missile the glow of that look and shows only that look's particles. A number
+    /// without a glow or particles leaves those as they are.
+    void SetColor(int look);
 
 protected:
     void Bind(Binder& layout) override;
@@ -22,6 +29,10 @@ protected:
 
 private:
     void Update() override;
+
+    /// The glows that `SetColor` chooses from, and the particles of each look.
+    std::vector<Color> materials;
+    std::vector<Ref<GameObject>> particle;
 
     bool isFlying = false;
     float age = 0;

@@ -26,6 +26,7 @@ void SkillsMovement::Bind(Binder& layout) {
     layout.Value("isMoveToLeft", isMoveToLeft);
     layout.Value("isMoveToRight", isMoveToRight);
     layout.Value("isRotation", isRotation);
+    layout.Value("isCheckChangeScale", isCheckChangeScale);
     layout.Value("isRunOnAction", isRunOnAction);
     layout.Value("isPowerSkill1", isPowerSkill1);
     layout.Value("isPowerSkill2", isPowerSkill2);
@@ -49,6 +50,11 @@ void SkillsMovement::ChangeSkeletonSkin(std::string_view name) const {
     ShowOnly(skins, name);
 }
 
+void SkillsMovement::FlipByOrder(GameObject& object, Caster owner) {
+    float& height = object.localScale.y;
+    height = owner.Position().x > owner.FoePosition().x ? -height : std::abs(height);
+}
+
 void SkillsMovement::OnInit() {
     if (caster.Family() == Characters::Krillin) DOScaleObject(1, 1, 0.3f);
     isUnderWay = !isRunOnAction;
@@ -58,6 +64,7 @@ void SkillsMovement::OnInit() {
     } else if (caster.Form() != CharacterID::Jiraiya) {
         Arm(true);
     }
+    if (isCheckChangeScale && caster.IsHero()) FlipByOrder(Object(), caster);
     Aim();
 }
 

@@ -14,6 +14,9 @@ public:
     /// Shows the template's `pose` or `skin` of that name, and hides the others.
     void ChangeAnimation(std::string_view name) const;
     void ChangeSkeletonSkin(std::string_view name) const;
+    /// Turns the object upside down while `owner` stands right of its foe, and upright otherwise,
+    /// so that a shot drawn for the left side reads the same from the right.
+    static void FlipByOrder(GameObject& object, Caster owner);
 
     float speed = 0;
 
@@ -32,6 +35,8 @@ private:
     bool isMoveToLeft = false, isMoveToRight = false;
     /// Points along its way, top up.
     bool isRotation = false;
+    /// The hero's is turned upside down from the right side.
+    bool isCheckChangeScale = false;
     /// Until `Action` it does not move.
     bool isRunOnAction = false;
     /// It belongs to a power rather than to a quick shot.

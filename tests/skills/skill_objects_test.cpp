@@ -5,12 +5,14 @@
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/effect.h"
 #include "engine/draw/line.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/stick.h"
 #include "skills/dragon.h"
+#include "skills/falling_weapon.h"
 #include "skills/fight_hold.h"
 #include "skills/find_and_kill_enemy.h"
 #include "skills/flyer.h"
@@ -517,6 +519,62 @@ TEST_F(Skills, AMissileLaunchedAwayFromItsFoeTurnsAndHits) {
     }
 }
 
+TEST_F(Skills, AMissileTakesTheGlowAndParticlesOfTheLookItIsGiven) {
+    Begin();
+    auto& missile = Blueprint::FromText(
+                        R"(<object class="FindAndKillEnemy" materials="#FFB81F #F5365C">)"
+                        R"(<Effect glow="#3DE8FF"/><object id="particle"/><object id="particle"/>)"
+                        R"(</object>)")
+                        .Instantiate<FindAndKillEnemy>();
+    const auto& effect = *missile.Object().GetComponent<Effect>();
+    const auto bright = [&] {
+        Surroundings around;
+        effect.Enter(around);
+        return around.tones[Tone::Bright];
+    };
+    const auto shown = [&](int index) {
+        return missile.Object().Children()[static_cast<std::size_t>(index)]->ActiveSelf();
+    };
+    missile.SetColor(1);
+    EXPECT_EQ(bright(), Colors::kRed);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+    missile.SetColor(0);
+    EXPECT_EQ(bright(), Colors::kGold);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    // A look it does not have changes nothing.
+    missile.SetColor(2);
+    EXPECT_EQ(bright(), Colors::kGold);
+    EXPECT_TRUE(shown(0));
+    missile.Object().Destroy();
+}
+
+TEST_F(Skills, ATurningRainWeaponPointsAtItsTargetAndLeansItsLookToItsSide) {
+    Begin();
+    Reset(-4, 4);
+    const Blueprint turning = Blueprint::FromText(
+        R"(<object class="SkillSword2ThorBonus" isRotation="true"><object id="look"/></object>)");
+    GameObject& object = turning.Instantiate();
+    InitSkill(object, kHero, {.damage = 1});
+    auto& weapon = *object.GetComponent<SkillSword2ThorBonus>();
+    GameObject& look = *object.Children().front();
+    ActionSkill(object);
+    EXPECT_FLOAT_EQ(look.localRotation, 45);
+    // The owner stands at -4; one level with its target leans its look away.
+    for (const auto [target, turn, lean] : {std::tuple{Vec2{1, 0}, 0.f, 45.f},
+                                            {Vec2{0, 3}, 36.87f, 45.f},
+                                            {Vec2{-4, 5}, 90.f, -45.f},
+                                            {Vec2{-4, -5}, -90.f, -45.f},
+                                            {Vec2{-9, 0}, -180.f, -45.f}}) {
+        object.SetPosition({-4, 0});
+        weapon.OnRotation(target);
+        EXPECT_NEAR(object.localRotation, turn, 0.01f) << target.x << "," << target.y;
+        EXPECT_FLOAT_EQ(look.localRotation, lean) << target.x << "," << target.y;
+    }
+    object.Destroy();
+}
+
 TEST_F(Skills, AMissileWhoseFoeLeavesItsBoundFliesOnAtItsLastVelocity) {
     Begin();
     Reset(0, 6);
@@ -867,6 +925,36 @@ TEST_F(Skills, ARisingShotRisesAlongItsOwnUpAndEndsBeyondTheBoundThatWayLies) {
     const Blueprint turning = Blueprint::FromText(
         R"(<object class="SkillsMovement" isMoveUp="true" speed="20" isRotation="true"/>)");
     EXPECT_THROW(turning.Instantiate(), AssetError);
+}
+
+TEST_F(Skills, AFlippingShotOrBulletIsUpsideDownOnlyWhenTheHeroStandsRightOfItsFoe) {
+    Begin();
+    const Blueprint shot = Blueprint::FromText(
+        R"(<object class="SkillsMovement" isCheckChangeScale="true" scale="1.5"/>)");
+    const Blueprint bullet = Blueprint::FromText(
+        R"(<object class="BatmanLightning" isCheckChangeScale="true" scale="1.5">)"
+        R"(<object id="lines"/></object>)");
+    struct Case {
+        const Blueprint* kind;
+        Caster owner;
+        float heroX, foeX, height;
+    };
+    for (const auto& [kind, owner, heroX, foeX, height] : {
+             Case{&shot, kHero, 4, -4, -1.5f},
+             {&shot, kHero, -4, 4, 1.5f},
+             {&shot, kHero, 0, 0, 1.5f},
+             {&shot, kFoe, 4, -4, 1.5f},
+             {&bullet, kHero, 4, -4, -1.5f},
+             {&bullet, kHero, -4, 4, 1.5f},
+             {&bullet, kFoe, 4, -4, 1.5f},
+         }) {
+        Reset(heroX, foeX);
+        GameObject& object = kind->Instantiate();
+        InitSkill(object, owner, {.damage = 1});
+        EXPECT_FLOAT_EQ(object.localScale.y, height) << heroX << " " << owner.IsHero();
+        EXPECT_FLOAT_EQ(object.localScale.x, 1.5f);
+        object.Destroy();
+    }
 }
 
 TEST_F(Skills, ACreatureOfAGroupGoesBackToThePoolAfterItsDiveAndALoneOneIsDestroyed) {
