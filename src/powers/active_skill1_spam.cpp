@@ -72,8 +72,9 @@ void ActiveSkill1_Spam::OnEnded() {
     }
 
     EnemyController* ai = caster.Ai();
-    // An opponent that was knocked down meanwhile gets up by its own states.
-    if (!ai || ai->IsDown()) return;
+    // Even an opponent that was knocked down meanwhile decides: otherwise one that has landed
+    // still in its quick-shot state would wait for this shot for ever.
+    if (!ai) return;
     const float repeat = ai->Ki >= ai->kiUsingSkill1 ? kRepeatChance : 0;
     ai->storeRandom = RandomByWeight::RandomTwoElement(repeat, 100 - repeat);
     if (ai->storeRandom == 0) {

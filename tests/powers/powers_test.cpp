@@ -373,6 +373,17 @@ TEST_F(Powers, TheOpponentShootsOnOnlyWhileItCanPay) {
     EXPECT_EQ(mostShots, 3);
 }
 
+TEST_F(Powers, AQuickShotThatEndsWhileItsOpponentIsDownStillHandsTheAIOn) {
+    Meet(GokuNormal, kOpponent);
+    Use(kQuick);
+    ASSERT_TRUE(Eventually([&] { return foe().isSkill1; }, 1));
+    // It touches the ground from an earlier knock-down while the shot is out.
+    foe().isStandUp = true;
+    // Its shot ends all the same and hands the AI on, which then picks it up.
+    EXPECT_TRUE(
+        Eventually([&] { return !foe().IsOnSkill1 && foe().State() == AIState::ResetAI; }, 3));
+}
+
 TEST_F(Powers, TheSecondQuickShotLeavesFromTheLeadingHand) {
     AudioSource::SetEffectsEnabled(true);
     Meet(NarutoNormal, kHero);
