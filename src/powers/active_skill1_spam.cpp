@@ -24,13 +24,14 @@ void ActiveSkill1_Spam::SetupSkill() {
 }
 
 void ActiveSkill1_Spam::OnStarted() {
-    caster.Aim();
-    caster.ShowHands();
+    // A shot without a wait leaves before its fighter turns to the foe and lights its hands.
     if (shot.delay > 0) {
         After(shot.delay, [this] { ActionSkill(); });
     } else {
         ActionSkill();
     }
+    caster.Aim();
+    caster.ShowHands();
 }
 
 void ActiveSkill1_Spam::ActionSkill() {

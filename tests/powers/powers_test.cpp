@@ -19,6 +19,7 @@
 #include "powers/patterns/carried_strike.h"
 #include "powers/patterns/copy_rush.h"
 #include "powers/power_slot.h"
+#include "powers/quick_shots.h"
 #include "skills/base_skill.h"
 #include "skills/iron_man_call_robot.h"
 #include "support/duel_test.h"
@@ -172,6 +173,23 @@ TEST_F(Powers, TheRobotsStandOnTheirCircleRoundTheCasterAndOnlyOneInTheFloorRise
     EXPECT_GT(heights[0], 2.4f * std::sin(2 + third));
     EXPECT_NEAR(heights[1], 2.4f * std::sin(2 + 2 * third), 0.02f);
     EXPECT_NEAR(heights[2], 2.4f * std::sin(2.f), 0.02f);
+}
+
+TEST_F(Powers, AQuickShotLeavesFromTheHandBeforeItsFighterTurnsToTheFoe) {
+    Meet(GokuNormal, kHero);
+    caster.Foe().SetPosition(caster.Foe().Position() + Vec2{0, 4});
+    Steps(2);
+    const QuickShot shot = QuickShotOf(caster.Self(), 0);
+    ASSERT_EQ(shot.delay, 0);
+    const Vec2 hand = caster.At(shot.from);
+    const size_t before = SkillObjects();
+    Use(kQuick);
+    for (int step = 0; step < 10 && SkillObjects() == before; ++step) Steps(1);
+    const auto skills = World::Root().GetComponentsInChildren<BaseSkill>();
+    ASSERT_GT(skills.size(), before);
+    const Vec2 spawned = skills.back()->Object().Position();
+    EXPECT_NEAR(spawned.x, hand.x, 0.05f);
+    EXPECT_NEAR(spawned.y, hand.y, 0.05f);
 }
 
 TEST_F(Powers, TheSpareSlotsGoByWhoIsFighting) {
