@@ -64,6 +64,24 @@ protected:
         if (slot == kSecond) hero().OnSkillPower2(false);
     }
 
+    /// Uses the slot with the foe held 3 above the field, until five steps into its skill phase.
+    void UseWithFoeAbove(Slot slot) {
+        const auto lift = [this] {
+            caster.Foe().SetPosition({Field::kEdge, Field::kStandingY + 3});
+        };
+        Use(slot);
+        ASSERT_TRUE(Eventually(
+            [&] {
+                lift();
+                return caster.Self().isPowerSkill;
+            },
+            3));
+        for (int step = 0; step < 5; ++step) {
+            lift();
+            Steps(1);
+        }
+    }
+
     /// Gives the fighter a slot of that class in place of its power slot.
     BaseActiveSkill& Replace(Slot slot, const char* className) {
         FighterBase& self = caster.Self();
@@ -632,20 +650,7 @@ TEST_F(Powers, TheBeamLeavesItsCasterUntiltedUnlessItIsTheSparePlainOne) {
                                  one.spare ? one.spare : ""));
         Meet(one.form, one.side);
         if (one.spare) Replace(kFirst, one.spare);
-        const auto lift = [this] {
-            caster.Foe().SetPosition({Field::kEdge, Field::kStandingY + 3});
-        };
-        Use(kFirst);
-        ASSERT_TRUE(Eventually(
-            [&] {
-                lift();
-                return caster.Self().isPowerSkill;
-            },
-            3));
-        for (int step = 0; step < 5; ++step) {
-            lift();
-            Steps(1);
-        }
+        UseWithFoeAbove(kFirst);
         EXPECT_EQ(caster.Self().Object().localRotation != 0, one.isTilted);
     }
 }
@@ -768,20 +773,7 @@ TEST_F(Powers, TheCosmicLineLeavesItsCasterLevel) {
     for (const TargetType side : {kHero, kOpponent}) {
         SCOPED_TRACE(EnumName(side));
         Meet(SpidermanCosmic, side);
-        const auto lift = [this] {
-            caster.Foe().SetPosition({Field::kEdge, Field::kStandingY + 3});
-        };
-        Use(kSecond);
-        ASSERT_TRUE(Eventually(
-            [&] {
-                lift();
-                return caster.Self().isPowerSkill;
-            },
-            3));
-        for (int step = 0; step < 5; ++step) {
-            lift();
-            Steps(1);
-        }
+        UseWithFoeAbove(kSecond);
         EXPECT_FLOAT_EQ(caster.Self().Object().localRotation, 0);
         // A fighter that did aim would lean.
         caster.Self().AimAtFoe(true);
