@@ -32,27 +32,22 @@
 #include "online/qx_push_more_games.h"
 #include "platform/links.h"
 #include "screens/form_shop.h"
-#include "support/data_test.h"
+#include "support/menu_test.h"
 
 namespace {
 
-/// The first object below `root` that its blueprint gave this `id`.
-const GameObject* FindId(const GameObject& root, std::string_view id) {
-    for (const auto& child : root.Children()) {
-        if (child->id == id) return child.get();
-        if (const GameObject* found = FindId(*child, id)) return found;
-    }
-    return nullptr;
-}
-
-/// The menu scene of a player who has had the first fight.
-class MenuScene : public DataTest {
+/// The menu scene, with its clicks counted.
+class MenuScene : public MenuTest {
 protected:
     MenuScene() {
-        ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
-        Scenes::LoadNow("menu");
-        Steps(1);
         FormBase::onSoundClick.Connect(listener, [this] { ++clicks; });
+    }
+
+    /// The lucky wheel, opened by a player who can pay for a spin.
+    static Q3::MiniGames::PrizeWheel& OpenWheel() {
+        VariableSystem::Coins = 2000;
+        Menu().formLuckyWheel->Open();
+        return *SceneRef<Q3::MiniGames::PrizeWheel>();
     }
 
     int clicks = 0;
@@ -138,9 +133,7 @@ TEST_F(MenuScene, AWheelWhosePointerStandsAQuarterTurnRoundStopsTheSliceWonUnder
 
 TEST_F(MenuScene, TheWheelAnnouncesItsSpinsStopsMidSliceOrWithinItsSpreadAndMayMoveItsPegs) {
     using namespace Q3::MiniGames;
-    VariableSystem::Coins = 2000;
-    Menu().formLuckyWheel->Open();
-    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    PrizeWheel& wheel = OpenWheel();
     const auto slices = wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>();
     const float held = PointerGeometry{296, 60, 5, 241, 7}.WheelMaxAngleForKnot();
     int starts = 0;
@@ -289,9 +282,7 @@ TEST_F(MenuScene, ASliceThatEndsTheGameLeavesNoFreeOrPaidSpinUntilTheGameIsReset
 
 TEST_F(MenuScene, BackInTheForegroundTheWheelTurnsBackToItsStartUnlessItIsSpinning) {
     using namespace Q3::MiniGames;
-    VariableSystem::Coins = 2000;
-    Menu().formLuckyWheel->Open();
-    SceneRef<PrizeWheel>()->ForceReward(4);
+    OpenWheel().ForceReward(4);
     MiniGame_Controller& controller = *SceneRef<MiniGame_Controller>();
     const GameObject& turning = *FindId(Menu().formLuckyWheel->Object(), "Wheel");
     controller.AllowPayRound();
@@ -336,9 +327,7 @@ TEST_F(MenuScene, AWheelLeftToStartItsGameLaterRefusesFreeSpinsUntilThen) {
 
 TEST_F(MenuScene, APointerThatGoesRoundTheStillWheelStopsOverTheSliceWonOnTheRimOrAtTheCentre) {
     using namespace Q3::MiniGames;
-    VariableSystem::Coins = 2000;
-    Menu().formLuckyWheel->Open();
-    PrizeWheel& wheel = *SceneRef<PrizeWheel>();
+    PrizeWheel& wheel = OpenWheel();
     const GameObject& turning = *FindId(wheel.Object(), "Wheel");
     const GameObject& pointer = *FindId(wheel.Object(), "Selector");
     const auto slices = wheel.Object().GetComponentsInChildren<PrizeWheel_Reward>();

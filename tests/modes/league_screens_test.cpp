@@ -1,18 +1,11 @@
 #include "engine/scene/scenes.h"
 #include "menu/menu_manager.h"
 #include "modes/league/form_invite_pvp.h"
-#include "support/data_test.h"
+#include "support/menu_test.h"
 
 namespace {
 
-class LeagueScreens : public DataTest {
-protected:
-    LeagueScreens() {
-        ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
-        Scenes::LoadNow("menu");
-        Steps(1);
-    }
-};
+using LeagueScreens = MenuTest;
 
 TEST_F(LeagueScreens, ARestartedInvitationRunsOnFromTheTimeLeft) {
     FormInvitePvp& invitation = *Menu().formInvitePvp;
