@@ -191,8 +191,10 @@ TEST_F(RaidRules, TodaysBossWearsItsDaysSkin) {
     Calendar::Pin(DateTime::From(2027, 3, 14));
     raid.Init();
     EXPECT_EQ(raid.IdSkinOzaru(), 6);
+    EXPECT_EQ(DataApePlanetMode::LookOf(raid.Boss()), "raid_6");
     raid.dataApeMode.back().nameSkin = "12";
     EXPECT_EQ(raid.IdSkinOzaru(), 12);
+    EXPECT_EQ(DataApePlanetMode::LookOf(raid.Boss()), "raid_12");
 }
 
 using DailyRules = DataTest;

@@ -127,8 +127,8 @@ int DataApePlanetMode::IdSkinOzaru() const {
     return Utils::GetInt(Boss().nameSkin);
 }
 
-std::string DataApePlanetMode::LookOf(DayOfWeekApe day) {
-    return fmt::format("raid_{}", ToIndex(day));
+std::string DataApePlanetMode::LookOf(const DataApeModeDay& day) {
+    return "raid_" + day.nameSkin;
 }
 
 void DataApePlanetMode::OnGetGiftReward() const {

@@ -108,8 +108,8 @@ public:
     const DataApeModeDay& Boss() const { return dataApeMode.at(ToIndex(dayCurrent)); }
     /// The raid's day by the game clock.
     static DayOfWeekApe Today();
-    /// The name of the look of that day's boss.
-    static std::string LookOf(DayOfWeekApe day);
+    /// The name of the look that a day's boss wears: the look of its skin.
+    static std::string LookOf(const DataApeModeDay& day);
     /// The number of the skin of today's boss.
     int IdSkinOzaru() const;
 

@@ -93,7 +93,7 @@ void FormApePlanet::ShowWeek() {
     objBg->SetArena(Blueprint::Load("arenas/" + arenas.at(today)));
     txtNameBoss->SetText(Utf8::ToUpper(Tr(Raid().nameBoss)));
     popupDes->SetNameBoss(txtNameBoss->GetText());
-    figureBoss->SetLook(DataApePlanetMode::LookOf(Raid().dayCurrent));
+    figureBoss->SetLook(DataApePlanetMode::LookOf(Raid().Boss()));
 }
 
 void FormApePlanet::OnOpenBoss() {

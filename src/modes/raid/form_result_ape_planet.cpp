@@ -60,7 +60,7 @@ void FormResultApePlanet::Init(bool isWin) {
 
 void FormResultApePlanet::ShowBoss(float healthShare) {
     const DataApePlanetMode& raid = *DataApePlanetMode::instance;
-    imgBoss->SetLook(DataApePlanetMode::LookOf(raid.dayCurrent));
+    imgBoss->SetLook(DataApePlanetMode::LookOf(raid.Boss()));
     txtNameBoss->SetText(
         fmt::format("{} ({})", Utf8::ToUpper(Tr(raid.nameBoss)), Tr(EnumName(raid.modeApe))));
     imgFillHpBoss->SetFill(healthShare);

@@ -17,7 +17,7 @@ void PopupRaidInfo::Bind(Binder& layout) {
 
 void PopupRaidInfo::Open() {
     const DataApeModeDay& today = DataApePlanetMode::instance->Boss();
-    imgBoss->SetLook(DataApePlanetMode::LookOf(today.day));
+    imgBoss->SetLook(DataApePlanetMode::LookOf(today));
     txtDesBoss->SetText(Tr(today.keyInfoBoss));
     FormBase::Open();
 }
