@@ -1,5 +1,6 @@
 #include "data/cards/cards.h"
 
+#include <map>
 #include <set>
 
 #include "data/cards/card_tables.h"
@@ -102,6 +103,43 @@ TEST_F(CardRules, TheBaseRowIsBlankWhateverIsAskedFor) {
     EXPECT_EQ(base.Name, "SPIRIT OF THE DRAGON");
     EXPECT_TRUE(base.SprItem.empty());
     EXPECT_TRUE(base.tagCanUse.empty());
+}
+
+TEST_F(CardRules, ARowsOwnRollDrawsItsLinesByWeightWithRepeatsAndItsPassiveOverSixShares) {
+    Random::Seed(1);
+    Item row{.StarType = FiveStars};
+    row.lstAttStars[4] = {
+        ItemAttributes{
+            .attType = AttributeType::Hp, .percent = 1, .minValRandom = 10, .maxValRandom = 20},
+        ItemAttributes{
+            .attType = AttributeType::Atk, .percent = 3, .minValRandom = 1, .maxValRandom = 2},
+        ItemAttributes{.attType = AttributeType::Energy},
+        ItemAttributes{.attType = AttributeType::Speed}};
+    std::map<AttributeType, int> lines;
+    std::map<int, int> passives;
+    bool repeated = false;
+    for (int roll = 0; roll < 3000; ++roll) {
+        row.Random();
+        ASSERT_EQ(row.limitLine, 3);
+        ASSERT_EQ(row.lstAttributes.size(), 3u);
+        std::set<AttributeType> kinds;
+        for (const ItemAttributes& line : row.lstAttributes) {
+            ++lines[line.attType];
+            kinds.insert(line.attType);
+            EXPECT_GE(line.valIncrease, line.minValRandom);
+            EXPECT_LE(line.valIncrease, line.maxValRandom);
+        }
+        repeated |= kinds.size() < 3;
+        ++passives[row.passiveSkillType];
+    }
+    // Lines of no weight never come, and one line may come more than once on a row.
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(repeated);
+    EXPECT_NEAR(lines[AttributeType::Atk] / double(lines[AttributeType::Hp]), 3, 0.3);
+    // Each passive has one share of six, and the share with no passive of its own goes to Angry.
+    ASSERT_EQ(passives.size(), 5u);
+    for (int passive = 1; passive < 5; ++passive) EXPECT_NEAR(passives[passive], 500, 75);
+    EXPECT_NEAR(passives[ToIndex(PassiveSkillType::Angry)], 1000, 100);
 }
 
 TEST_F(CardRules, TheTutorialsCardFitsTheFirstHeroAndSurvivesARestart) {

@@ -47,6 +47,16 @@ LEAST = {
 }
 
 
+# The old roll of a card row draws its passive over six even shares, each as large as the card
+# roll's share of one passive. Five go to the passives in turn; the sixth brings no passive, which a
+# row holds as Angry, as a card below three stars does.
+PASSIVE_DRAW = ["Angry", "PerfectForm", "ComboOfGod", "HurryUp", "Hakai", "Angry"]
+
+
+def passive_draw():
+    return [{"weight": 16.667, "passive": passive} for passive in PASSIVE_DRAW]
+
+
 def lines(star, favourite):
     return [{"attType": kind, "line": line, "percent": 40 if kind == favourite else 20,
              "minValRandom": least[star], "maxValRandom": round(least[star] * 1.8, 2)}

@@ -88,6 +88,7 @@ def main():
     write("daily_tiers", fights.daily_tiers())
     write("daily_opponents", [level["charId"] for level in levels])
     write("Game/DataItem", cards.cards())
+    write("card_passive_draw", cards.passive_draw())
 
     problems = list(unreachable(roster))
     for problem in problems:

@@ -1,7 +1,11 @@
 #include "data/cards/card_tables.h"
 
+#include <algorithm>
+
+#include "core/random_by_weight.h"
 #include "core/text/tr.h"
 #include "data/tables/resource_asset.h"
+#include "engine/base/random.h"
 
 BOOST_DESCRIBE_STRUCT(Item, (), (CardType, Name, SprItem, setType, tagCanUse, lstAttStars))
 BOOST_DESCRIBE_STRUCT(PassiveSkillConfig, (),
@@ -9,8 +13,16 @@ BOOST_DESCRIBE_STRUCT(PassiveSkillConfig, (),
 
 namespace {
 
+/// One outcome of the old roll's passive draw.
+struct PassiveDraw {
+    float weight = 0;
+    PassiveSkillType passive = PassiveSkillType::Angry;
+};
+BOOST_DESCRIBE_STRUCT(PassiveDraw, (), (weight, passive))
+
 const Table<Item> kCards{"Game/DataItem"};
 const Table<PassiveSkillConfig> kPassives{"Game/PassiveSkills"};
+const Table<PassiveDraw> kPassiveDraw{"card_passive_draw"};
 
 constexpr std::array kFrameColors{Color{1, 1, 1}, Color{0, 0.807f, 0.99f}, Color{0, 1, 0},
                                   Color::Bytes(255, 235, 4), Color{1, 0, 0}};
@@ -66,6 +78,27 @@ void Item::Use() {
     if (isEquipped) return;
     isEquipped = true;
     ListItem::onChangeInventory.Emit();
+}
+
+void Item::Random() {
+    GetLimitLine();
+    lstAttributes.clear();
+    const auto at = static_cast<std::size_t>(ToIndex(StarType));
+    if (at < lstAttStars.size()) {
+        const auto& offer = lstAttStars[at];
+        std::vector<float> weights;
+        for (std::size_t i = 0; i < std::min(offer.size(), ItemProgress::kDrawableLines); ++i) {
+            weights.push_back(offer[i].percent);
+        }
+        for (int i = 0; i < limitLine; ++i) {
+            ItemAttributes line = offer.at(RandomByWeight::Choose(weights));
+            line.valIncrease = ::Random::Range(line.minValRandom, line.maxValRandom);
+            lstAttributes.push_back(line);
+        }
+    }
+    std::vector<float> weights;
+    for (const PassiveDraw& outcome : kPassiveDraw.Value()) weights.push_back(outcome.weight);
+    passiveSkillType = ToIndex(kPassiveDraw->at(RandomByWeight::Choose(weights)).passive);
 }
 
 Item ExtentionsItem::GetItemBase(const std::vector<Item>&, CardType, StarType) {

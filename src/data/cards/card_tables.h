@@ -19,8 +19,10 @@ struct Item {
 
     ::StarType StarType = ::StarType::OneStar;
     int limitLine = 0;
+    std::vector<ItemAttributes> lstAttributes;
     SetBonus dictAttBySet;
     bool isEquipped = false;
+    int passiveSkillType = 0;  ///< a `PassiveSkillType`
 
     /// Sets `limitLine` by the stars, as a rolled card has.
     void GetLimitLine();
@@ -28,6 +30,10 @@ struct Item {
     void GetAttBySet();
     /// Marks the row worn, and tells the inventory the first time.
     void Use();
+    /// Rolls the row itself the old way: as many lines as its stars give, each drawn by weight
+    /// from the first four on offer with no regard to the ones before, and a passive out of the
+    /// passive draw table.
+    void Random();
 };
 
 /// The card table.

@@ -20,11 +20,8 @@ const Item& DrawKind(bool isTutorial) {
     return ListItem::GetItemConfig(ShuffleListExtensions::RandomItem(ListItem::CardsOfSet(set)));
 }
 
-/// Only the first four lines of a star's offer can be drawn.
-constexpr std::size_t kDrawableLines = 4;
-
 std::vector<ItemAttributes> RollLines(std::span<const ItemAttributes> offer, int count) {
-    const auto candidates = offer.first(std::min(offer.size(), kDrawableLines));
+    const auto candidates = offer.first(std::min(offer.size(), ItemProgress::kDrawableLines));
     std::vector<float> weights;
     for (const ItemAttributes& line : candidates) weights.push_back(line.percent);
     std::vector<ItemAttributes> lines =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ struct ItemProgress {
     void GetLimitLine();
     /// How many lines a card of that many stars has.
     static int LinesByStar(::StarType star);
+    /// Only the first lines of a star's offer, this many, can be drawn.
+    static constexpr std::size_t kDrawableLines = 4;
 };
 
 using CardPtr = std::shared_ptr<ItemProgress>;
