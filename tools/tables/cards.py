@@ -68,6 +68,7 @@ def cards():
     for row, text in enumerate(CARDS.strip().splitlines()):
         kind, name, card_set, tags, favourite = text.split(", ")
         rows.append({"CardType": kind, "Name": name, "SprItem": f"icons/card_{row}",
+                     "SprItemSmall": f"icons/card_{row}",
                      "setType": card_set, "tagCanUse": tags.split(),
                      "lstAttStars": [lines(star, favourite) for star in range(5)]})
     return rows

@@ -7,7 +7,8 @@
 #include "data/tables/resource_asset.h"
 #include "engine/base/random.h"
 
-BOOST_DESCRIBE_STRUCT(Item, (), (CardType, Name, SprItem, setType, tagCanUse, lstAttStars))
+BOOST_DESCRIBE_STRUCT(Item, (),
+                      (CardType, Name, SprItem, SprItemSmall, setType, tagCanUse, lstAttStars))
 BOOST_DESCRIBE_STRUCT(PassiveSkillConfig, (),
                       (Type, PercentThreeStars, PercentFourStars, PercentFiveStars))
 
@@ -47,6 +48,10 @@ const std::vector<TagList>& ListItem::GetTagListUse(int index) {
 
 const std::string& ListItem::GetIconBig(int index) {
     return GetItemConfig(index).SprItem;
+}
+
+const std::string& ListItem::GetIconSmall(int index) {
+    return GetItemConfig(index).SprItemSmall;
 }
 
 std::vector<ItemAttributes> ListItem::GetListItemAtt(int index, StarType star) {

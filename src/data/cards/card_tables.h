@@ -12,7 +12,8 @@
 struct Item {
     ::CardType CardType = ::CardType::SpiritOfTheDragon;
     std::string Name = "SPIRIT OF THE DRAGON";
-    std::string SprItem;  ///< the name of a picture
+    std::string SprItem;       ///< the name of a picture
+    std::string SprItemSmall;  ///< the same at the size of a cell
     SetType setType = SetType::DRAGON;
     std::vector<TagList> tagCanUse;
     std::array<std::array<ItemAttributes, 4>, 5> lstAttStars;  ///< the lines on offer, by star
@@ -46,6 +47,7 @@ const std::vector<Item>& All();
 const Item& GetItemConfig(int index);
 const std::vector<TagList>& GetTagListUse(int index);
 const std::string& GetIconBig(int index);
+const std::string& GetIconSmall(int index);
 /// The lines that a card of row `index` with `star` stars may draw; none for a star beyond five.
 std::vector<ItemAttributes> GetListItemAtt(int index, StarType star);
 
