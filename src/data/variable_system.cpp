@@ -214,8 +214,12 @@ int DayOfYear() {
     return GetNow().DayOfYear();
 }
 
+float GetTimeFactor(TimeType unit) {
+    return unit == TimeType::hours ? 3600.f : unit == TimeType::Minutes ? 60.f : 1.f;
+}
+
 float TimeConvertToSeconds(float time, TimeType unit) {
-    return time * (unit == TimeType::hours ? 3600.f : unit == TimeType::Minutes ? 60.f : 1.f);
+    return time * GetTimeFactor(unit);
 }
 
 int GetDaysWithTotalTime(double seconds) {

@@ -199,6 +199,8 @@ int GetDay();        ///< of the month, from 1
 int GetDayOfWeek();  ///< 0 for Sunday
 int DayOfYear();
 
+/// Seconds in one of the unit; 1 for a unit that is none of the three.
+float GetTimeFactor(TimeType unit);
 float TimeConvertToSeconds(float time, TimeType unit);
 
 // A number of seconds split into whole days, the hours of the day, the minutes of the hour and

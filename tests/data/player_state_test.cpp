@@ -87,6 +87,16 @@ TEST_F(PlayerState, SecondsSplitIntoDaysHoursMinutesAndSeconds) {
     }
 }
 
+TEST_F(PlayerState, ATimeIsCountedInSecondsByItsUnitAndAStrayUnitCountsOne) {
+    for (const auto [unit, factor] : {std::pair{TimeType::hours, 3600.f},
+                                      {TimeType::Minutes, 60.f},
+                                      {TimeType::Seconds, 1.f},
+                                      {static_cast<TimeType>(7), 1.f}}) {
+        EXPECT_EQ(GetTimeFactor(unit), factor);
+        EXPECT_EQ(TimeConvertToSeconds(1.5f, unit), 1.5f * factor);
+    }
+}
+
 TEST_F(PlayerState, TheDaysOfTheMonthWeekAndYearComeFromTheGameClock) {
     Calendar::Pin(DateTime::From(2027, 3, 14, 23, 30));  // a Sunday
     EXPECT_EQ(GetDay(), 14);
