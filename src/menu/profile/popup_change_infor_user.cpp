@@ -21,6 +21,7 @@ void PopupChangeInforUser::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("ipFieldName", ipFieldName);
     layout.Field("objWarningName", objWarningName);
+    layout.Field("objPopupChangeName", objPopupChangeName);
     layout.Field("txtCoinPvpNeedChange", txtCoinPvpNeedChange);
     layout.Field("canvasGroup", canvasGroup);
     layout.Handler("OnCheckEditName", &PopupChangeInforUser::OnCheckEditName);
@@ -85,6 +86,7 @@ void PopupChangeInforUser::EndWarning() {
 
 void PopupChangeInforUser::OnCancelChangeName() {
     OnRollbackName();
+    objPopupChangeName->SetActive(false);
     PlaySoundClick();
 }
 
