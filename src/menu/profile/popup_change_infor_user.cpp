@@ -26,14 +26,8 @@ void PopupChangeInforUser::Bind(Binder& layout) {
     layout.Field("canvasGroup", canvasGroup);
     layout.Handler("OnCheckEditName", &PopupChangeInforUser::OnCheckEditName);
     layout.Handler("OnCheckEndSpecialChar", [this] { OnCheckEndSpecialChar(); });
-    layout.Handler("OnClickEditAvt", [this] {
-        PlaySoundClick();
-        popupSelectAvt->Open();
-    });
-    layout.Handler("OnClickEditNational", [this] {
-        PlaySoundClick();
-        popupSelectNational->Open();
-    });
+    layout.Handler("OnClickEditAvt", [this] { popupSelectAvt->Open(); });
+    layout.Handler("OnClickEditNational", [this] { popupSelectNational->Open(); });
     layout.Handler("OnCancelChangeName", &PopupChangeInforUser::OnCancelChangeName);
     layout.Handler("OnClickClose", [this] {
         OnCancelChangeName();
@@ -60,7 +54,6 @@ void PopupChangeInforUser::OnCheckEditName() {
         ObscuredPrefs::SetString(KeyData::keyNamePlayer, ipFieldName->GetText());
         onChangeName.Emit();
     }
-    PlaySoundClick();
     Close();
 }
 

@@ -42,7 +42,6 @@ void PopupCreateName::OpenIfNameless() {
 }
 
 void PopupCreateName::OnClickCreateName() {
-    PlaySoundClick();
     const std::string& name = inputName->GetText();
     if (name.empty() || Utils::HasSpecialCharacter(name)) {
         txtWarning->SetActive(true);
