@@ -11,12 +11,8 @@
 
 namespace {
 
-/// Beyond this place, a rank reads ">1000".
-constexpr int kMostRows = 1000;
+/// Rows made in one frame, so that a long board does not hold up the frame it arrives in.
 constexpr int kRowsPerStep = 20;
-/// A shorter board is made up to this many places with open ones, as many as the tallest
-/// screen shows, so that its panel never stands half empty.
-constexpr int kShownRows = 9;
 
 }  // namespace
 
@@ -24,19 +20,11 @@ void BoardScreen::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("pnLoading", pnLoading);
     layout.Field("objFailedConnect", objFailedConnect);
-    layout.Field("objEmpty", objEmpty);
     layout.Field("rectGrid", rectGrid);
     layout.Field("objEntryTop", objEntryTop);
     layout.Field("objEntry", objEntry);
-    layout.Field("objEntryOpen", objEntryOpen);
-    layout.Handler("OnClickReconnect", [this] {
-        PlaySoundClick();
-        OnGetLeaderboard();
-    });
-    layout.Handler("OnClickBack", [this] {
-        PlaySoundClick();
-        Close();
-    });
+    layout.Handler("OnClickReconnect", &BoardScreen::OnGetLeaderboard);
+    layout.Handler("OnClickBack", &BoardScreen::Close);
 }
 
 void BoardScreen::Open() {
@@ -75,7 +63,7 @@ void BoardScreen::OnErrorLoadData(const std::string& error) {
 
 Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
     int count = 0;
-    for (size_t i = 0; i < rows.size() && count < kMostRows; ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].*score <= 0) continue;
         // A medal follows the place that the row is shown at, not the reply's order, which may
         // hold rows without a score: a board never shows one place twice.
@@ -84,11 +72,5 @@ Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
         auto& item = entry.Instantiate<ItemLeaderboard>(&rectGrid->Object());
         item.Init(++count, rows[i], rows[i].*score);
         if (count % kRowsPerStep == 0) co_await NextFrame{};
-    }
-    objEmpty->SetActive(count == 0);
-    if (count == 0) co_return;
-    for (int rank = count + 1; rank <= kShownRows; ++rank) {
-        GameObject& open = objEntryOpen.Instantiate(&rectGrid->Object());
-        open.GetComponentInChildren<Text>()->SetText(std::to_string(rank));
     }
 }

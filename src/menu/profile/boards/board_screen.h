@@ -43,11 +43,9 @@ private:
     double BoardRow::* score;
     bool isLoaded = false;
 
-    Ref<GameObject> pnLoading, objFailedConnect, objEmpty;
+    Ref<GameObject> pnLoading, objFailedConnect;
     Ref<ScrollList> rectGrid;
     /// For the reply's first three rows, and for all others.
     std::vector<Blueprint> objEntryTop;
     Blueprint objEntry;
-    /// A place nobody holds, below the last row of a short board.
-    Blueprint objEntryOpen;
 };
