@@ -59,7 +59,7 @@ void PopupChangeInforUser::OnCheckEditName() {
 
 bool PopupChangeInforUser::OnCheckEndSpecialChar() {
     if (!Utils::HasSpecialCharacter(ipFieldName->GetText())) return true;
-    if (!warning.IsRunning()) warning = StartSequence(IEShowWarningName());
+    StartSequence(IEShowWarningName());
     return false;
 }
 

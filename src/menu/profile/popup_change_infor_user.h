@@ -40,5 +40,4 @@ private:
     Ref<Widget> canvasGroup;
     SceneRef<PopupSelectAvatar> popupSelectAvt;
     SceneRef<PopupSelectNational> popupSelectNational;
-    SequenceHandle warning;
 };

@@ -29,7 +29,6 @@ void PopupCreateName::Bind(Binder& layout) {
 
 void PopupCreateName::Open() {
     inputName->SetText("Stick" + Utils::GetRandomNameStick());
-    txtWarning->SetActive(false);
     FormBase::Open();
 }
 
