@@ -34,14 +34,18 @@ void BoardScreen::Open() {
 }
 
 void BoardScreen::OnGetLeaderboard() {
-    if (std::exchange(isLoaded, true)) return;
+    if (isLoaded) return;
+    if (host == Host::kShared) isLoaded = true;
     pnLoading->SetActive(true);
     objFailedConnect->SetActive(false);
     OnRequest();
-    // The manager is never hidden, and it ends with the scene, as this screen does.
-    Menu().StartSequence((NetController::instance->*read)(
+    Sequence request = (NetController::instance->*read)(
         [this](const std::vector<BoardRow>& rows) { OnLoaded(rows); },
-        [this](const std::string& error) { OnErrorLoadData(error); }));
+        [this](const std::string& error) { OnErrorLoadData(error); });
+    // The manager is never hidden, and it ends with the scene, as this screen does. The screen's
+    // own request dies when the screen is hidden.
+    Component& runner = host == Host::kShared ? static_cast<Component&>(Menu()) : *this;
+    runner.StartSequence(std::move(request));
 }
 
 void BoardScreen::OnFailed(const std::string& error) {
@@ -49,8 +53,10 @@ void BoardScreen::OnFailed(const std::string& error) {
 }
 
 void BoardScreen::OnLoaded(const std::vector<BoardRow>& rows) {
+    isLoaded = true;
     pnLoading->SetActive(false);
     if (!rows.empty() && rows.front().*score > 0) OnLeader(rows.front());
+    // Rows once begun are all made, whatever becomes of the screen.
     Menu().StartSequence(IEBuildRows(rows));
 }
 
