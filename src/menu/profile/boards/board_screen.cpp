@@ -29,7 +29,6 @@ void BoardScreen::Bind(Binder& layout) {
 
 void BoardScreen::Open() {
     FormBase::Open();
-    rectGrid->ScrollToStart();
     OnGetLeaderboard();
 }
 
@@ -79,4 +78,6 @@ Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
         item.Init(++count, rows[i], rows[i].*score);
         if (count % kRowsPerStep == 0) co_await NextFrame{};
     }
+    // A list that was made shows from its top; later openings leave it where it was left.
+    if (count > 0) rectGrid->ScrollToStart();
 }
