@@ -447,10 +447,14 @@ TEST_F(MenuScene, TheCrossPromotionButtonStaysHiddenAndOpensTheGameItShowsWithou
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/other"});
 }
 
-TEST_F(MenuScene, CancellingARenamePutsTheStoredNameBackAndTheRenameIsPricedFree) {
+TEST_F(MenuScene, CancellingARenamePutsTheStoredNameBackHidesItsConfirmationAndItIsPricedFree) {
     ObscuredPrefs::SetString(KeyData::keyNamePlayer, "Mai");
     PopupChangeInforUser& profile = *Menu().formPopupChangeInforUser;
     profile.Open();
+    auto* confirmation = const_cast<GameObject*>(FindId(profile.Object(), "objPopupChangeName"));
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_FALSE(confirmation->ActiveSelf());
+    confirmation->SetActive(true);
     Text& price = *FindId(profile.Object(), "txtCoinPvpNeedChange")->GetComponent<Text>();
     EXPECT_EQ(price.GetText(), LocalizationManager::GetLocalizedValue("Free"));
     TextInput& field = *FindId(profile.Object(), "ipFieldName")->GetComponent<TextInput>();
@@ -458,6 +462,7 @@ TEST_F(MenuScene, CancellingARenamePutsTheStoredNameBackAndTheRenameIsPricedFree
     clicks = 0;
     profile.OnCancelChangeName();
     EXPECT_EQ(field.GetText(), "Mai");
+    EXPECT_FALSE(confirmation->ActiveSelf());
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(profile.isOpened);
 }

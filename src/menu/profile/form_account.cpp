@@ -1,7 +1,6 @@
 #include "menu/profile/form_account.h"
 
 #include "engine/scene/binder.h"
-#include "engine/ui/text.h"
 #include "online/sync/event_manager.h"
 
 REGISTER_COMPONENT(FormAccount);
@@ -10,14 +9,12 @@ void FormAccount::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("objLoading", objLoading);
     layout.Field("objPopupNotify", objPopupNotify);
-    layout.Field("txtStatus", txtStatus);
     layout.Handler("OnClickChooseServer", &FormAccount::OnClickChooseServer);
     layout.Handler("OnClickChooseLocal", &FormAccount::OnClickChooseLocal);
 }
 
 void FormAccount::Open() {
     FormBase::Open();
-    txtStatus->SetText("");
     objPopupNotify->SetActive(false);
     objLoading->SetActive(true);
     EventManager::CheckUserExists();
@@ -28,7 +25,8 @@ void FormAccount::OnEnable() {
         *this, [this](bool isSuccess, bool exists) { OnCheckUserExist(isSuccess, exists); });
     EventManager::CallbackGetUser.Connect(*this, [this] { OnSynced(); });
     EventManager::onCallbackSaveUser.Connect(*this, [this] { OnSynced(); });
-    EventManager::onSyncFailed.Connect(*this, [this] { OnFailed(); });
+    // A failed load or save would otherwise leave the busy panel up for good.
+    EventManager::onSyncFailed.Connect(*this, [this] { objLoading->SetActive(false); });
 }
 
 void FormAccount::OnDisable() {
@@ -40,14 +38,13 @@ void FormAccount::OnDisable() {
 }
 
 void FormAccount::OnCheckUserExist(bool isSuccess, bool exists) {
+    objLoading->SetActive(false);
     if (!isSuccess) {
         Log::Debug("----------Request Check Exist Failed!-------------");
-        return OnFailed();
+        return;
     }
     Log::Debug("-----------On Request Success!---------------");
-    objLoading->SetActive(false);
     if (exists) {
-        txtStatus->SetKey("AccountChoose");
         objPopupNotify->SetActive(true);
         return;
     }
@@ -66,12 +63,6 @@ void FormAccount::OnClickChooseLocal() {
 }
 
 void FormAccount::OnSynced() {
-    txtStatus->SetKey("AccountSynced");
     objPopupNotify->SetActive(false);
-    objLoading->SetActive(false);
-}
-
-void FormAccount::OnFailed() {
-    txtStatus->SetKey("CannotConnectServer");
     objLoading->SetActive(false);
 }

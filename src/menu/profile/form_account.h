@@ -18,8 +18,6 @@ private:
     void OnClickChooseServer();
     void OnClickChooseLocal();
     void OnSynced();
-    void OnFailed();
 
     Ref<GameObject> objLoading, objPopupNotify;
-    Ref<Text> txtStatus;
 };

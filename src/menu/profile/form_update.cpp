@@ -25,7 +25,6 @@ void FormUpdate::Open() {
 }
 
 void FormUpdate::OnClickUpdateNow() {
-    PlaySoundClick();
     QX_Interface::current->OpenUpdate();
     Close();
 }

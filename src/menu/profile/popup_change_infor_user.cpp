@@ -21,18 +21,13 @@ void PopupChangeInforUser::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("ipFieldName", ipFieldName);
     layout.Field("objWarningName", objWarningName);
+    layout.Field("objPopupChangeName", objPopupChangeName);
     layout.Field("txtCoinPvpNeedChange", txtCoinPvpNeedChange);
     layout.Field("canvasGroup", canvasGroup);
     layout.Handler("OnCheckEditName", &PopupChangeInforUser::OnCheckEditName);
     layout.Handler("OnCheckEndSpecialChar", [this] { OnCheckEndSpecialChar(); });
-    layout.Handler("OnClickEditAvt", [this] {
-        PlaySoundClick();
-        popupSelectAvt->Open();
-    });
-    layout.Handler("OnClickEditNational", [this] {
-        PlaySoundClick();
-        popupSelectNational->Open();
-    });
+    layout.Handler("OnClickEditAvt", [this] { popupSelectAvt->Open(); });
+    layout.Handler("OnClickEditNational", [this] { popupSelectNational->Open(); });
     layout.Handler("OnCancelChangeName", &PopupChangeInforUser::OnCancelChangeName);
     layout.Handler("OnClickClose", [this] {
         OnCancelChangeName();
@@ -59,13 +54,12 @@ void PopupChangeInforUser::OnCheckEditName() {
         ObscuredPrefs::SetString(KeyData::keyNamePlayer, ipFieldName->GetText());
         onChangeName.Emit();
     }
-    PlaySoundClick();
     Close();
 }
 
 bool PopupChangeInforUser::OnCheckEndSpecialChar() {
     if (!Utils::HasSpecialCharacter(ipFieldName->GetText())) return true;
-    if (!warning.IsRunning()) warning = StartSequence(IEShowWarningName());
+    StartSequence(IEShowWarningName());
     return false;
 }
 
@@ -85,6 +79,7 @@ void PopupChangeInforUser::EndWarning() {
 
 void PopupChangeInforUser::OnCancelChangeName() {
     OnRollbackName();
+    objPopupChangeName->SetActive(false);
     PlaySoundClick();
 }
 

@@ -15,7 +15,7 @@ class Widget;
 class PopupChangeInforUser : public FormBase {
 public:
     void Open() override;
-    /// Puts the stored name back.
+    /// Puts the stored name back and hides the name's confirmation.
     void OnCancelChangeName();
 
     /// Raised after a name was stored.
@@ -35,8 +35,9 @@ private:
     Ref<TextInput> ipFieldName;
     Ref<Text> txtCoinPvpNeedChange;
     Ref<GameObject> objWarningName;
+    /// Asks whether to take the new name; nothing shows it.
+    Ref<GameObject> objPopupChangeName;
     Ref<Widget> canvasGroup;
     SceneRef<PopupSelectAvatar> popupSelectAvt;
     SceneRef<PopupSelectNational> popupSelectNational;
-    SequenceHandle warning;
 };

@@ -29,7 +29,6 @@ void PopupCreateName::Bind(Binder& layout) {
 
 void PopupCreateName::Open() {
     inputName->SetText("Stick" + Utils::GetRandomNameStick());
-    txtWarning->SetActive(false);
     FormBase::Open();
 }
 
@@ -42,7 +41,6 @@ void PopupCreateName::OpenIfNameless() {
 }
 
 void PopupCreateName::OnClickCreateName() {
-    PlaySoundClick();
     const std::string& name = inputName->GetText();
     if (name.empty() || Utils::HasSpecialCharacter(name)) {
         txtWarning->SetActive(true);

@@ -58,7 +58,6 @@ void PopupSelectNational::Select(int country) {
 }
 
 void PopupSelectNational::OnClickSelectNational(int country) {
-    PlaySoundClick();
     Select(country);
     ObscuredPrefs::SetInt(KeyData::keyIDNational, country);
     onChangeNational.Emit();

@@ -11,12 +11,8 @@
 
 namespace {
 
-/// Beyond this place, a rank reads ">1000".
-constexpr int kMostRows = 1000;
+/// Rows made in one frame, so that a long board does not hold up the frame it arrives in.
 constexpr int kRowsPerStep = 20;
-/// A shorter board is made up to this many places with open ones, as many as the tallest
-/// screen shows, so that its panel never stands half empty.
-constexpr int kShownRows = 9;
 
 }  // namespace
 
@@ -24,36 +20,31 @@ void BoardScreen::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("pnLoading", pnLoading);
     layout.Field("objFailedConnect", objFailedConnect);
-    layout.Field("objEmpty", objEmpty);
     layout.Field("rectGrid", rectGrid);
     layout.Field("objEntryTop", objEntryTop);
     layout.Field("objEntry", objEntry);
-    layout.Field("objEntryOpen", objEntryOpen);
-    layout.Handler("OnClickReconnect", [this] {
-        PlaySoundClick();
-        OnGetLeaderboard();
-    });
-    layout.Handler("OnClickBack", [this] {
-        PlaySoundClick();
-        Close();
-    });
+    layout.Handler("OnClickReconnect", &BoardScreen::OnGetLeaderboard);
+    layout.Handler("OnClickBack", &BoardScreen::Close);
 }
 
 void BoardScreen::Open() {
     FormBase::Open();
-    rectGrid->ScrollToStart();
     OnGetLeaderboard();
 }
 
 void BoardScreen::OnGetLeaderboard() {
-    if (std::exchange(isLoaded, true)) return;
+    if (isLoaded) return;
+    if (host == Host::kShared) isLoaded = true;
     pnLoading->SetActive(true);
     objFailedConnect->SetActive(false);
     OnRequest();
-    // The manager is never hidden, and it ends with the scene, as this screen does.
-    Menu().StartSequence((NetController::instance->*read)(
+    Sequence request = (NetController::instance->*read)(
         [this](const std::vector<BoardRow>& rows) { OnLoaded(rows); },
-        [this](const std::string& error) { OnErrorLoadData(error); }));
+        [this](const std::string& error) { OnErrorLoadData(error); });
+    // The manager is never hidden, and it ends with the scene, as this screen does. The screen's
+    // own request dies when the screen is hidden.
+    Component& runner = host == Host::kShared ? static_cast<Component&>(Menu()) : *this;
+    runner.StartSequence(std::move(request));
 }
 
 void BoardScreen::OnFailed(const std::string& error) {
@@ -61,8 +52,10 @@ void BoardScreen::OnFailed(const std::string& error) {
 }
 
 void BoardScreen::OnLoaded(const std::vector<BoardRow>& rows) {
+    isLoaded = true;
     pnLoading->SetActive(false);
     if (!rows.empty() && rows.front().*score > 0) OnLeader(rows.front());
+    // Rows once begun are all made, whatever becomes of the screen.
     Menu().StartSequence(IEBuildRows(rows));
 }
 
@@ -75,7 +68,7 @@ void BoardScreen::OnErrorLoadData(const std::string& error) {
 
 Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
     int count = 0;
-    for (size_t i = 0; i < rows.size() && count < kMostRows; ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].*score <= 0) continue;
         // A medal follows the place that the row is shown at, not the reply's order, which may
         // hold rows without a score: a board never shows one place twice.
@@ -85,10 +78,6 @@ Sequence BoardScreen::IEBuildRows(std::vector<BoardRow> rows) {
         item.Init(++count, rows[i], rows[i].*score);
         if (count % kRowsPerStep == 0) co_await NextFrame{};
     }
-    objEmpty->SetActive(count == 0);
-    if (count == 0) co_return;
-    for (int rank = count + 1; rank <= kShownRows; ++rank) {
-        GameObject& open = objEntryOpen.Instantiate(&rectGrid->Object());
-        open.GetComponentInChildren<Text>()->SetText(std::to_string(rank));
-    }
+    // A list that was made shows from its top; later openings leave it where it was left.
+    if (count > 0) rectGrid->ScrollToStart();
 }

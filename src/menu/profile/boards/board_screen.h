@@ -10,21 +10,26 @@
 class ScrollList;
 
 /// What the three leaderboards share: the request, the loading and failure panels, and the list.
-/// A board is fetched once for each visit to the menu, also while its screen is hidden; a request
-/// that failed is made again by the reconnect button or the next opening.
+/// A board is fetched once for each visit to the menu. The raid's and the tower's requests go on
+/// while their screens are hidden; the league's dies with its screen's hiding, and the next
+/// opening asks again. A request that failed is made again by the reconnect button or the next
+/// opening.
 class BoardScreen : public FormBase {
 public:
     void Open() override;
     /// Asks for the board, unless it is there or on its way.
     void OnGetLeaderboard();
 
+    /// Where a board's request runs.
+    enum class Host { kShared, kScreen };
+
 protected:
     /// One of `NetController`'s reads.
     using Read = Sequence (NetController::*)(NetController::WebCallback,
                                              NetController::FailCallback);
 
-    BoardScreen(Read boardRead, double BoardRow::* boardScore)
-        : read(boardRead), score(boardScore) {}
+    BoardScreen(Read boardRead, double BoardRow::* boardScore, Host requestHost = Host::kShared)
+        : read(boardRead), score(boardScore), host(requestHost) {}
 
     void Bind(Binder& layout) override;
     /// Told the reply's first row, if that has a score.
@@ -41,13 +46,13 @@ private:
 
     Read read;
     double BoardRow::* score;
+    Host host;
+    /// From the request on for a shared one, from the reply on for the screen's own.
     bool isLoaded = false;
 
-    Ref<GameObject> pnLoading, objFailedConnect, objEmpty;
+    Ref<GameObject> pnLoading, objFailedConnect;
     Ref<ScrollList> rectGrid;
     /// For the reply's first three rows, and for all others.
     std::vector<Blueprint> objEntryTop;
     Blueprint objEntry;
-    /// A place nobody holds, below the last row of a short board.
-    Blueprint objEntryOpen;
 };

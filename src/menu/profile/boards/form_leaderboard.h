@@ -5,7 +5,8 @@
 /// The league's board, by points, beside the player's own record.
 class FormLeaderboard : public BoardScreen {
 public:
-    FormLeaderboard() : BoardScreen(&NetController::IEGetLeaderboard, &BoardRow::PvpPoint) {}
+    FormLeaderboard()
+        : BoardScreen(&NetController::IEGetLeaderboard, &BoardRow::PvpPoint, Host::kScreen) {}
     void Open() override;
 
 private:

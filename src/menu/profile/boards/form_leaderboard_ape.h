@@ -7,10 +7,4 @@ class FormLeaderboardApe : public BoardScreen {
 public:
     FormLeaderboardApe()
         : BoardScreen(&NetController::IEGetLeaderboardApeMode, &BoardRow::RaidScore) {}
-    void Open() override;
-
-private:
-    void Bind(Binder& layout) override;
-
-    Ref<Text> txtScore;
 };

@@ -1,7 +1,6 @@
 #include "menu/profile/boards/form_leaderboard_power_mode.h"
 
 #include "data/data_cache.h"
-#include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 
@@ -21,7 +20,6 @@ void FormLeaderboardPowerMode::Bind(Binder& layout) {
     BoardScreen::Bind(layout);
     layout.Field("txtName", txtName);
     layout.Field("txtStage", txtStage);
-    layout.Field("figure", figure);
 }
 
 void FormLeaderboardPowerMode::OnRequest() {
@@ -33,10 +31,5 @@ void FormLeaderboardPowerMode::OnLeader(const BoardRow& row) {
     const TowerLeader leader{row.Name, ToInt(row.StagePowerChallenge), HeroRow(row.CharStrongest)};
     txtName->SetText(leader.name);
     txtStage->SetText(std::to_string(leader.floor));
-    if (leader.hero) {
-        figure->SetLook(ToIndex(DataCache::HeroTable()[*leader.hero].charId));
-        figure->SetLocked(false);
-        figure->SetAura(true);
-    }
     onLeader.Emit(leader);
 }

@@ -5,8 +5,6 @@
 
 #include "menu/profile/boards/board_screen.h"
 
-class Figure;
-
 /// Who has climbed highest.
 struct TowerLeader {
     /// From outside: draw it without markup.
@@ -32,5 +30,4 @@ private:
     void OnRequest() override;
 
     Ref<Text> txtName, txtStage;
-    Ref<Figure> figure;
 };

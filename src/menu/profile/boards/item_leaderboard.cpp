@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "online/net_controller.h"
-#include "platform/device.h"
 
 REGISTER_COMPONENT(ItemLeaderboard);
 
@@ -22,7 +21,6 @@ void ItemLeaderboard::Bind(Binder& layout) {
     layout.Field("txtName", txtName);
     layout.Field("txtScore", txtScore);
     layout.Field("imgFlagNational", imgFlagNational);
-    layout.Field("objOwn", objOwn);
 }
 
 void ItemLeaderboard::Init(int rank, const BoardRow& row, double score) {
@@ -30,5 +28,4 @@ void ItemLeaderboard::Init(int rank, const BoardRow& row, double score) {
     txtName->SetText(row.Name);
     imgFlagNational->SetSprite(Countries::Flag(Countries::Known(row.IdNational)));
     txtScore->SetText(Utils::GetCompactNumber(std::min(score, kLargestScore)));
-    objOwn->SetActive(row.Id == Device::Facts().uniqueId);
 }

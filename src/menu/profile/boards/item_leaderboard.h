@@ -6,7 +6,7 @@ class Image;
 class Text;
 struct BoardRow;
 
-/// One player's line of a leaderboard. The player's own stands out.
+/// One player's line of a leaderboard.
 class ItemLeaderboard : public Component {
 public:
     void Init(int rank, const BoardRow& row, double score);
@@ -16,5 +16,4 @@ private:
 
     Ref<Text> txtRank, txtName, txtScore;
     Ref<Image> imgFlagNational;
-    Ref<GameObject> objOwn;
 };
