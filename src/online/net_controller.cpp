@@ -23,7 +23,8 @@ constexpr float kTimeOutSeconds = 5;
 constexpr int kLeagues = 7;
 /// More than any name or id needs.
 constexpr std::size_t kMaxCharacters = 64;
-/// As much as a player can type.
+/// As much as the game lets a player type; a longer name is cut with an ellipsis rather than run
+/// over its row.
 constexpr std::size_t kLongestName = 16;
 
 NetController controller;

@@ -1,7 +1,5 @@
 #include "menu/profile/boards/item_leaderboard.h"
 
-#include <algorithm>
-
 #include "core/util/formats.h"
 #include "data/countries.h"
 #include "engine/scene/binder.h"
@@ -10,11 +8,6 @@
 #include "online/net_controller.h"
 
 REGISTER_COMPONENT(ItemLeaderboard);
-
-namespace {
-/// The most that the column has room for, whatever a server claims.
-constexpr double kLargestScore = 999.9e9;
-}  // namespace
 
 void ItemLeaderboard::Bind(Binder& layout) {
     layout.OptionalField("txtRank", txtRank);
@@ -27,5 +20,5 @@ void ItemLeaderboard::Init(int rank, const BoardRow& row, double score) {
     if (txtRank) txtRank->SetText(std::to_string(rank));
     txtName->SetText(row.Name);
     imgFlagNational->SetSprite(Countries::Flag(Countries::Known(row.IdNational)));
-    txtScore->SetText(Utils::GetCompactNumber(std::min(score, kLargestScore)));
+    txtScore->SetText(Utils::GetCompactNumber(score));
 }
