@@ -49,9 +49,13 @@ constexpr JoinRow kJoins[] = {
     {GameMode::ApePlanet, VariableSystem::CountJoinApePlanet, MissionType::PlayModeApe},
 };
 
-/// Every body is drawn with its soles the same way below its origin, so all start at one height.
+/// Two forms stand lower than the rest. Whatever the height, a body on the ground is drawn with its
+/// soles on the floor.
 void PlaceAtStart(FighterBase& fighter) {
-    fighter.SetPosition(GameManager::kStartPoint[fighter.side]);
+    Vec2 point = GameManager::kStartPoint[fighter.side];
+    if (fighter.charID == CharacterID::Zeno) point.y = -4.9f;
+    if (fighter.charID == CharacterID::OrichimaruWhiteSnake) point.y = -5.43f;
+    fighter.SetPosition(point);
     fighter.SetActive(true);
 }
 }  // namespace
