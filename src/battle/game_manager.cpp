@@ -10,6 +10,7 @@
 #include "battle/hero/char_teammates.h"
 #include "battle/screens/form_pause.h"
 #include "battle/sound_control_in_game.h"
+#include "core/util/objects.h"
 #include "data/arenas.h"
 #include "data/data_cache.h"
 #include "data/modes/data_tower_mode.h"
@@ -84,6 +85,11 @@ void GameManager::Bind(Binder& layout) {
     layout.Handler("OnOpenTesting", &GameManager::OnOpenTesting);
     layout.Handler("OnOpenAreyouReady", &GameManager::OnOpenAreyouReady);
     layout.Handler("OnSaveMe", &GameManager::OnSaveMe);
+}
+
+void GameManager::Awake() {
+    Singleton::Awake();
+    if (IsRegistered()) Utils::runner = getRunner();
 }
 
 void GameManager::Start() {

@@ -84,6 +84,16 @@ TEST_F(Match, TwoFormsStartLowerAndStillStandOnTheDrawnFloor) {
     }
 }
 
+TEST_F(Match, TheIntroFadesTheControlsInOnTheManagerThoughTheirGroupIsHidden) {
+    Load();
+    Widget& controls = *Fight().canvasGroup;
+    ASSERT_TRUE(Eventually([&] { return controls.alpha > 0.1f; }, 3));
+    ASSERT_LT(controls.alpha, 1);
+    controls.Object().SetActive(false);
+    Wait(1);
+    EXPECT_FLOAT_EQ(controls.alpha, 1);
+}
+
 TEST_F(Match, AWorseReplayShowsItsOwnStarsAndKeepsTheBest) {
     const auto& missions = DataStarStoryMode::instance->arrDataLevel[0].missions;
     Begin();
