@@ -10,6 +10,7 @@
 #include "battle/hero/char_teammates.h"
 #include "battle/screens/form_pause.h"
 #include "battle/sound_control_in_game.h"
+#include "core/util/objects.h"
 #include "data/arenas.h"
 #include "data/data_cache.h"
 #include "data/modes/data_tower_mode.h"
@@ -49,9 +50,13 @@ constexpr JoinRow kJoins[] = {
     {GameMode::ApePlanet, VariableSystem::CountJoinApePlanet, MissionType::PlayModeApe},
 };
 
-/// Every body is drawn with its soles the same way below its origin, so all start at one height.
+/// Two forms stand lower than the rest. Whatever the height, a body on the ground is drawn with its
+/// soles on the floor.
 void PlaceAtStart(FighterBase& fighter) {
-    fighter.SetPosition(GameManager::kStartPoint[fighter.side]);
+    Vec2 point = GameManager::kStartPoint[fighter.side];
+    if (fighter.charID == CharacterID::Zeno) point.y = -4.9f;
+    if (fighter.charID == CharacterID::OrichimaruWhiteSnake) point.y = -5.43f;
+    fighter.SetPosition(point);
     fighter.SetActive(true);
 }
 }  // namespace
@@ -80,6 +85,11 @@ void GameManager::Bind(Binder& layout) {
     layout.Handler("OnOpenTesting", &GameManager::OnOpenTesting);
     layout.Handler("OnOpenAreyouReady", &GameManager::OnOpenAreyouReady);
     layout.Handler("OnSaveMe", &GameManager::OnSaveMe);
+}
+
+void GameManager::Awake() {
+    Singleton::Awake();
+    if (IsRegistered()) Utils::runner = getRunner();
 }
 
 void GameManager::Start() {

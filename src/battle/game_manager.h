@@ -182,6 +182,7 @@ public:
 
 private:
     void Bind(Binder& layout) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 

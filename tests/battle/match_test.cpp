@@ -1,4 +1,5 @@
 #include "battle/fight_hud.h"
+#include "battle/fighter/fighter_body.h"
 #include "battle/screens/countdown.h"
 #include "battle/screens/form_lose.h"
 #include "battle/screens/form_save_me.h"
@@ -55,6 +56,42 @@ TEST_F(Match, MissionsAskForWhatTheySayAndOnlySomeNeedTheWin) {
     for (const auto& [mission, ifWon, ifNot] : cases) {
         EXPECT_EQ(Fight().CheckCompletedMission(mission), ifWon) << EnumName(mission.typeMission);
     }
+}
+
+TEST_F(Match, TwoFormsStartLowerAndStillStandOnTheDrawnFloor) {
+    const struct {
+        CharacterID hero, foe;
+        float heroY, foeY;
+    } cases[] = {
+        {CharacterID::Zeno, CharacterID::OrichimaruWhiteSnake, -4.9f, -5.43f},
+        {CharacterID::OrichimaruWhiteSnake, CharacterID::Zeno, -5.43f, -4.9f},
+        {CharacterID::GokuNormal, CharacterID::VegetaNormal, -4.4f, -4.4f},
+    };
+    for (const auto& [heroForm, foeForm, heroY, foeY] : cases) {
+        SCOPED_TRACE(EnumName(heroForm));
+        DataCache::charHeroSelected = GameManager::GetCharacterData(heroForm);
+        VariableSystem::charEnemySelected = foeForm;
+        DataCache::enemyDataSelected = DataExtenstions::GetEnemyData(foeForm);
+        Load();
+        EXPECT_FLOAT_EQ(hero().Position().y, heroY);
+        EXPECT_FLOAT_EQ(foe().Position().y, foeY);
+        Steps(1);
+        for (const FighterBase* fighter : {&hero().Foe(), &foe().Foe()}) {
+            const float soles = fighter->body->Object().Position().y -
+                                Skeleton::kHipHeight * fighter->Object().localScale.y;
+            EXPECT_NEAR(soles, Field::kFloorY, 1e-4f) << EnumName(fighter->charID);
+        }
+    }
+}
+
+TEST_F(Match, TheIntroFadesTheControlsInOnTheManagerThoughTheirGroupIsHidden) {
+    Load();
+    Widget& controls = *Fight().canvasGroup;
+    ASSERT_TRUE(Eventually([&] { return controls.alpha > 0.1f; }, 3));
+    ASSERT_LT(controls.alpha, 1);
+    controls.Object().SetActive(false);
+    Wait(1);
+    EXPECT_FLOAT_EQ(controls.alpha, 1);
 }
 
 TEST_F(Match, AWorseReplayShowsItsOwnStarsAndKeepsTheBest) {

@@ -8,6 +8,7 @@
 #include "core/util/values.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "engine/ui/widget.h"
 #include "platform/device.h"
 #include "support/world_test.h"
 
@@ -96,6 +97,29 @@ TEST_F(UtilsTest, PicturesAreLoadedByNameOrByFolder) {
     EXPECT_EQ(icons.size(), Assets::List("art/icons", ".svg").size());
     EXPECT_EQ(icons.front(), Utils::LoadSprite("icons/alert"));
     EXPECT_FALSE(Utils::LoadSprite(""));
+}
+
+TEST_F(UtilsTest, AGroupFadesInOnTheRunnerEvenWhenHiddenMidway) {
+    GameObject& host = GameObject::Create("host");
+    Utils::runner = host.AddComponent<Component>();
+    Widget& group = GameObject::Create("group").AddComponent<Widget>();
+    group.alpha = 0.5f;
+    Utils::DoFadeCanvasGroup(group, 1);
+    Wait(0.1f);
+    EXPECT_GT(group.alpha, 0.5f);
+    EXPECT_LT(group.alpha, 1);
+    group.Object().SetActive(false);
+    Wait(1);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+
+    // It only ever raises.
+    Utils::DoFadeCanvasGroup(group, 0.2f);
+    Wait(1);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+
+    host.Destroy();
+    Steps(1);
+    EXPECT_FALSE(Utils::runner);
 }
 
 TEST_F(UtilsTest, GeometryHoldsForNegativeValuesAndScaledParents) {

@@ -17,7 +17,8 @@ constexpr float kFadeInterval = 0.01f;
 
 Sequence IEDoFadeCanvas(Ref<Widget> group, float value) {
     float alpha = group->alpha;
-    while (alpha < value) {
+    // The runner may outlive the group.
+    while (alpha < value && group) {
         alpha += kFadeStep;
         group->alpha = Clamp01(alpha);
         co_await Seconds{kFadeInterval};
@@ -56,7 +57,8 @@ void Utils::DelayRecycleObj(const Ref<GameObject>& object, float seconds) {
 }
 
 void Utils::DoFadeCanvasGroup(Widget& group, float value) {
-    group.StartSequence(IEDoFadeCanvas(group, value));
+    Component& host = runner ? *runner : static_cast<Component&>(group);
+    host.StartSequence(IEDoFadeCanvas(group, value));
 }
 
 void Utils::SetText(const GameObject& object, std::string_view text) {

@@ -25,7 +25,11 @@ inline void Parent(GameObject& parent, GameObject& child) {
 void DelayActiveObj(Component& host, const Ref<GameObject>& object, bool isActive, float seconds);
 void DelayRecycleObj(const Ref<GameObject>& object, float seconds);
 
-/// Raises the alpha of a shown group to `value`, by 0.02 a step.
+/// The long-lived component on which the fight's timed sequences run. The fight's manager names
+/// itself here when it is made; the slot empties when it goes.
+inline Ref<Component> runner;
+/// Raises the alpha of a group to `value`, by 0.02 a step, on `runner`, so that hiding the group
+/// does not stop it. Without a runner the group carries the fade itself.
 void DoFadeCanvasGroup(Widget& group, float value);
 /// Writes to the label on the object's first child, if there is one.
 void SetText(const GameObject& object, std::string_view text);

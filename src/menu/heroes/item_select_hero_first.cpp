@@ -6,7 +6,6 @@
 #include "engine/scene/binder.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 
 REGISTER_COMPONENT(ItemSelectHeroFirst);
 
@@ -23,7 +22,6 @@ void ItemSelectHeroFirst::Bind(Binder& layout) {
     layout.Value("timeSpawn", timeSpawn);
     layout.Field("audioSoucre", audioSoucre);
     layout.Field("objAnim", objAnim);
-    layout.Field("txtName", txtName);
     layout.Field("objArrow", objArrow);
     layout.Field("objLight", objLight);
     layout.Field("objEffChargeEnergy", objEffChargeEnergy);
@@ -33,7 +31,6 @@ void ItemSelectHeroFirst::Bind(Binder& layout) {
 Sequence ItemSelectHeroFirst::IESpawn() {
     const HeroPtr hero = DataCache::arrCharData.at(heroRow);
     objAnim->SetLook(ToIndex(hero->charId));
-    txtName->SetText(hero->name);
     co_await Seconds{timeSpawn};
     objSpawn->SetActive(true);
     audioSoucre->Play();

@@ -4,7 +4,6 @@
 
 class AudioSource;
 class Figure;
-class Text;
 
 /// One candidate of the first hero choice.
 class ItemSelectHeroFirst : public Component {
@@ -27,6 +26,5 @@ private:
     float timeSpawn = 0;
     Ref<AudioSource> audioSoucre;
     Ref<Figure> objAnim;
-    Ref<Text> txtName;
     Ref<GameObject> objArrow, objLight, objEffChargeEnergy, objSpawn;
 };

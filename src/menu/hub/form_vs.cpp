@@ -1,30 +1,17 @@
 #include "menu/hub/form_vs.h"
 
-#include "core/text/tr.h"
 #include "data/data_cache.h"
 #include "data/heroes/forms.h"
 #include "data/variable_system.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
-#include "engine/ui/text.h"
 #include "menu/menu_manager.h"
 #include "screens/form_loading.h"
 
 REGISTER_COMPONENT(FormVS);
 
 namespace {
-
-std::string Occasion() {
-    switch (VariableSystem::gameMode) {
-    case GameMode::Story: return TrNumbered(Key::Level, VariableSystem::levelCurrent);
-    case GameMode::Trainning: return Tr(Key::TrainingMode);
-    case GameMode::Pvp: return Tr(Key::Pvp);
-    case GameMode::Challenge: return Tr(Key::DailyChallenge);
-    case GameMode::ApePlanet: return Tr(Key::ApePlanet);
-    default: return Tr(Key::VersusMode);
-    }
-}
 
 /// Rushes in, then powers up.
 void Enter(Figure& figure) {
@@ -41,9 +28,6 @@ void FormVS::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("figureHero", figureHero);
     layout.Field("figureBot", figureBot);
-    layout.Field("txtHero", txtHero);
-    layout.Field("txtBot", txtBot);
-    layout.Field("txtMode", txtMode);
     layout.Field("audioSource", audioSource);
 }
 
@@ -60,9 +44,6 @@ void FormVS::Open() {
     Log::Debug("=====> Index Anim: {}", enemyLook);
     SetActiveHero(enemyLook, false, 0);
     Enter(*figureBot);
-    txtHero->SetText(hero.name);
-    txtBot->SetText(enemy.name);
-    txtMode->SetText(Occasion());
     StartSequence(IEWait());
 }
 

@@ -22,7 +22,5 @@ private:
     Sequence IEWait();
 
     Ref<Figure> figureHero, figureBot;
-    Ref<Text> txtHero, txtBot;
-    Ref<Text> txtMode;
     Ref<AudioSource> audioSource;
 };

@@ -1,8 +1,6 @@
 #include "menu/rewards/popup_gift_hero.h"
 
-#include "core/text/tr.h"
 #include "data/data_cache.h"
-#include "data/heroes/ranks.h"
 #include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
@@ -13,14 +11,12 @@ void PopupGiftHero::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("figure", figure);
     layout.Field("txtName", txtName);
-    layout.Field("txtRank", txtRank);
 }
 
 void PopupGiftHero::Init(int indexHero) {
     constexpr float kCheerSeconds = 2;
     const CharacterData& hero = DataCache::HeroTable().at(indexHero);
     txtName->SetText(hero.name);
-    txtRank->SetText(Tr("Rank") + " " + Ranks::Label(hero.rank));
     figure->SetLook(ToIndex(hero.charId));
     figure->Play("victory", true, 0);
     figure->Queue("stance", true, kCheerSeconds);

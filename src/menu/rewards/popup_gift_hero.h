@@ -15,5 +15,4 @@ private:
 
     Ref<Figure> figure;
     Ref<Text> txtName;
-    Ref<Text> txtRank;
 };

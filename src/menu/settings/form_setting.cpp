@@ -22,14 +22,13 @@ namespace {
 struct QualityChoice {
     int saved;
     int level;
-    Key description;
 };
 
 /// In the order of the toggles, which is not that of the saved values.
 constexpr std::array<QualityChoice, 3> kQualities{{
-    {.saved = 1, .level = QualitySettings::kLow, .description = Key::DesQualityLow},
-    {.saved = 0, .level = QualitySettings::kMedium, .description = Key::DesQualityMedium},
-    {.saved = 2, .level = QualitySettings::kHigh, .description = Key::DesQualityHigh},
+    {.saved = 1, .level = QualitySettings::kLow},
+    {.saved = 0, .level = QualitySettings::kMedium},
+    {.saved = 2, .level = QualitySettings::kHigh},
 }};
 
 void ShowSwitch(Toggle& toggle, const std::vector<Ref<GameObject>>& icons, bool on) {
@@ -47,7 +46,6 @@ void FormSetting::Bind(Binder& layout) {
     layout.Field("imgOnOffMusic", imgOnOffMusic);
     layout.Field("imgOnOffSound", imgOnOffSound);
     layout.Field("toggleQuality", toggleQuality);
-    layout.Field("txtQuality", txtQuality);
     layout.Field("dropdownSelect", dropdownSelect);
     layout.Field("txtVersion", txtVersion);
     layout.Handler("OnClickMusic", &FormSetting::OnClickMusic);
@@ -73,9 +71,7 @@ void FormSetting::Init() {
     ShowSwitch(*toggleMusic, imgOnOffMusic, VariableSystem::IsMusic);
     ShowSwitch(*toggleSound, imgOnOffSound, VariableSystem::IsSound);
     for (size_t i = 0; i < kQualities.size(); ++i) {
-        const bool chosen = VariableSystem::Quality == kQualities[i].saved;
-        toggleQuality.at(i)->SetOnSilently(chosen);
-        if (chosen) txtQuality->SetKey(EnumName(kQualities[i].description));
+        toggleQuality.at(i)->SetOnSilently(VariableSystem::Quality == kQualities[i].saved);
     }
 }
 

@@ -28,7 +28,6 @@ private:
     std::vector<Ref<GameObject>> imgOnOffSound;
     /// Low, medium, high.
     std::vector<Ref<Toggle>> toggleQuality;
-    Ref<Text> txtQuality;
     Ref<DropDown> dropdownSelect;
     Ref<Text> txtVersion;
 };

@@ -34,6 +34,7 @@ bool Holds(const std::string& actual, const std::string& operation, const std::s
     if (operation == "==") return Equal(actual, wanted);
     if (operation == "!=") return !Equal(actual, wanted);
     if (operation == "contains") return actual.find(wanted) != std::string::npos;
+    if (operation == "lacks") return actual.find(wanted) == std::string::npos;
 
     const auto left = ParseNumber(actual);
     const auto right = ParseNumber(wanted);

@@ -109,6 +109,21 @@ Reading ReadShown(Driver& driver, const std::string& target) {
     return fmt::to_string(FindShown(target) != nullptr);
 }
 
+/// Every text shown on the objects of that class, in drawing order, between " | ".
+Reading ReadTexts(Driver& driver, const std::string& className) {
+    driver.TheGame();
+    RequireClass(className);
+    std::vector<std::string> texts;
+    for (const Component* holder : FindClass(className)) {
+        if (!holder->Object().ActiveInHierarchy()) continue;
+        for (Text* text : holder->Object().GetComponentsInChildren<Text>()) {
+            if (text->Object().ActiveInHierarchy() && !text->GetText().empty())
+                texts.push_back(text->GetText());
+        }
+    }
+    return fmt::to_string(fmt::join(texts, " | "));
+}
+
 Reading ReadOpen(Driver& driver, const std::string& className) {
     driver.TheGame();
     RequireClass(className);
@@ -128,10 +143,8 @@ const Register<Command> commands{
 };
 
 const Register<Probe> probes{
-    {"text:", ReadText},
-    {"shown:", ReadShown},
-    {"open:", ReadOpen},
-    {"scene", ReadScene},
+    {"text:", ReadText}, {"shown:", ReadShown}, {"texts:", ReadTexts},
+    {"open:", ReadOpen}, {"scene", ReadScene},
 };
 
 }  // namespace

@@ -4,10 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "data/data_cache.h"
 #include "data/rewards/gifts.h"
 #include "data/variable_system.h"
-#include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
@@ -24,9 +22,6 @@ void FormBattlePass::Bind(Binder& layout) {
     layout.Field("list", list);
     layout.Field("txtStarCondition", txtStarCondition);
     layout.Field("imgFillAmount", imgFillAmount);
-    layout.Field("figure", figure);
-    layout.Field("txtNameHero", txtNameHero);
-    layout.Field("txtStarsHero", txtStarsHero);
     layout.Handler("OnClickGoPlay", &FormBattlePass::OnClickGoPlay);
 }
 
@@ -59,7 +54,6 @@ void FormBattlePass::Init() {
         }
     }
     CheckAmountStarAll();
-    ShowNextHero();
 }
 
 void FormBattlePass::CheckAmountStarAll() {
@@ -67,17 +61,6 @@ void FormBattlePass::CheckAmountStarAll() {
     const int condition = BattlePassData::All().at(lvBattlePassCurrent).valueCondition;
     imgFillAmount->SetFill(Ratio(static_cast<float>(stars), static_cast<float>(condition)));
     txtStarCondition->SetText(fmt::format("{}/{}", stars, condition));
-}
-
-void FormBattlePass::ShowNextHero() {
-    for (const BattlePassData& step : BattlePassData::All()) {
-        if (step.giftGlory.typeGift != TypeUnlock::Hero) continue;
-        const CharacterData& hero = *DataCache::arrCharData.at(step.giftGlory.indexHero);
-        figure->SetLook(ToIndex(hero.charId));
-        txtNameHero->SetText(hero.name);
-        txtStarsHero->SetText(std::to_string(step.valueCondition));
-        if (!hero.isUnlock) return;
-    }
 }
 
 void FormBattlePass::OnClickGoPlay() {

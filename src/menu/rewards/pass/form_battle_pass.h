@@ -5,7 +5,6 @@
 #include "core/form_base.h"
 #include "engine/scene/blueprint.h"
 
-class Figure;
 class ItemBattlePass;
 class ScrollList;
 
@@ -21,7 +20,6 @@ private:
     void Bind(Binder& layout) override;
     void Awake() override;
     void CheckAmountStarAll();
-    void ShowNextHero();
 
     /// The step that the bar measures.
     int lvBattlePassCurrent = 0;
@@ -30,7 +28,4 @@ private:
     Ref<ScrollList> list;
     Ref<Text> txtStarCondition;
     Ref<Image> imgFillAmount;
-    Ref<Figure> figure;
-    Ref<Text> txtNameHero;
-    Ref<Text> txtStarsHero;
 };

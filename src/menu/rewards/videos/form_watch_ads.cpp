@@ -37,7 +37,6 @@ void FormWatchAds::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("arrGift", arrGift);
     layout.Field("txtProcessAll", txtProcessAll);
-    layout.Field("txtToday", txtToday);
     layout.Field("txtTime", txtTime);
     layout.Field("imgProcess", imgProcess);
     layout.Field("objTime", objTime);
@@ -57,7 +56,6 @@ void FormWatchAds::Open() {
 void FormWatchAds::Init() {
     const int today = std::clamp(VariableSystem::CountWatchAds.Get(), 0, kVideosADay);
     const int all = std::clamp(VariableSystem::CountWatchAdsAll.Get(), 0, kVideosACycle);
-    txtToday->SetText(fmt::format("{}/{}", today, kVideosADay));
     txtProcessAll->SetText(fmt::format("{}/{}", all, kVideosACycle));
     imgProcess->SetFill(BarFill(all));
     for (const auto& gift : arrGift) gift->Init();

@@ -23,7 +23,7 @@ private:
     void OnCallbackWatchAds();
 
     std::vector<Ref<ItemGiftWatchAds>> arrGift;
-    Ref<Text> txtProcessAll, txtToday, txtTime;
+    Ref<Text> txtProcessAll, txtTime;
     Ref<Image> imgProcess;
     Ref<GameObject> objTime, btnWatch;
     /// Set once the day's videos are used up.

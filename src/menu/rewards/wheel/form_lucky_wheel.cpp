@@ -1,11 +1,7 @@
 #include "menu/rewards/wheel/form_lucky_wheel.h"
 
-#include "data/data_cache.h"
-#include "data/rewards/gifts.h"
 #include "data/variable_system.h"
-#include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
-#include "engine/ui/text.h"
 #include "menu/rewards/wheel/mini_game_controller.h"
 #include "online/qx_interface.h"
 
@@ -14,18 +10,7 @@ REGISTER_COMPONENT(FormLuckyWheel);
 void FormLuckyWheel::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("miniGame_Controller", miniGame_Controller);
-    layout.Field("figure", figure);
-    layout.Field("txtNameHero", txtNameHero);
     layout.Handler("OnClickWatchAds", &FormLuckyWheel::OnClickWatchAds);
-}
-
-void FormLuckyWheel::Awake() {
-    for (const WheelSlice& slice : WheelSlice::All()) {
-        if (slice.type != ResourceGame::Hero) continue;
-        const CharacterData& hero = DataCache::HeroTable().at(slice.value);
-        figure->SetLook(ToIndex(hero.charId));
-        txtNameHero->SetText(hero.name);
-    }
 }
 
 void FormLuckyWheel::OnClickWatchAds() {

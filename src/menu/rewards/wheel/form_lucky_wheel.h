@@ -2,7 +2,6 @@
 
 #include "core/form_base.h"
 
-class Figure;
 namespace Q3::MiniGames {
 class MiniGame_Controller;
 }
@@ -15,9 +14,6 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void Awake() override;
 
     Ref<Q3::MiniGames::MiniGame_Controller> miniGame_Controller;
-    Ref<Figure> figure;
-    Ref<Text> txtNameHero;
 };
