@@ -554,7 +554,7 @@ TEST_F(Skills, ATurningRainWeaponPointsAtItsTargetAndLeansItsLookToItsSide) {
     Begin();
     Reset(-4, 4);
     const Blueprint turning = Blueprint::FromText(
-        R"(<object class="SkillSword2ThorBonus" isRotation="true"><object id="look"/></object>)");
+        R"(<object class="SkillSword2ThorBonus" isRotation="true"><object/></object>)");
     GameObject& object = turning.Instantiate();
     InitSkill(object, kHero, {.damage = 1});
     auto& weapon = *object.GetComponent<SkillSword2ThorBonus>();
@@ -953,6 +953,99 @@ TEST_F(Skills, AFlippingShotOrBulletIsUpsideDownOnlyWhenTheHeroStandsRightOfItsF
         InitSkill(object, owner, {.damage = 1});
         EXPECT_FLOAT_EQ(object.localScale.y, height) << heroX << " " << owner.IsHero();
         EXPECT_FLOAT_EQ(object.localScale.x, 1.5f);
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, ATurningShotFacesItsFoesOwnPlaceAndIsNeverMirroredForIt) {
+    Begin();
+    const Blueprint shot = Blueprint::FromText(
+        R"(<object class="SkillsMovement" isMoveNormal="true" speed="0.01" isRotation="true"/>)");
+    struct Case {
+        Caster owner;
+        float heroX;
+        /// Where it is put, from its target.
+        Vec2 offset;
+        float turn;
+    };
+    for (const auto& [owner, heroX, offset, turn] : {
+             Case{kHero, -4, {1, -1}, -225},
+             {kHero, -4, {-3, 0}, 0},
+             {kHero, 4, {3, 0}, -180},
+             {kFoe, -4, {3, 0}, -180},
+             {kFoe, -4, {0, -2}, 90},
+         }) {
+        Reset(heroX, -heroX);
+        GameObject& object = shot.Instantiate();
+        object.SetPosition(owner.FoePosition() + offset);
+        InitSkill(object, owner, {.damage = 1});
+        Steps(3);
+        EXPECT_NEAR(object.localRotation, turn, 0.01f) << offset.x << "," << offset.y;
+        EXPECT_FLOAT_EQ(object.localScale.y, 1) << offset.x << "," << offset.y;
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, OnlyTheNarutoNormalFormSwapsItsShotsChargeForItsShowAndOnlyTheHerosAtSetUp) {
+    Begin();
+    const Blueprint shot =
+        Blueprint::FromText(R"(<object class="SkillsMovement"><object id="objChargeSkill"/>)"
+                            R"(<object id="objSkillShow"/></object>)");
+    struct Shown {
+        bool charge, show;
+        bool operator==(const Shown&) const = default;
+    };
+    struct Case {
+        Caster owner;
+        CharacterID form;
+        Shown atSetUp, fired;
+    };
+    using enum CharacterID;
+    for (const auto& [owner, form, atSetUp, fired] : {
+             Case{kHero, NarutoNormal, {true, false}, {false, true}},
+             {kHero, DarkNarutoNormal, {true, true}, {true, true}},
+             {kFoe, NarutoNormal, {true, true}, {false, true}},
+         }) {
+        SCOPED_TRACE(testing::Message() << EnumName(owner.Side()) << " " << EnumName(form));
+        Reset();
+        owner.Self().charID = form;
+        GameObject& object = shot.Instantiate();
+        const auto shown = [&] {
+            return Shown{Part(object, "objChargeSkill").ActiveSelf(),
+                         Part(object, "objSkillShow").ActiveSelf()};
+        };
+        InitSkill(object, owner, {.damage = 1});
+        EXPECT_TRUE(shown() == atSetUp);
+        ActionSkill(object);
+        EXPECT_TRUE(shown() == fired);
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, AWeaponKeepsTheTurnItsTemplateGaveItUnlessItTurnsAsItIsFired) {
+    Begin();
+    struct Case {
+        const char* kind;
+        CharacterID form;
+    };
+    using enum CharacterID;
+    for (const auto& [kind, form] : {Case{"SkillSword2ThorBonus", GokuNormal},
+                                     {"SkillSword2ThorBonus", NarutoSixPathsSaga},
+                                     {"UltimateSpider", GokuNormal},
+                                     {"SkillThanosGreat69Child", GokuNormal}}) {
+        SCOPED_TRACE(testing::Message() << kind << " " << EnumName(form));
+        Reset();
+        hero().charID = form;
+        const Blueprint weapon = Blueprint::FromText(fmt::format(
+            R"(<object class="{}" rotation="30"><CircleCollider radius="0.5"/></object>)", kind));
+        GameObject& object = weapon.Instantiate();
+        object.SetPosition(hero().Position() + Vec2{0, 3});
+        InitSkill(object, kHero, {.damage = 1});
+        EXPECT_FLOAT_EQ(object.localRotation, 30);
+        ActionSkill(object);
+        Wait(0.7f);
+        ASSERT_TRUE(object.ActiveSelf());
+        EXPECT_FLOAT_EQ(object.localRotation, 30);
         object.Destroy();
     }
 }
