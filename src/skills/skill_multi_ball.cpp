@@ -1,7 +1,6 @@
 #include "skills/skill_multi_ball.h"
 
 #include "engine/base/random.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 #include "platform/dev_keys.h"
@@ -29,7 +28,7 @@ void SkillMultiBall::OnAction() {
     // The balls are its children, so their curves run along its own +x, which now points at the
     // foe. Run along the world's +x instead, a volley cast from the right of its foe would fly away
     // from it and could never land.
-    PointAtFoe();
+    TurnToward(caster.FoePosition());
     KeepUpright(Object());
     const Vec2 lead = arrobjSkill.front()->localPosition;
     for (size_t i = 0; i < arrobjSkill.size(); ++i) {
@@ -45,7 +44,6 @@ void SkillMultiBall::Update() {
 Sequence SkillMultiBall::SingleHit(Ref<GameObject> ball, Vec2 lead, float riseTime) {
     const Vec2 start = ball->localPosition;
     const float top = start.y + kHighestRise * Random::Value();
-    ball->GetComponent<Collider>()->SetEnabled(true);
     for (float progress = 0;; progress += speed * Time::Delta()) {
         const Vec2 next{
             glm::mix(start.x, lead.x + kRange, glm::smoothstep(0.f, kArrived, progress)),

@@ -654,6 +654,18 @@ TEST_F(Skills, TheVolleyOfBallsFliesAtItsFoeFromEitherSide) {
     }
 }
 
+TEST_F(Skills, AVolleyHeldOnItsFoeStrikesItWithEveryBallBeforeItIsFired) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        const Ref<GameObject> volley = Charge(owner, kFirst, 28, owner.FoePosition());
+        Wait(0.5f);
+        EXPECT_EQ(HitsBy(owner), 4);
+        Pool::Recycle(volley);
+    }
+}
+
 TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
     Begin();
     Reset(-4, 4);
