@@ -917,6 +917,25 @@ TEST_F(Skills, AnOpponentsArsenalFreezesItOnlyWhileTheArsenalExists) {
     Steps(2);
     EXPECT_FALSE(foe().isFeeze);
 }
+
+TEST_F(Skills, AHerosArsenalGivesBackTheControlsAsItLeavesUnlessAHoldKeepsThem) {
+    Begin();
+    for (const bool isHeldElsewhere : {false, true}) {
+        SCOPED_TRACE(isHeldElsewhere);
+        Reset();
+        std::optional<FightHold> other;
+        if (isHeldElsewhere) other.emplace(hero(), kHero).LockControls();
+        Fight().canvasGroup->touchable = false;
+        const Ref<GameObject> arsenal = SkillSpawner::Spawn(kHero, kFirst, kArsenal, {});
+        arsenal->GetComponent<GreatSkillThanos69>()->Action(kHero);
+        Wait(3.7f);
+        EXPECT_TRUE(IsHeld());
+        ASSERT_TRUE(Eventually([&] { return !arsenal; }, 2));
+        EXPECT_EQ(IsHeld(), isHeldElsewhere);
+        other.reset();
+        Fight().canvasGroup->touchable = true;
+    }
+}
 }  // namespace
 
 namespace {
