@@ -506,6 +506,19 @@ TEST_F(Skills, BeamsSwordsAndCarriedStrikesReachAcrossTheWidestGapOnEitherSide) 
     }
 }
 
+TEST_F(Skills, ACarriedStrikeIsArmedFromTheMomentItIsSetUp) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        const Ref<GameObject> fist =
+            SkillSpawner::Carry(owner, SkillSpawner::Carried::Fist, AnchorRole::Power1);
+        InitSkill(*fist, owner, {.damage = 1});
+        EXPECT_TRUE(fist->GetComponent<Collider>()->Enabled());
+        Pool::Recycle(fist);
+    }
+}
+
 TEST_F(Skills, AMissileLaunchedAwayFromItsFoeTurnsAndHits) {
     Begin();
     for (const float heading : {90.f, -90.f, 180.f}) {
