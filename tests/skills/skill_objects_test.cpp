@@ -679,6 +679,37 @@ TEST_F(Skills, AVolleyHeldOnItsFoeStrikesItWithEveryBallBeforeItIsFired) {
     }
 }
 
+TEST_F(Skills, OnlyAReefBladesSecondPartIsTurnedToTheFoesSide) {
+    Begin();
+    const Blueprint sword = Blueprint::FromText(
+        R"(<object class="SkillSword"><BoxCollider size="1 1"/><object id="blade"/>)"
+        R"(<object id="swing" active="false"/></object>)");
+    struct Case {
+        Caster owner;
+        Characters family;
+        float heroX, facing;
+    };
+    for (const auto& [owner, family, heroX, facing] : {
+             Case{kHero, Characters::GaraThieuNien, 4, -1},
+             {kHero, Characters::GaraThieuNien, -4, 1},
+             {kFoe, Characters::GaraThieuNien, 4, 1},
+             {kFoe, Characters::GaraThieuNien, -4, -1},
+             {kHero, Characters::Goku, 4, 1},
+             {kFoe, Characters::Goku, -4, 1},
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << EnumName(owner.Side()) << " " << EnumName(family) << " hero at " << heroX);
+        Reset(heroX, -heroX);
+        owner.Self().character = family;
+        GameObject& object = sword.Instantiate();
+        InitSkill(object, owner, {.damage = 1});
+        ActionSkill(object);
+        EXPECT_EQ(Part(object, "swing").localScale, Vec2(facing, 1));
+        EXPECT_EQ(Part(object, "blade").localScale, Vec2(1, 1));
+        object.Destroy();
+    }
+}
+
 TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
     Begin();
     Reset(-4, 4);
