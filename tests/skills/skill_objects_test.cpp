@@ -1125,6 +1125,39 @@ TEST_F(Skills, AWeaponKeepsTheTurnItsTemplateGaveItUnlessItTurnsAsItIsFired) {
     }
 }
 
+TEST_F(Skills, ATurningBulletFacesItsFoeAndOnlyOneHerosUltimateIsTurnedOverFromTheRight) {
+    Begin();
+    struct Case {
+        bool isUltimate;
+        int played;
+        Caster owner;
+        float heroX;
+        float turn, height;
+    };
+    for (const auto& [isUltimate, played, owner, heroX, turn, height] : {
+             Case{true, 67, kHero, 4, -180, -1},
+             {true, 67, kHero, -4, 0, 1},
+             {true, 67, kFoe, -4, -180, -1},
+             {true, 3, kHero, 4, -180, 1},
+             {false, 67, kHero, 4, -180, 1},
+         }) {
+        SCOPED_TRACE(testing::Message() << isUltimate << " " << played << " "
+                                        << EnumName(owner.Side()) << " hero at " << heroX);
+        Reset(heroX, -heroX);
+        VariableSystem::IDSelected = played;
+        const Blueprint bullet = Blueprint::FromText(fmt::format(
+            R"(<object class="BatmanLightning" isRotation="true" isUltimateDeadPool="{}">)"
+            R"(<object id="lines"/></object>)",
+            isUltimate));
+        GameObject& object = bullet.Instantiate();
+        object.SetPosition(owner.Position());
+        InitSkill(object, owner, {.damage = 1});
+        EXPECT_NEAR(object.localRotation, turn, 0.01f);
+        EXPECT_FLOAT_EQ(object.localScale.y, height);
+        object.Destroy();
+    }
+}
+
 TEST_F(Skills, ACreatureOfAGroupGoesBackToThePoolAfterItsDiveAndALoneOneIsDestroyed) {
     Begin();
     Reset();
