@@ -14,6 +14,13 @@ constexpr float kThrowSeconds = 0.4f;
 void SkillsRotation::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
     layout.OptionalField("wake", wake);
+    layout.OptionalField("Type", type);
+}
+
+void SkillsRotation::SetImage(int look) const {
+    const auto index = static_cast<std::size_t>(look);
+    if (look < 0 || index >= type.size()) return;
+    for (std::size_t i = 0; i < type.size(); ++i) type[i]->SetActive(i == index);
 }
 
 void SkillsRotation::TurnTo(Caster fighter, bool isCheck) const {

@@ -728,6 +728,23 @@ TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
     Pool::Recycle(weapon);
 }
 
+TEST_F(Skills, AThrownWeaponShowsOnlyTheLookItIsGiven) {
+    Begin();
+    const Blueprint weapon = Blueprint::FromText(
+        R"(<object class="SkillsRotation"><object id="Type"/><object id="Type"/></object>)");
+    GameObject& object = weapon.Instantiate();
+    const auto& rotation = *object.GetComponent<SkillsRotation>();
+    const auto shown = [&] {
+        return std::pair{object.Children()[0]->ActiveSelf(), object.Children()[1]->ActiveSelf()};
+    };
+    for (const auto [look, first, second] :
+         {std::tuple{1, false, true}, {2, false, true}, {-1, false, true}, {0, true, false}}) {
+        rotation.SetImage(look);
+        EXPECT_EQ(shown(), std::pair(first, second)) << look;
+    }
+    object.Destroy();
+}
+
 TEST_F(Skills, ASummonedCopyFacesItsTargetByTheSideItStandsOn) {
     const struct {
         float scaleX, x;
