@@ -710,6 +710,29 @@ TEST_F(Skills, OnlyAReefBladesSecondPartIsTurnedToTheFoesSide) {
     }
 }
 
+TEST_F(Skills, AVolleysBallPassesItsRiseSmoothlyAndClimbsOnBeyondIt) {
+    Begin();
+    Reset();
+    const Blueprint volley =
+        Blueprint::FromText(R"(<object class="SkillMultiBall" arrPosY="0.06" speed="0.3">)"
+                            R"(<circle id="arrobjSkill" radius="0.1"/></object>)");
+    GameObject& object = volley.Instantiate();
+    object.SetPosition(hero().Position());
+    InitSkill(object, kHero, {.damage = 1});
+    ActionSkill(object);
+    const GameObject& ball = *object.Children().front();
+    // The rise key is passed 0.2 s after the firing.
+    float atKey = 0, highest = 0;
+    for (float age = 0; age < 1; age += Time::Delta()) {
+        if (age <= 0.2f) atKey = ball.localPosition.y;
+        highest = std::max(highest, ball.localPosition.y);
+        Steps(1);
+    }
+    EXPECT_GT(atKey, 0);
+    EXPECT_GT(highest, atKey + 0.01f);
+    object.Destroy();
+}
+
 TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
     Begin();
     Reset(-4, 4);
