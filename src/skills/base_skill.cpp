@@ -79,6 +79,14 @@ void BaseSkill::PointAlong(Vec2 direction) const {
     Object().localRotation = direction == Vec2{0, 0} ? 90 : AngleOf(direction);
 }
 
+void BaseSkill::TurnToward(Vec2 target) const {
+    // The heading from +y, clockwise and within 0..360, turned into an angle from +x.
+    const Vec2 way = target - Position();
+    float heading = glm::degrees(std::atan2(way.x, way.y));
+    if (heading < 0) heading += 360;
+    Object().localRotation = 90 - heading;
+}
+
 void BaseSkill::KeepUpright(GameObject& part) const {
     const float sign = Direction(Object().localRotation).x < 0 ? -1.f : 1.f;
     part.localScale.y = sign * std::abs(part.localScale.y);

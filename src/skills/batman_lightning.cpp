@@ -1,5 +1,6 @@
 #include "skills/batman_lightning.h"
 
+#include "data/variable_system.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 #include "skills/skills_movement.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr int kShocks = 4;
 constexpr float kShockSeconds = 0.3f;
 constexpr float kAfterglowSeconds = 2;
+/// The row of the hero whose ultimate turns the bullet over.
+constexpr int kDeadPoolHero = 67;
 }  // namespace
 
 void BatmanLightning::Bind(Binder& layout) {
@@ -18,11 +21,21 @@ void BatmanLightning::Bind(Binder& layout) {
     layout.Field("lines", lines);
     layout.OptionalField("instantLightning", instantLightning);
     layout.Value("spin", spin);
+    layout.Value("isRotation", isRotation);
+    layout.Value("isUltimateDeadPool", isUltimateDeadPool);
     layout.Value("isCheckChangeScale", isCheckChangeScale);
 }
 
 void BatmanLightning::OnInit() {
     Arm(false);
+    if (isRotation) {
+        TurnToward(caster.FoePosition());
+        // A half turn about the screen's x axis: upside down.
+        const bool isTurnedOver = VariableSystem::IDSelected == kDeadPoolHero &&
+                                  isUltimateDeadPool && Position().x > caster.FoePosition().x;
+        float& height = Object().localScale.y;
+        height = isTurnedOver ? -std::abs(height) : std::abs(height);
+    }
     if (isCheckChangeScale && caster.IsHero()) SkillsMovement::FlipByOrder(Object(), caster);
 }
 

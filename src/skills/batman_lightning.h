@@ -23,6 +23,11 @@ private:
     Blueprint instantLightning;
     /// Degrees a second, once it is fired.
     float spin = 0;
+    /// It is turned at its foe as it is set up.
+    bool isRotation = false;
+    /// For one hero's ultimate: turned that way, it is also turned over while it stands right of
+    /// its foe.
+    bool isUltimateDeadPool = false;
     /// The hero's is turned upside down from the right side.
     bool isCheckChangeScale = false;
 

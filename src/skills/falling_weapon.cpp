@@ -24,7 +24,6 @@ float DrawFlightSeconds() {
 void FallingWeapon::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
     layout.Value("isSuperMan", isSuperMan);
-    layout.Field("look", look);
     layout.OptionalField("wake", wake);
     layout.OptionalField("impact", impact);
 }
@@ -32,20 +31,13 @@ void FallingWeapon::Bind(Binder& layout) {
 void FallingWeapon::OnInit() {
     Arm(false);
     DOScaleObject(FullScale(), 1);
-    if (WaitsUnseen()) return Object().SetPosition(kOutOfSight);
-    PointAtFoe();
-    KeepUpright(*look);
+    if (WaitsUnseen()) Object().SetPosition(kOutOfSight);
 }
 
 Sequence FallingWeapon::Thor() {
     co_await Seconds{Delay()};
     const Flight flight = Plan();
     Object().SetPosition(flight.from);
-    PointAlong(flight.to - flight.from);
-    KeepUpright(*look);
-    // The weapons of a rain all land on one spot: lean each its own way, so that they fan out.
-    if (flight.from.x == flight.to.x) look->localRotation = Random::Looks().Range(-16.f, 16.f);
-
     Arm(true);
     Show(wake, true);
     MoveToDir(flight.to, flight.seconds).OnComplete(*this, [this] {

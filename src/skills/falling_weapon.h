@@ -34,15 +34,15 @@ protected:
 private:
     Sequence Thor();
 
-    /// All that is drawn; of that, what shows only in flight and only after landing.
-    Ref<GameObject> look, wake, impact;
+    /// What shows only in flight, and only after landing.
+    Ref<GameObject> wake, impact;
 };
 
 /// The weapon of most rains. Those of the tailed forms hover where they are put, and fly from
 /// there.
 class SkillSword2ThorBonus : public FallingWeapon {
 public:
-    /// Points the weapon at `target` and leans its look towards it by 45 degrees.
+    /// Points the weapon at `target` and leans its first part towards it by 45 degrees.
     void OnRotation(Vec2 target);
 
 protected:

@@ -89,6 +89,14 @@ void FightHold::MakeTouchable(FighterBase& target) {
     if (!isKept) collider->SetEnabled(true);
 }
 
+void FightHold::FreeControls() {
+    Component* group = Fight().canvasGroup.Get();
+    if (!group) return;
+    const bool isKept = std::ranges::any_of(
+        Claims(), [&](const Claim& claim) { return claim.subject.Get() == group; });
+    if (!isKept) static_cast<Widget&>(*group).touchable = true;
+}
+
 template <class Test>
 void FightHold::EndClaims(Test ends) {
     std::vector<Claim>& claims = Claims();

@@ -35,6 +35,8 @@ public:
     void MakeUntouchable(FighterBase& fighter);
     /// Switches the fighter's collider on again, unless a hold keeps it untouchable.
     static void MakeTouchable(FighterBase& fighter);
+    /// Lets the controls take touches again, unless a hold keeps them locked.
+    static void FreeControls();
 
     void Release();
     /// Whether the use that took this hold has ended, whether or not the hold still lives.

@@ -45,5 +45,6 @@ Sequence GreatSkillThanos69::DelayThanos(Caster caster) {
     }
     co_await Seconds{2};
     Tween::Move(Object(), caster.FoePosition() + kExit, kSlideSeconds);
+    if (caster.IsHero()) FightHold::FreeControls();
     Object().DestroyAfter(kSlideSeconds);
 }

@@ -20,14 +20,10 @@ void ReachingStrike::Bind(Binder& layout) {
 
 void ReachingStrike::OnInit() {
     SkillsMovement::OnInit();
-    Arm(false);
     StartSequence(Stretch());
 }
 
 Sequence ReachingStrike::Stretch() {
-    // Its owner may still turn or teleport in this step.
-    co_await NextFrame{};
-    Arm(true);
     for (int step = 1; step <= kSteps; ++step) {
         const GameObject* anchor = Object().Parent();
         const Affine toAnchor = anchor ? anchor->WorldTransform().Inverse() : Affine();

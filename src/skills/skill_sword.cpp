@@ -13,21 +13,19 @@ constexpr float kSwingSeconds = 0.5f;
 
 void SkillSword::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
-    layout.Field("look", look);
     layout.Field("blade", blade);
     layout.Field("swing", swing);
 }
 
 void SkillSword::OnInit() {
     Arm(false);
-    FaceFoe();
     const bool isReef = caster.Family() == Characters::GaraThieuNien;
+    if (isReef) FaceFoe();
     DOScaleObject(isReef ? caster.Pick(kReefScale) : kScale, 1);
 }
 
 void SkillSword::OnAction() {
     Arm(true);
-    FaceFoe();
     swing->SetActive(true);
     DORotateObject(SideOfFoe() > 0 ? -60 : 240, kSwingSeconds).OnComplete(*this, [this] {
         swing->SetActive(false);
@@ -36,5 +34,7 @@ void SkillSword::OnAction() {
 }
 
 void SkillSword::FaceFoe() const {
-    look->localScale.y = SideOfFoe();
+    const auto& parts = Object().Children();
+    if (parts.size() < 2) return;
+    parts[1]->localScale = {SideOfFoe(), 1};
 }

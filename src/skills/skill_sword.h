@@ -15,9 +15,8 @@ protected:
     void OnAction() override;
 
 private:
+    /// The second part of a reef blade is turned to the foe's side.
     void FaceFoe() const;
 
-    /// All that is drawn; it is mirrored so that the edge leads.
-    Ref<GameObject> look;
     Ref<GameObject> blade, swing;
 };

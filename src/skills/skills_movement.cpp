@@ -64,14 +64,22 @@ void SkillsMovement::OnInit() {
     } else if (caster.Form() != CharacterID::Jiraiya) {
         Arm(true);
     }
+    const bool isNarutoNormal = caster.Form() == CharacterID::NarutoNormal;
+    if (isNarutoNormal && caster.IsHero()) {
+        Show(objSkillShow, false);
+        Show(objChargeSkill, true);
+    }
+    if (isRotation) TurnToward(caster.FoePosition());
     if (isCheckChangeScale && caster.IsHero()) FlipByOrder(Object(), caster);
     Aim();
 }
 
 void SkillsMovement::OnAction() {
     PlaySound();
-    Show(objChargeSkill, false);
-    Show(objSkillShow, true);
+    if (caster.Form() == CharacterID::NarutoNormal) {
+        Show(objSkillShow, true);
+        Show(objChargeSkill, false);
+    }
     if (caster.Form() == CharacterID::Jiraiya) Arm(true);
     isUnderWay = true;
 }
@@ -89,9 +97,6 @@ void SkillsMovement::Aim() {
         vtMoves = Normalized(caster.FoePosition() + kAimOffset - Position());
         if (vtMoves == Vec2{0, 0}) vtMoves = {SideOfFoe(), 0};
     }
-    if (!isRotation) return;
-    PointAlong(vtMoves);
-    KeepUpright(Object());
 }
 
 void SkillsMovement::Update() {

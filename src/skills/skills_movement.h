@@ -33,7 +33,7 @@ private:
 
     bool isMoveNormal = false, isMoveCurves = false, isMoveUp = false;
     bool isMoveToLeft = false, isMoveToRight = false;
-    /// Points along its way, top up.
+    /// Turned at its foe by `Init`.
     bool isRotation = false;
     /// The hero's is turned upside down from the right side.
     bool isCheckChangeScale = false;
@@ -43,7 +43,7 @@ private:
     bool isPowerSkill1 = false, isPowerSkill2 = false;
     /// Seconds after which a curving shot has closed in completely.
     float curveSeconds = 1;
-    /// Shown until `Action`, and from then on.
+    /// For the form `NarutoNormal`: shown until `Action`, and from then on.
     Ref<GameObject> objChargeSkill, objSkillShow;
     std::vector<Ref<GameObject>> poses, skins;
 

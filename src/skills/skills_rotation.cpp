@@ -14,6 +14,13 @@ constexpr float kThrowSeconds = 0.4f;
 void SkillsRotation::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
     layout.OptionalField("wake", wake);
+    layout.OptionalField("Type", type);
+}
+
+void SkillsRotation::SetImage(int look) const {
+    const auto index = static_cast<std::size_t>(look);
+    if (look < 0 || index >= type.size()) return;
+    for (std::size_t i = 0; i < type.size(); ++i) type[i]->SetActive(i == index);
 }
 
 void SkillsRotation::TurnTo(Caster fighter, bool isCheck) const {
@@ -21,11 +28,7 @@ void SkillsRotation::TurnTo(Caster fighter, bool isCheck) const {
         Object().localRotation = 0;
         return;
     }
-    // The heading from +y, clockwise and within 0..360, turned into an angle from +x: -270..90.
-    const Vec2 way = fighter.Position() - Position();
-    float heading = glm::degrees(std::atan2(way.x, way.y));
-    if (heading < 0) heading += 360;
-    Object().localRotation = 90 - heading;
+    TurnToward(fighter.Position());
 }
 
 void SkillsRotation::OnInit() {
@@ -45,7 +48,7 @@ void SkillsRotation::OnAction() {
     Show(wake, true);
     spin.Kill();
     shrink.Kill();
-    PointAtFoe();
+    TurnToward(caster.FoePosition());
     Tween::Move(Object(), caster.FoePosition(), kThrowSeconds).SetEase(Ease::InQuad);
     Tween::Scale(Object(), 1.3f, kThrowSeconds).SetEase(Ease::InQuad);
     Object().DestroyAfter(0.5f);

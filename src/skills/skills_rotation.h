@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "skills/base_skill.h"
 
 /// A thrown weapon. It spins up and shrinks in its owner's hand, harmless, until `Action` hurls it
@@ -9,6 +11,8 @@ public:
     /// Turns its +x to the opponent's or the hero's fighter, or back to 0 without the flag.
     void GetAngleWithEnemy(bool isCheck) const { TurnTo(TargetType::Enemy, isCheck); }
     void GetAngleWithPlayer(bool isCheck) const { TurnTo(TargetType::Player, isCheck); }
+    /// Shows only that one of its looks. A number it has no look for leaves them as they are.
+    void SetImage(int look) const;
 
 protected:
     void Bind(Binder& layout) override;
@@ -20,6 +24,8 @@ private:
 
     /// Shown in flight.
     Ref<GameObject> wake;
+    /// The looks that its spawner can choose from.
+    std::vector<Ref<GameObject>> type;
     Tween spin, shrink;
 };
 

@@ -506,6 +506,19 @@ TEST_F(Skills, BeamsSwordsAndCarriedStrikesReachAcrossTheWidestGapOnEitherSide) 
     }
 }
 
+TEST_F(Skills, ACarriedStrikeIsArmedFromTheMomentItIsSetUp) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        const Ref<GameObject> fist =
+            SkillSpawner::Carry(owner, SkillSpawner::Carried::Fist, AnchorRole::Power1);
+        InitSkill(*fist, owner, {.damage = 1});
+        EXPECT_TRUE(fist->GetComponent<Collider>()->Enabled());
+        Pool::Recycle(fist);
+    }
+}
+
 TEST_F(Skills, AMissileLaunchedAwayFromItsFoeTurnsAndHits) {
     Begin();
     for (const float heading : {90.f, -90.f, 180.f}) {
@@ -554,7 +567,7 @@ TEST_F(Skills, ATurningRainWeaponPointsAtItsTargetAndLeansItsLookToItsSide) {
     Begin();
     Reset(-4, 4);
     const Blueprint turning = Blueprint::FromText(
-        R"(<object class="SkillSword2ThorBonus" isRotation="true"><object id="look"/></object>)");
+        R"(<object class="SkillSword2ThorBonus" isRotation="true"><object/></object>)");
     GameObject& object = turning.Instantiate();
     InitSkill(object, kHero, {.damage = 1});
     auto& weapon = *object.GetComponent<SkillSword2ThorBonus>();
@@ -654,6 +667,72 @@ TEST_F(Skills, TheVolleyOfBallsFliesAtItsFoeFromEitherSide) {
     }
 }
 
+TEST_F(Skills, AVolleyHeldOnItsFoeStrikesItWithEveryBallBeforeItIsFired) {
+    Begin();
+    for (const Caster owner : {kHero, kFoe}) {
+        SCOPED_TRACE(EnumName(owner.Side()));
+        Reset();
+        const Ref<GameObject> volley = Charge(owner, kFirst, 28, owner.FoePosition());
+        Wait(0.5f);
+        EXPECT_EQ(HitsBy(owner), 4);
+        Pool::Recycle(volley);
+    }
+}
+
+TEST_F(Skills, OnlyAReefBladesSecondPartIsTurnedToTheFoesSide) {
+    Begin();
+    const Blueprint sword = Blueprint::FromText(
+        R"(<object class="SkillSword"><BoxCollider size="1 1"/><object id="blade"/>)"
+        R"(<object id="swing" active="false"/></object>)");
+    struct Case {
+        Caster owner;
+        Characters family;
+        float heroX, facing;
+    };
+    for (const auto& [owner, family, heroX, facing] : {
+             Case{kHero, Characters::GaraThieuNien, 4, -1},
+             {kHero, Characters::GaraThieuNien, -4, 1},
+             {kFoe, Characters::GaraThieuNien, 4, 1},
+             {kFoe, Characters::GaraThieuNien, -4, -1},
+             {kHero, Characters::Goku, 4, 1},
+             {kFoe, Characters::Goku, -4, 1},
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << EnumName(owner.Side()) << " " << EnumName(family) << " hero at " << heroX);
+        Reset(heroX, -heroX);
+        owner.Self().character = family;
+        GameObject& object = sword.Instantiate();
+        InitSkill(object, owner, {.damage = 1});
+        ActionSkill(object);
+        EXPECT_EQ(Part(object, "swing").localScale, Vec2(facing, 1));
+        EXPECT_EQ(Part(object, "blade").localScale, Vec2(1, 1));
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, AVolleysBallPassesItsRiseSmoothlyAndClimbsOnBeyondIt) {
+    Begin();
+    Reset();
+    const Blueprint volley =
+        Blueprint::FromText(R"(<object class="SkillMultiBall" arrPosY="0.06" speed="0.3">)"
+                            R"(<circle id="arrobjSkill" radius="0.1"/></object>)");
+    GameObject& object = volley.Instantiate();
+    object.SetPosition(hero().Position());
+    InitSkill(object, kHero, {.damage = 1});
+    ActionSkill(object);
+    const GameObject& ball = *object.Children().front();
+    // The rise key is passed 0.2 s after the firing.
+    float atKey = 0, highest = 0;
+    for (float age = 0; age < 1; age += Time::Delta()) {
+        if (age <= 0.2f) atKey = ball.localPosition.y;
+        highest = std::max(highest, ball.localPosition.y);
+        Steps(1);
+    }
+    EXPECT_GT(atKey, 0);
+    EXPECT_GT(highest, atKey + 0.01f);
+    object.Destroy();
+}
+
 TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
     Begin();
     Reset(-4, 4);
@@ -670,6 +749,23 @@ TEST_F(Skills, AThrownWeaponTurnsToEitherFighterOnRequest) {
     rotation.GetAngleWithPlayer(false);
     EXPECT_EQ(weapon->localRotation, 0);
     Pool::Recycle(weapon);
+}
+
+TEST_F(Skills, AThrownWeaponShowsOnlyTheLookItIsGiven) {
+    Begin();
+    const Blueprint weapon = Blueprint::FromText(
+        R"(<object class="SkillsRotation"><object id="Type"/><object id="Type"/></object>)");
+    GameObject& object = weapon.Instantiate();
+    const auto& rotation = *object.GetComponent<SkillsRotation>();
+    const auto shown = [&] {
+        return std::pair{object.Children()[0]->ActiveSelf(), object.Children()[1]->ActiveSelf()};
+    };
+    for (const auto [look, first, second] :
+         {std::tuple{1, false, true}, {2, false, true}, {-1, false, true}, {0, true, false}}) {
+        rotation.SetImage(look);
+        EXPECT_EQ(shown(), std::pair(first, second)) << look;
+    }
+    object.Destroy();
 }
 
 TEST_F(Skills, ASummonedCopyFacesItsTargetByTheSideItStandsOn) {
@@ -905,6 +1001,25 @@ TEST_F(Skills, AnOpponentsArsenalFreezesItOnlyWhileTheArsenalExists) {
     Steps(2);
     EXPECT_FALSE(foe().isFeeze);
 }
+
+TEST_F(Skills, AHerosArsenalGivesBackTheControlsAsItLeavesUnlessAHoldKeepsThem) {
+    Begin();
+    for (const bool isHeldElsewhere : {false, true}) {
+        SCOPED_TRACE(isHeldElsewhere);
+        Reset();
+        std::optional<FightHold> other;
+        if (isHeldElsewhere) other.emplace(hero(), kHero).LockControls();
+        Fight().canvasGroup->touchable = false;
+        const Ref<GameObject> arsenal = SkillSpawner::Spawn(kHero, kFirst, kArsenal, {});
+        arsenal->GetComponent<GreatSkillThanos69>()->Action(kHero);
+        Wait(3.7f);
+        EXPECT_TRUE(IsHeld());
+        ASSERT_TRUE(Eventually([&] { return !arsenal; }, 2));
+        EXPECT_EQ(IsHeld(), isHeldElsewhere);
+        other.reset();
+        Fight().canvasGroup->touchable = true;
+    }
+}
 }  // namespace
 
 namespace {
@@ -953,6 +1068,132 @@ TEST_F(Skills, AFlippingShotOrBulletIsUpsideDownOnlyWhenTheHeroStandsRightOfItsF
         InitSkill(object, owner, {.damage = 1});
         EXPECT_FLOAT_EQ(object.localScale.y, height) << heroX << " " << owner.IsHero();
         EXPECT_FLOAT_EQ(object.localScale.x, 1.5f);
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, ATurningShotFacesItsFoesOwnPlaceAndIsNeverMirroredForIt) {
+    Begin();
+    const Blueprint shot = Blueprint::FromText(
+        R"(<object class="SkillsMovement" isMoveNormal="true" speed="0.01" isRotation="true"/>)");
+    struct Case {
+        Caster owner;
+        float heroX;
+        /// Where it is put, from its target.
+        Vec2 offset;
+        float turn;
+    };
+    for (const auto& [owner, heroX, offset, turn] : {
+             Case{kHero, -4, {1, -1}, -225},
+             {kHero, -4, {-3, 0}, 0},
+             {kHero, 4, {3, 0}, -180},
+             {kFoe, -4, {3, 0}, -180},
+             {kFoe, -4, {0, -2}, 90},
+         }) {
+        Reset(heroX, -heroX);
+        GameObject& object = shot.Instantiate();
+        object.SetPosition(owner.FoePosition() + offset);
+        InitSkill(object, owner, {.damage = 1});
+        Steps(3);
+        EXPECT_NEAR(object.localRotation, turn, 0.01f) << offset.x << "," << offset.y;
+        EXPECT_FLOAT_EQ(object.localScale.y, 1) << offset.x << "," << offset.y;
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, OnlyTheNarutoNormalFormSwapsItsShotsChargeForItsShowAndOnlyTheHerosAtSetUp) {
+    Begin();
+    const Blueprint shot =
+        Blueprint::FromText(R"(<object class="SkillsMovement"><object id="objChargeSkill"/>)"
+                            R"(<object id="objSkillShow"/></object>)");
+    struct Shown {
+        bool charge, show;
+        bool operator==(const Shown&) const = default;
+    };
+    struct Case {
+        Caster owner;
+        CharacterID form;
+        Shown atSetUp, fired;
+    };
+    using enum CharacterID;
+    for (const auto& [owner, form, atSetUp, fired] : {
+             Case{kHero, NarutoNormal, {true, false}, {false, true}},
+             {kHero, DarkNarutoNormal, {true, true}, {true, true}},
+             {kFoe, NarutoNormal, {true, true}, {false, true}},
+         }) {
+        SCOPED_TRACE(testing::Message() << EnumName(owner.Side()) << " " << EnumName(form));
+        Reset();
+        owner.Self().charID = form;
+        GameObject& object = shot.Instantiate();
+        const auto shown = [&] {
+            return Shown{Part(object, "objChargeSkill").ActiveSelf(),
+                         Part(object, "objSkillShow").ActiveSelf()};
+        };
+        InitSkill(object, owner, {.damage = 1});
+        EXPECT_TRUE(shown() == atSetUp);
+        ActionSkill(object);
+        EXPECT_TRUE(shown() == fired);
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, AWeaponKeepsTheTurnItsTemplateGaveItUnlessItTurnsAsItIsFired) {
+    Begin();
+    struct Case {
+        const char* kind;
+        CharacterID form;
+    };
+    using enum CharacterID;
+    for (const auto& [kind, form] : {Case{"SkillSword2ThorBonus", GokuNormal},
+                                     {"SkillSword2ThorBonus", NarutoSixPathsSaga},
+                                     {"UltimateSpider", GokuNormal},
+                                     {"SkillThanosGreat69Child", GokuNormal}}) {
+        SCOPED_TRACE(testing::Message() << kind << " " << EnumName(form));
+        Reset();
+        hero().charID = form;
+        const Blueprint weapon = Blueprint::FromText(fmt::format(
+            R"(<object class="{}" rotation="30"><CircleCollider radius="0.5"/></object>)", kind));
+        GameObject& object = weapon.Instantiate();
+        object.SetPosition(hero().Position() + Vec2{0, 3});
+        InitSkill(object, kHero, {.damage = 1});
+        EXPECT_FLOAT_EQ(object.localRotation, 30);
+        ActionSkill(object);
+        Wait(0.7f);
+        ASSERT_TRUE(object.ActiveSelf());
+        EXPECT_FLOAT_EQ(object.localRotation, 30);
+        object.Destroy();
+    }
+}
+
+TEST_F(Skills, ATurningBulletFacesItsFoeAndOnlyOneHerosUltimateIsTurnedOverFromTheRight) {
+    Begin();
+    struct Case {
+        bool isUltimate;
+        int played;
+        Caster owner;
+        float heroX;
+        float turn, height;
+    };
+    for (const auto& [isUltimate, played, owner, heroX, turn, height] : {
+             Case{true, 67, kHero, 4, -180, -1},
+             {true, 67, kHero, -4, 0, 1},
+             {true, 67, kFoe, -4, -180, -1},
+             {true, 3, kHero, 4, -180, 1},
+             {false, 67, kHero, 4, -180, 1},
+         }) {
+        SCOPED_TRACE(testing::Message() << isUltimate << " " << played << " "
+                                        << EnumName(owner.Side()) << " hero at " << heroX);
+        Reset(heroX, -heroX);
+        VariableSystem::IDSelected = played;
+        const Blueprint bullet = Blueprint::FromText(fmt::format(
+            R"(<object class="BatmanLightning" isRotation="true" isUltimateDeadPool="{}">)"
+            R"(<object id="lines"/></object>)",
+            isUltimate));
+        GameObject& object = bullet.Instantiate();
+        object.SetPosition(owner.Position());
+        InitSkill(object, owner, {.damage = 1});
+        EXPECT_NEAR(object.localRotation, turn, 0.01f);
+        EXPECT_FLOAT_EQ(object.localScale.y, height);
         object.Destroy();
     }
 }
