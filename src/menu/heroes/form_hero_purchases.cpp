@@ -59,7 +59,7 @@ void FormHero::Unlock() {
     VariableSystem::GetCountHeroesUnlocked();
     Init();
     SetInforItemHero();
-    stage->ShowEffChar("NewHero", "ui/unlock");
+    stage->ShowEffChar();
     // The upgrade button has taken this one's place, and a second tap must not buy a level.
     objCover->SetActive(true);
     After(HeroStage::kChargeSeconds, [this] { objCover->SetActive(false); });
@@ -74,7 +74,10 @@ void FormHero::OnClickUpgrade() {
         price = 0;
     }
     PlaySoundClick();
-    if (!TrySpendCoins(price)) return;
+    if (!TrySpendCoins(price)) {
+        stage->HideCharge();
+        return;
+    }
     VariableSystem::LogResource("sink", "upgradehero", price);
 
     ++hero->level;
@@ -82,7 +85,7 @@ void FormHero::OnClickUpgrade() {
     popupSkillUpgrade->CheckShowSkillUpgrade(*hero, *dataCharCurrent());
     Init();
     SetInforItemHero();
-    stage->ShowEffChar("HeroLevelUp", "ui/level_up");
+    stage->ShowEffChar();
 }
 
 void FormHero::OnClickBreakThrough() {

@@ -4,7 +4,6 @@
 #include "data/heroes/character_data.h"
 #include "data/heroes/ranks.h"
 #include "engine/anim/figure.h"
-#include "engine/audio/audio_source.h"
 #include "engine/draw/effect.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -16,7 +15,8 @@ REGISTER_COMPONENT(HeroStage);
 namespace {
 
 constexpr float kRaysAlpha = 0.3f;
-constexpr float kFlashSeconds = 0.12f;
+/// The hero hovers while nothing happens to it.
+constexpr std::string_view kIdle = "idle_air";
 
 std::string_view Subtitle(RankID rank) {
     using enum RankID;
@@ -45,16 +45,12 @@ void HeroStage::Bind(Binder& layout) {
     layout.Field("figure", figure);
     layout.Field("tones", tones);
     layout.Field("objCharge", objCharge);
-    layout.Field("objLock", objLock);
-    layout.Field("txtBanner", txtBanner);
-    layout.Field("audio", audio);
     layout.Field("imgRank", imgRank);
     layout.Field("imgRays", imgRays);
     layout.Field("txtNameHero", txtNameHero);
     layout.Field("txtRank", txtRank);
     layout.Field("txtNameRank", txtNameRank);
     layout.Field("txtBP", txtBP);
-    layout.Field("arrImgStars", arrImgStars);
 }
 
 void HeroStage::Show(const CharacterData& hero) {
@@ -63,8 +59,7 @@ void HeroStage::Show(const CharacterData& hero) {
         figure->SetLook(form);
         figure->Widget::Play("pop");
     }
-    figure->SetAura(hero.isUnlock);
-    objLock->SetActive(!hero.isUnlock);
+    figure->Play(kIdle);
     tones->SetGlow(figure->CurrentLook().glow);
     imgRays->color = figure->CurrentLook().glow.WithAlpha(kRaysAlpha);
 
@@ -73,27 +68,27 @@ void HeroStage::Show(const CharacterData& hero) {
     imgRank->SetMain(RankColor(hero.rank));
     txtNameRank->SetText(Subtitle(hero.rank));
     txtNameRank->color = RankColor(hero.rank);
-    ShowBreakthroughStars(arrImgStars, hero.indexBreakthrough);
 }
 
 void HeroStage::SetBattlePower(double battlePower) {
     txtBP->SetText(Utils::formatStringWithDot(static_cast<std::int64_t>(battlePower)));
 }
 
-void HeroStage::ShowEffChar(std::string_view bannerKey, std::string_view sound) {
-    ResetEff();
+void HeroStage::ShowEffChar() {
+    charge.Stop();
     objCharge->SetActive(true);
-    txtBanner->SetKey(bannerKey);
-    txtBanner->SetActive(true);
-    audio->Play(AudioClip::Load(sound));
     figure->Play("gong_ki");
-    figure->Flash(kFlashSeconds);
-    charge = After(kChargeSeconds, [this] { ResetEff(); });
+    charge = After(kChargeSeconds, [this] {
+        ResetEff();
+        figure->Play(kIdle);
+    });
 }
 
 void HeroStage::ResetEff() {
     charge.Stop();
+    HideCharge();
+}
+
+void HeroStage::HideCharge() {
     objCharge->SetActive(false);
-    txtBanner->SetActive(false);
-    figure->Play("stance");
 }

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/scene/component.h"
 
-class AudioSource;
 class Effect;
 class Figure;
 class Image;
 class Text;
 struct CharacterData;
 
-/// The middle of the hero screen: the hero alive on a pedestal, with its name, rank, stars and
-/// battle power, and the show that it puts on when it grows.
+/// The middle of the hero screen: the hero alive over a pedestal, with its name, rank and battle
+/// power, and the ki that it charges when it grows.
 class HeroStage : public Component {
 public:
     static constexpr float kChargeSeconds = 1.5f;
@@ -21,9 +17,12 @@ public:
     void Show(const CharacterData& hero);
     void SetBattlePower(double battlePower);
 
-    /// The hero charges its ki under a banner with the text of that key.
-    void ShowEffChar(std::string_view bannerKey, std::string_view sound);
+    /// The hero charges its ki for a moment, then hovers again.
+    void ShowEffChar();
+    /// Ends the charge at once, and leaves the hero as it moves.
     void ResetEff();
+    /// Silences the charge, which goes on unseen.
+    void HideCharge();
 
 private:
     void Bind(Binder& layout) override;
@@ -32,10 +31,7 @@ private:
     SequenceHandle charge;
     Ref<Figure> figure;
     Ref<Effect> tones;
-    Ref<GameObject> objCharge, objLock;
-    Ref<Text> txtBanner;
-    Ref<AudioSource> audio;
+    Ref<GameObject> objCharge;
     Ref<Image> imgRank, imgRays;
     Ref<Text> txtNameHero, txtRank, txtNameRank, txtBP;
-    std::vector<Ref<Image>> arrImgStars;
 };

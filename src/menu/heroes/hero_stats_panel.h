@@ -8,8 +8,8 @@ class Image;
 class Text;
 struct CharacterData;
 
-/// The info page of the hero screen: level, tags, and a bar for each stat that fills as the hero
-/// nears its last level.
+/// The info page of the hero screen: level, tags, the four stats and the icons of the hero's three
+/// attacks.
 class HeroStatsPanel : public Component {
 public:
     void Show(const CharacterData& hero);
@@ -19,7 +19,8 @@ private:
 
     Ref<Text> txtLevel;
     std::vector<Ref<Text>> arrTxtTags;
-    /// Health, attack, power and speed: the value, what the next level adds, and the bar.
-    std::vector<Ref<Text>> txtValue, txtGain;
-    std::vector<Ref<Image>> imgBar;
+    /// Health, attack, power and speed.
+    std::vector<Ref<Text>> txtValue;
+    /// The quick shot and the two powers.
+    Ref<Image> imgSkill1, imgPower1, imgPower2;
 };

@@ -1,10 +1,9 @@
 #include "menu/heroes/popup_effect_star.h"
 
-#include "data/data_extenstions.h"
+#include "data/heroes/character_data.h"
 #include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "menu/heroes/hero_stats.h"
 #include "screens/hero_cell.h"
 
@@ -27,14 +26,11 @@ void PopupEffectStar::Bind(Binder& layout) {
     layout.Field("objUnlock", objUnlock);
     layout.Field("objBtnOk", objBtnOk);
     layout.Field("imgSkill", imgSkill);
-    layout.Field("txtSkill", txtSkill);
 }
 
 void PopupEffectStar::Init(const CharacterData& hero) {
     figure->SetLook(ToIndex(hero.charId));
     imgSkill->SetSprite(SpecialSkillIcon(hero));
-    txtSkill->SetText(DataExtenstions::GetSpecialNameSkill(hero.skillId) + "\n" +
-                      DataExtenstions::GetSpecialDesSkill(hero.skillId));
     Open();
     StopAllSequences();
     StartSequence(IEDelayStart(hero.indexBreakthrough));

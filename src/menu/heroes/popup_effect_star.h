@@ -23,5 +23,4 @@ private:
     Ref<GameObject> objBreakthrough, objGather, objUnlock, objBtnOk;
     std::vector<Ref<GameObject>> objBurst;
     Ref<Image> imgSkill;
-    Ref<Text> txtSkill;
 };

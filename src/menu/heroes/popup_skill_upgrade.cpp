@@ -12,7 +12,6 @@ void PopupSkillUpgrade::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("objItems", objItems);
     layout.Field("arrImgSkill", arrImgSkill);
-    layout.Field("arrTxtName", arrTxtName);
     layout.Field("arrTxtFisrt", arrTxtFisrt);
     layout.Field("arrTxtAfter", arrTxtAfter);
 }
@@ -27,7 +26,6 @@ void PopupSkillUpgrade::CheckShowSkillUpgrade(const CharacterData& before,
         hasAnyRisen |= hasRisen;
         objItems.at(i)->SetActive(hasRisen);
         arrImgSkill.at(i)->SetSprite(skills[i].icon);
-        arrTxtName.at(i)->SetText(TrName(skills[i].name));
         arrTxtFisrt.at(i)->SetText(TrNumbered(Key::Level, skills[i].level - 1));
         arrTxtAfter.at(i)->SetText(TrNumbered(Key::Level, skills[i].level));
     }

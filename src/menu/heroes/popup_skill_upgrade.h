@@ -17,5 +17,5 @@ private:
 
     std::vector<Ref<GameObject>> objItems;
     std::vector<Ref<Image>> arrImgSkill;
-    std::vector<Ref<Text>> arrTxtName, arrTxtFisrt, arrTxtAfter;
+    std::vector<Ref<Text>> arrTxtFisrt, arrTxtAfter;
 };
