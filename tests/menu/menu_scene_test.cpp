@@ -519,3 +519,22 @@ TEST_F(MenuScene, TheBagGrowsToItsSlotsRefillsOnACardsChangeAndAHiddenCellOpensN
 }
 
 }  // namespace
+
+TEST_F(MenuScene, AHeroGivenForAnotherHeroIsOfferedFreeAtNoPriceAndForItsCoinsOtherwise) {
+    constexpr int kRow = 3;
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    Text& price = *FindId(heroes.Object(), "txtCoinUnlock")->GetComponent<Text>();
+    CharacterData& hero = *DataCache::arrCharData.at(kRow);
+    ASSERT_FALSE(hero.isUnlock);
+    hero.typeUnlock = TypeUnlock::Hero;
+    for (const auto& [coins, shown] : {std::pair{0, "Free"}, std::pair{12500, "12.500"}}) {
+        hero.coinUnlock = coins;
+        heroes.SetInfor(kRow);
+        EXPECT_EQ(price.GetText(), shown) << coins;
+    }
+    hero.typeUnlock = TypeUnlock::Coin;
+    hero.coinUnlock = 0;
+    heroes.SetInfor(kRow);
+    EXPECT_EQ(price.GetText(), "0");
+}

@@ -75,6 +75,10 @@ void HeroOffer::OnCheckUnlockHeroes(const CharacterData& hero) {
         imgCurrency->SetSprite(isGems ? "icons/gem" : "icons/coin");
         txtCoinUnlock->SetText(
             Utils::formatStringWithDot(isGems ? GemPrice(hero) : hero.coinUnlock));
+        // Coins and gems write their price, 0 too; a hero given for another hero is free.
+        if (hero.typeUnlock == TypeUnlock::Hero && hero.coinUnlock == 0) {
+            txtCoinUnlock->SetText(Tr(Key::Free));
+        }
     }
 }
 
