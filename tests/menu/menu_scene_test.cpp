@@ -4,6 +4,7 @@
 #include "core/text/localization_manager.h"
 #include "core/widgets/item_tab.h"
 #include "data/cards/cards.h"
+#include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -16,7 +17,10 @@
 #include "menu/cards/inventory_slot.h"
 #include "menu/cards/popup_infor_item.h"
 #include "menu/heroes/form_hero.h"
+#include "menu/heroes/form_select_hero_first_game.h"
 #include "menu/heroes/hero_list.h"
+#include "menu/heroes/hero_stage.h"
+#include "menu/heroes/item_select_hero_first.h"
 #include "menu/hub/form_menu.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/popup_change_infor_user.h"
@@ -537,4 +541,31 @@ TEST_F(MenuScene, AHeroGivenForAnotherHeroIsOfferedFreeAtNoPriceAndForItsCoinsOt
     hero.coinUnlock = 0;
     heroes.SetInfor(kRow);
     EXPECT_EQ(price.GetText(), "0");
+}
+
+TEST_F(MenuScene, TheHeroHoversOnItsStageAndALevelUpChargesItsKiForAMoment) {
+    VariableSystem::Coins = 1000;
+    ObscuredPrefs::SetInt(KeyData::keyTutorialUpgrade, 1);
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    const Figure& hero = *FindId(heroes.Object(), "figure")->GetComponent<Figure>();
+    EXPECT_EQ(hero.CurrentClip(), "idle_air");
+    const Button& upgrade = *FindId(heroes.Object(), "objBtnUpgrade")->GetComponent<Button>();
+    upgrade.Events().front()->Raise();
+    EXPECT_EQ(hero.CurrentClip(), "gong_ki");
+    Wait(HeroStage::kChargeSeconds + 0.1f);
+    EXPECT_EQ(hero.CurrentClip(), "idle_air");
+}
+
+TEST_F(MenuScene, AChosenFirstHeroLightsUpAndPointsWithoutActing) {
+    const auto candidates =
+        Menu().formSelectHeroFirst->Object().GetComponentsInChildren<ItemSelectHeroFirst>();
+    ASSERT_FALSE(candidates.empty());
+    ItemSelectHeroFirst& first = *candidates.front();
+    const Figure& figure = *FindId(first.Object(), "objAnim")->GetComponent<Figure>();
+    const std::string before = figure.CurrentClip();
+    first.OnChoose();
+    Wait(0.1f);
+    EXPECT_EQ(figure.CurrentClip(), before);
+    EXPECT_TRUE(FindId(first.Object(), "objArrow")->ActiveSelf());
 }

@@ -45,8 +45,6 @@ void ItemSelectHeroFirst::OnChoose() {
     audioSoucre->Play();
     objLight->SetActive(true);
     objArrow->SetActive(true);
-    objAnim->Play("taunt", false);
-    objAnim->Queue("stance");
 }
 
 void ItemSelectHeroFirst::OnDisableChoose() {
