@@ -569,3 +569,22 @@ TEST_F(MenuScene, AChosenFirstHeroLightsUpAndPointsWithoutActing) {
     EXPECT_EQ(figure.CurrentClip(), before);
     EXPECT_TRUE(FindId(first.Object(), "objArrow")->ActiveSelf());
 }
+
+TEST_F(MenuScene, TheFirstChoiceCanSkipToItsPortalsAndACandidatePlaysItsArrivalSound) {
+    FormSelectHeroFirstGame& choice = *Menu().formSelectHeroFirst;
+    const GameObject& portals = *FindId(choice.Object(), "objPortals");
+    // Shown without its opening, so that no darkening starts the show by itself.
+    choice.Object().SetActive(true);
+    choice.OnShowHeroes();
+    Wait(2.9f);
+    EXPECT_FALSE(portals.ActiveSelf());
+    Wait(0.2f);
+    EXPECT_TRUE(portals.ActiveSelf());
+
+    ItemSelectHeroFirst& first =
+        *choice.Object().GetComponentsInChildren<ItemSelectHeroFirst>().front();
+    const AudioSource& sound = *FindId(first.Object(), "audioSoucre")->GetComponent<AudioSource>();
+    EXPECT_FALSE(sound.IsPlaying());
+    first.OnPlaySoundSpawn();
+    EXPECT_TRUE(sound.IsPlaying());
+}

@@ -11,6 +11,8 @@ class ItemSelectHeroFirst;
 class FormSelectHeroFirstGame : public FormBase {
 public:
     void Open() override;
+    /// The thunder's end of the show: portals, then the candidates.
+    void OnShowHeroes() { StartSequence(IESpawn()); }
 
 private:
     void Bind(Binder& layout) override;

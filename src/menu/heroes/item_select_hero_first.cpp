@@ -41,6 +41,10 @@ Sequence ItemSelectHeroFirst::IESpawn() {
     objSpawn->SetActive(false);
 }
 
+void ItemSelectHeroFirst::OnPlaySoundSpawn() {
+    audioSoucre->Play();
+}
+
 void ItemSelectHeroFirst::OnChoose() {
     audioSoucre->Play();
     objLight->SetActive(true);

@@ -15,6 +15,7 @@ public:
     void OnShowSelected();
     /// Flies off.
     void OnShowNotSelected();
+    void OnPlaySoundSpawn();
 
     /// In the hero table.
     int heroRow = 0;
