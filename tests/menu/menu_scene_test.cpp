@@ -553,8 +553,13 @@ TEST_F(MenuScene, TheHeroHoversOnItsStageAndALevelUpChargesItsKiForAMoment) {
     const Button& upgrade = *FindId(heroes.Object(), "objBtnUpgrade")->GetComponent<Button>();
     upgrade.Events().front()->Raise();
     EXPECT_EQ(hero.CurrentClip(), "gong_ki");
+    const AudioSource& charge =
+        *FindId(heroes.Object(), "objCharge")->GetComponentInChildren<AudioSource>();
+    EXPECT_TRUE(charge.IsPlaying());
+    EXPECT_TRUE(charge.Loop());
     Wait(HeroStage::kChargeSeconds + 0.1f);
     EXPECT_EQ(hero.CurrentClip(), "idle_air");
+    EXPECT_FALSE(charge.IsPlaying());
 }
 
 TEST_F(MenuScene, AChosenFirstHeroLightsUpAndPointsWithoutActing) {
