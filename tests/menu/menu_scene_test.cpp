@@ -562,6 +562,24 @@ TEST_F(MenuScene, TheHeroHoversOnItsStageAndALevelUpChargesItsKiForAMoment) {
     EXPECT_FALSE(charge.IsPlaying());
 }
 
+TEST_F(MenuScene, TheStageShowsAHeroAliveTheSameWayOwnedOrNotAndWhateverItsBreakthrough) {
+    ObscuredPrefs::SetInt("Char_IndexBreakthrough_0", 3);
+    DataCache::GetDataChar();
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    const HeroStage& stage = *heroes.Object().GetComponentInChildren<HeroStage>();
+    const auto shownImages = [&] {
+        return std::ranges::count_if(
+            stage.Object().GetComponentsInChildren<Image>(),
+            [](const Image* image) { return image->Object().ActiveInHierarchy(); });
+    };
+    ASSERT_TRUE(DataCache::arrCharData.at(0)->isUnlock);
+    const auto evolved = shownImages();
+    heroes.SetInfor(3);
+    ASSERT_FALSE(DataCache::arrCharData.at(3)->isUnlock);
+    EXPECT_EQ(shownImages(), evolved);
+}
+
 TEST_F(MenuScene, AChosenFirstHeroLightsUpAndPointsWithoutActing) {
     const auto candidates =
         Menu().formSelectHeroFirst->Object().GetComponentsInChildren<ItemSelectHeroFirst>();
