@@ -29,6 +29,10 @@ void ItemCard::Init(const ItemProgress& card) {
     if (txtNameSet) txtNameSet->SetText(fmt::format("Set: {}", EnumName(card.SetType)));
 }
 
+void ItemCard::SetSetLine(const std::string& text) {
+    if (txtNameSet) txtNameSet->SetText(text);
+}
+
 std::string ItemCard::SetName(SetType set) {
     return TrName(DataExtenstions::ConvertNameSet(set));
 }

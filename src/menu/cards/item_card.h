@@ -15,6 +15,8 @@ struct ItemProgress;
 class ItemCard : public Component {
 public:
     void Init(const ItemProgress& card);
+    /// Puts another line of the set under the name, where the face has names.
+    void SetSetLine(const std::string& text);
 
     /// As the player reads it.
     static std::string SetName(SetType set);
