@@ -111,7 +111,6 @@ void MenuManager::CheckOpenNext() {
         return;
     }
     objLoadingStartGame->SetActive(false);
-    formMenu->Open();
     ReopenRequestedScreens();
     CheckCardTutorial();
 

@@ -8,13 +8,16 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/drop_down.h"
 #include "engine/ui/image.h"
+#include "engine/ui/motion.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "menu/cards/inventory.h"
 #include "menu/cards/inventory_slot.h"
 #include "menu/cards/popup_infor_item.h"
+#include "menu/cards/popup_verify_item.h"
 #include "menu/heroes/form_hero.h"
 #include "menu/heroes/hero_list.h"
 #include "menu/hub/form_menu.h"
@@ -516,6 +519,51 @@ TEST_F(MenuScene, TheBagGrowsToItsSlotsRefillsOnACardsChangeAndAHiddenCellOpensN
     first.AddItem(card);
     first.OnClickShowItem();
     EXPECT_TRUE(Menu().popupInfoCard->isOpened);
+}
+
+TEST_F(MenuScene, TheHubIsNotShownAgainWhenTheCoverLifts) {
+    Wait(1.85f);
+    EXPECT_FALSE(Motion::IsPlaying(Menu().formMenu->Object(), "from-top"));
+}
+
+TEST_F(MenuScene, LeavingTheCardsPageBringsTheHubUpToDate) {
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    ObscuredPrefs::SetString(KeyData::keyNamePlayer, "Mai");
+    Menu().formHero->OnShowTab(FormHero::kTabInfo);
+    EXPECT_FALSE(Menu().formInventory->isOpened);
+    EXPECT_EQ(FindId(Menu().formMenu->Object(), "txtName")->GetComponent<Text>()->GetText(), "Mai");
+}
+
+TEST_F(MenuScene, TheBagSortsByTheCardsOwnNamesInEveryLanguage) {
+    LocalizationManager::ChooseLanguage(LanguageChoose::Japanese);
+    VariableSystem::LstItem.clear();
+    // In Japanese the first comes first, by its English name the second.
+    VariableSystem::AddItem(
+        std::make_shared<ItemProgress>(ItemProgress{.ID = 3, .Name = "Fair Wind"}));
+    VariableSystem::AddItem(
+        std::make_shared<ItemProgress>(ItemProgress{.ID = 4, .Name = "Black Sails"}));
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    Inventory& bag = *Menu().formInventory;
+    DropDown& sort = *FindId(bag.Object(), "dropDown")->GetComponent<DropDown>();
+    sort.SetValue(1);
+    sort.SetValue(0);
+    bag.Object().GetComponentsInChildren<InventorySlot>().front()->OnClickShowItem();
+    Text& name = *FindId(Menu().popupInfoCard->Object(), "txtNameItem")->GetComponent<Text>();
+    EXPECT_EQ(name.GetText(), TrName("Black Sails"));
+    LocalizationManager::ChooseLanguage(LanguageChoose::English);
+}
+
+TEST_F(MenuScene, TheCardStaysInViewBeneathItsSalesQuestion) {
+    VariableSystem::LstItem.clear();
+    VariableSystem::AddItem(
+        std::make_shared<ItemProgress>(ItemProgress{.ID = 3, .Name = "Fair Wind"}));
+    Menu().formHero->Open();
+    PopupInforItem& card = *Menu().popupInfoCard;
+    card.Init(VariableSystem::LstItem.front());
+    Menu().popupVerifyItem->Init(VariableSystem::LstItem.front(), true);
+    EXPECT_TRUE(FindId(card.Object(), "txtNameItem")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     Signal<> onItemChangedCallback;
 
     void Open() override;
+    /// Brings the hub up to date beneath the hero screen.
+    void Close() override;
     /// Grows the grid to the player's slots, and shows the cards in the order they came.
     void Init();
     /// Adds cells until the grid has one for each of the player's slots.
