@@ -85,6 +85,9 @@ void MenuManager::Start() {
     // Behind the cover, so that opening the bag has no cells to build.
     formInventory->Init();
     formMenu->Init();
+    // Once open and shut, so that its cells are built and the first hero is chosen.
+    formHero->Open();
+    formHero->Close();
     if (isTurnOffTutorial) ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
 
     QX_Interface::configApplied.Connect(*this, [this] { OnConfigApplied(); });

@@ -566,4 +566,16 @@ TEST_F(MenuScene, TheCardStaysInViewBeneathItsSalesQuestion) {
     EXPECT_TRUE(FindId(card.Object(), "txtNameItem")->ActiveInHierarchy());
 }
 
+/// The menu scene as it starts.
+class MenuStart : public DataTest {};
+
+TEST_F(MenuStart, TheHeroScreenIsOpenedAndShutOnceAndForgetsTheFirstChoice) {
+    ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
+    VariableSystem::IdHeroSelectFirstGame = 2;
+    Scenes::LoadNow("menu");
+    Steps(1);
+    EXPECT_EQ(VariableSystem::IdHeroSelectFirstGame.Get(), 0);
+    EXPECT_FALSE(Menu().formHero->isOpened);
+}
+
 }  // namespace
