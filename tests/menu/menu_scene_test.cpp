@@ -566,6 +566,23 @@ TEST_F(MenuScene, TheCardStaysInViewBeneathItsSalesQuestion) {
     EXPECT_TRUE(FindId(card.Object(), "txtNameItem")->ActiveInHierarchy());
 }
 
+TEST_F(MenuScene, ACellTakesItsCardOutOfTheBagsListButNotOutOfThePlayers) {
+    VariableSystem::LstItem.clear();
+    auto worn = std::make_shared<ItemProgress>(ItemProgress{.ID = 3, .IsEquipped = true});
+    VariableSystem::AddItem(worn);
+    VariableSystem::AddItem(std::make_shared<ItemProgress>(ItemProgress{.ID = 4}));
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    Inventory& bag = *Menu().formInventory;
+    InventorySlot& first = *bag.Object().GetComponentsInChildren<InventorySlot>().front();
+    first.RemoveItemFromInventory();
+    bag.UpdateUI();
+    EXPECT_FALSE(FindId(first.Object(), "objEquipped")->ActiveSelf());
+    EXPECT_EQ(VariableSystem::LstItem.size(), 2u);
+    bag.SellItem(std::vector<CardPtr>{});
+    EXPECT_TRUE(FindId(first.Object(), "objEquipped")->ActiveSelf());
+}
+
 /// The menu scene as it starts.
 class MenuStart : public DataTest {};
 

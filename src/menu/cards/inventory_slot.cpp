@@ -1,6 +1,7 @@
 #include "menu/cards/inventory_slot.h"
 
 #include "engine/scene/binder.h"
+#include "menu/cards/inventory.h"
 #include "menu/cards/item_card.h"
 #include "menu/cards/popup_infor_item.h"
 #include "menu/cards/tutorial_use_card.h"
@@ -42,4 +43,8 @@ void InventorySlot::OnClickShowItem() {
     TutorialUseCard& tutorial = *Menu().formTutorialCards;
     tutorial.OnNextGuide();
     tutorial.OnSetupSpecialCase(true);
+}
+
+void InventorySlot::RemoveItemFromInventory() {
+    std::erase(Menu().formInventory->lstItems, item);
 }
