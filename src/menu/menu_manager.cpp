@@ -95,7 +95,6 @@ void MenuManager::Start() {
     After(kCoverSeconds, [this] { CheckOpenNext(); });
 }
 
-// The reply may come at any moment, so it must leave alone the fight that is being set up.
 void MenuManager::CheckUpdateVersion() {
     if (FormUpdate::IsDue() && !std::exchange(VariableSystem::IsCheckShowUpdate, true)) {
         formUpdate->Open();
