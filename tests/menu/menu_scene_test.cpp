@@ -3,6 +3,7 @@
 
 #include "core/text/localization_manager.h"
 #include "core/widgets/item_tab.h"
+#include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
@@ -581,6 +582,21 @@ TEST_F(MenuScene, ACellTakesItsCardOutOfTheBagsListButNotOutOfThePlayers) {
     EXPECT_EQ(VariableSystem::LstItem.size(), 2u);
     bag.SellItem(std::vector<CardPtr>{});
     EXPECT_TRUE(FindId(first.Object(), "objEquipped")->ActiveSelf());
+}
+
+TEST_F(MenuScene, ACellOfTheBagShowsTheCardsPictureForACell) {
+    auto& row = const_cast<Item&>(ListItem::GetItemConfig(3));
+    const std::string big = row.SprItem;
+    row.SprItemSmall = ListItem::GetIconBig(4);
+    VariableSystem::LstItem.clear();
+    VariableSystem::AddItem(std::make_shared<ItemProgress>(ItemProgress{.ID = 3}));
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    const GameObject& cell =
+        Menu().formInventory->Object().GetComponentsInChildren<InventorySlot>().front()->Object();
+    row.SprItemSmall = big;
+    EXPECT_EQ(FindId(cell, "imgIconCard")->GetComponent<Image>()->Sprite().Name(),
+              ListItem::GetIconBig(4));
 }
 
 /// The menu scene as it starts.

@@ -20,7 +20,7 @@ void InventorySlot::AddItem(const CardPtr& card) {
         face = facePlan.Instantiate<ItemCard>(&Object());
         face->Object().SetSiblingIndex(0);
     }
-    if (item != card) face->Init(*card);
+    if (item != card) face->Init(*card, true);
     item = card;
     face->SetActive(true);
     objEquipped->SetActive(card->IsEquipped);

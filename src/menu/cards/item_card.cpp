@@ -19,9 +19,10 @@ void ItemCard::Bind(Binder& layout) {
     layout.OptionalField("txtNameSet", txtNameSet);
 }
 
-void ItemCard::Init(const ItemProgress& card) {
+void ItemCard::Init(const ItemProgress& card, bool inCell) {
     imgFrameCard->SetMain(ExtentionsItem::GetColorByStars(card.StarType));
-    imgIconCard->SetSprite(ListItem::GetIconBig(card.ID));
+    imgIconCard->SetSprite(inCell ? ListItem::GetIconSmall(card.ID)
+                                  : ListItem::GetIconBig(card.ID));
     imgSet->SetSprite(fmt::format("icons/set_{}", ToIndex(card.SetType)));
     objGlitter->SetActive(card.StarType >= StarType::FourStars);
     Player::ActiveStars(arrStars, card.StarType);
