@@ -104,7 +104,7 @@ void PopupInforItem::ShowAttributes() {
         const ItemAttributes& line = item->lstAttributes[i];
         const float factor = line.attType == AttributeType::Speed ? HeroStats::kSpeedShown : 1;
         arrImgAttBasics[i]->SetSprite(kAttributeIcons.at(ToIndex(line.attType)));
-        arrTxtTitleAttBasics[i]->SetText(TrName(EnumName(line.attType)));
+        arrTxtTitleAttBasics[i]->SetText(std::string(EnumName(line.attType)));
         arrTxtAttBasics[i]->SetText(fmt::format("+{}", ToInt(line.valIncrease * factor)));
     }
     const std::vector<TagList>& tags = ListItem::GetTagListUse(item->ID);
