@@ -85,6 +85,9 @@ void MenuManager::Start() {
     // Behind the cover, so that opening the bag has no cells to build.
     formInventory->Init();
     formMenu->Init();
+    // Once open and shut, so that its cells are built and the first hero is chosen.
+    formHero->Open();
+    formHero->Close();
     if (isTurnOffTutorial) ObscuredPrefs::Set(KeyData::keyTutorialInGame, 1);
 
     QX_Interface::configApplied.Connect(*this, [this] { OnConfigApplied(); });
@@ -92,7 +95,6 @@ void MenuManager::Start() {
     After(kCoverSeconds, [this] { CheckOpenNext(); });
 }
 
-// The reply may come at any moment, so it must leave alone the fight that is being set up.
 void MenuManager::CheckUpdateVersion() {
     if (FormUpdate::IsDue() && !std::exchange(VariableSystem::IsCheckShowUpdate, true)) {
         formUpdate->Open();
@@ -111,7 +113,6 @@ void MenuManager::CheckOpenNext() {
         return;
     }
     objLoadingStartGame->SetActive(false);
-    formMenu->Open();
     ReopenRequestedScreens();
     CheckCardTutorial();
 

@@ -3,19 +3,23 @@
 
 #include "core/text/localization_manager.h"
 #include "core/widgets/item_tab.h"
+#include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/drop_down.h"
 #include "engine/ui/image.h"
+#include "engine/ui/motion.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "menu/cards/inventory.h"
 #include "menu/cards/inventory_slot.h"
 #include "menu/cards/popup_infor_item.h"
+#include "menu/cards/popup_verify_item.h"
 #include "menu/heroes/form_hero.h"
 #include "menu/heroes/form_select_hero_first_game.h"
 #include "menu/heroes/hero_list.h"
@@ -520,6 +524,95 @@ TEST_F(MenuScene, TheBagGrowsToItsSlotsRefillsOnACardsChangeAndAHiddenCellOpensN
     first.AddItem(card);
     first.OnClickShowItem();
     EXPECT_TRUE(Menu().popupInfoCard->isOpened);
+}
+
+TEST_F(MenuScene, TheHubIsNotShownAgainWhenTheCoverLifts) {
+    Wait(1.85f);
+    EXPECT_FALSE(Motion::IsPlaying(Menu().formMenu->Object(), "from-top"));
+}
+
+TEST_F(MenuScene, LeavingTheCardsPageBringsTheHubUpToDate) {
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    ObscuredPrefs::SetString(KeyData::keyNamePlayer, "Mai");
+    Menu().formHero->OnShowTab(FormHero::kTabInfo);
+    EXPECT_FALSE(Menu().formInventory->isOpened);
+    EXPECT_EQ(FindId(Menu().formMenu->Object(), "txtName")->GetComponent<Text>()->GetText(), "Mai");
+}
+
+TEST_F(MenuScene, TheBagSortsByTheCardsOwnNamesInEveryLanguage) {
+    LocalizationManager::ChooseLanguage(LanguageChoose::Japanese);
+    VariableSystem::LstItem.clear();
+    // In Japanese the first comes first, by its English name the second.
+    VariableSystem::AddItem(
+        std::make_shared<ItemProgress>(ItemProgress{.ID = 3, .Name = "Fair Wind"}));
+    VariableSystem::AddItem(
+        std::make_shared<ItemProgress>(ItemProgress{.ID = 4, .Name = "Black Sails"}));
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    Inventory& bag = *Menu().formInventory;
+    DropDown& sort = *FindId(bag.Object(), "dropDown")->GetComponent<DropDown>();
+    sort.SetValue(1);
+    sort.SetValue(0);
+    bag.Object().GetComponentsInChildren<InventorySlot>().front()->OnClickShowItem();
+    Text& name = *FindId(Menu().popupInfoCard->Object(), "txtNameItem")->GetComponent<Text>();
+    EXPECT_EQ(name.GetText(), TrName("Black Sails"));
+    LocalizationManager::ChooseLanguage(LanguageChoose::English);
+}
+
+TEST_F(MenuScene, TheCardStaysInViewBeneathItsSalesQuestion) {
+    VariableSystem::LstItem.clear();
+    VariableSystem::AddItem(
+        std::make_shared<ItemProgress>(ItemProgress{.ID = 3, .Name = "Fair Wind"}));
+    Menu().formHero->Open();
+    PopupInforItem& card = *Menu().popupInfoCard;
+    card.Init(VariableSystem::LstItem.front());
+    Menu().popupVerifyItem->Init(VariableSystem::LstItem.front(), true);
+    EXPECT_TRUE(FindId(card.Object(), "txtNameItem")->ActiveInHierarchy());
+}
+
+TEST_F(MenuScene, ACellTakesItsCardOutOfTheBagsListButNotOutOfThePlayers) {
+    VariableSystem::LstItem.clear();
+    auto worn = std::make_shared<ItemProgress>(ItemProgress{.ID = 3, .IsEquipped = true});
+    VariableSystem::AddItem(worn);
+    VariableSystem::AddItem(std::make_shared<ItemProgress>(ItemProgress{.ID = 4}));
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    Inventory& bag = *Menu().formInventory;
+    InventorySlot& first = *bag.Object().GetComponentsInChildren<InventorySlot>().front();
+    first.RemoveItemFromInventory();
+    bag.UpdateUI();
+    EXPECT_FALSE(FindId(first.Object(), "objEquipped")->ActiveSelf());
+    EXPECT_EQ(VariableSystem::LstItem.size(), 2u);
+    bag.SellItem(std::vector<CardPtr>{});
+    EXPECT_TRUE(FindId(first.Object(), "objEquipped")->ActiveSelf());
+}
+
+TEST_F(MenuScene, ACellOfTheBagShowsTheCardsPictureForACell) {
+    auto& row = const_cast<Item&>(ListItem::GetItemConfig(3));
+    const std::string big = row.SprItem;
+    row.SprItemSmall = ListItem::GetIconBig(4);
+    VariableSystem::LstItem.clear();
+    VariableSystem::AddItem(std::make_shared<ItemProgress>(ItemProgress{.ID = 3}));
+    Menu().formHero->Open();
+    Menu().formHero->OnShowTab(FormHero::kTabCards);
+    const GameObject& cell =
+        Menu().formInventory->Object().GetComponentsInChildren<InventorySlot>().front()->Object();
+    row.SprItemSmall = big;
+    EXPECT_EQ(FindId(cell, "imgIconCard")->GetComponent<Image>()->Sprite().Name(),
+              ListItem::GetIconBig(4));
+}
+
+/// The menu scene as it starts.
+class MenuStart : public DataTest {};
+
+TEST_F(MenuStart, TheHeroScreenIsOpenedAndShutOnceAndForgetsTheFirstChoice) {
+    ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
+    VariableSystem::IdHeroSelectFirstGame = 2;
+    Scenes::LoadNow("menu");
+    Steps(1);
+    EXPECT_EQ(VariableSystem::IdHeroSelectFirstGame.Get(), 0);
+    EXPECT_FALSE(Menu().formHero->isOpened);
 }
 
 }  // namespace

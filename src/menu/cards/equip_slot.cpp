@@ -15,7 +15,6 @@ void EquipSlot::Bind(Binder& layout) {
 }
 
 void EquipSlot::Equip(const CardPtr& card) {
-    if (itemEquipped == card) return;
     Log::Debug("OnEquipped ");
     itemEquipped = card;
     face->Init(*card);

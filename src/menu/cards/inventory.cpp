@@ -14,6 +14,7 @@
 #include "menu/cards/popup_buy_more_slot.h"
 #include "menu/cards/tutorial_use_card.h"
 #include "menu/heroes/form_hero.h"
+#include "menu/hub/form_menu.h"
 #include "menu/menu_manager.h"
 #include "screens/popup_get_coin.h"
 #include "screens/popup_title_notify.h"
@@ -57,6 +58,11 @@ void Inventory::Open() {
     // The grid is back in the player's order, so the list goes back to its first option, and
     // choosing "by rarity" sorts again.
     dropDown->SetValueSilently(kSortByName);
+}
+
+void Inventory::Close() {
+    Menu().formMenu->Open();
+    FormBase::Close();
 }
 
 void Inventory::Start() {
@@ -128,7 +134,7 @@ void Inventory::OnSelectionAvailable() {
 
 void Inventory::OnChangeSortItem() {
     if (dropDown->Value() == kSortByName) {
-        SortBy(lstItems, [](const ItemProgress& card) { return TrName(card.Name); });
+        SortBy(lstItems, [](const ItemProgress& card) { return card.Name; });
     } else {
         SortBy(lstItems, [](const ItemProgress& card) { return -ToIndex(card.StarType); });
     }

@@ -26,6 +26,8 @@ public:
     Signal<> onItemChangedCallback;
 
     void Open() override;
+    /// Brings the hub up to date beneath the hero screen.
+    void Close() override;
     /// Grows the grid to the player's slots, and shows the cards in the order they came.
     void Init();
     /// Adds cells until the grid has one for each of the player's slots.
@@ -40,11 +42,15 @@ public:
     void Unequip(const CardPtr& card);
     /// Pays only for a card that the player still owns.
     void SellItem(const CardPtr& card);
+    /// Shows the bag afresh; the cards given are not looked at.
+    void SellItem(const std::vector<CardPtr>&) { Init(); }
     void ExtendSlotInventory(int more);
     /// Gives the player a card of any kind and stars, and shows it.
     void AddNewItem();
 
 private:
+    friend class InventorySlot;
+
     void Bind(Binder& layout) override;
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "menu/cards/inventory_slot.h"
 
 #include "engine/scene/binder.h"
+#include "menu/cards/inventory.h"
 #include "menu/cards/item_card.h"
 #include "menu/cards/popup_infor_item.h"
 #include "menu/cards/tutorial_use_card.h"
@@ -19,7 +20,7 @@ void InventorySlot::AddItem(const CardPtr& card) {
         face = facePlan.Instantiate<ItemCard>(&Object());
         face->Object().SetSiblingIndex(0);
     }
-    if (item != card) face->Init(*card);
+    if (item != card) face->Init(*card, true);
     item = card;
     face->SetActive(true);
     objEquipped->SetActive(card->IsEquipped);
@@ -42,4 +43,8 @@ void InventorySlot::OnClickShowItem() {
     TutorialUseCard& tutorial = *Menu().formTutorialCards;
     tutorial.OnNextGuide();
     tutorial.OnSetupSpecialCase(true);
+}
+
+void InventorySlot::RemoveItemFromInventory() {
+    std::erase(Menu().formInventory->lstItems, item);
 }

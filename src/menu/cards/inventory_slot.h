@@ -15,6 +15,8 @@ public:
     /// A hidden cell is emptied, and opens nothing until it is shown again.
     void OnChangeSttItem(bool isShow);
     void OnClickShowItem();
+    /// Takes its card out of the bag's list, not out of the player's, until the bag is filled anew.
+    void RemoveItemFromInventory();
 
     bool isShowOnInventory = true;
 

@@ -19,14 +19,19 @@ void ItemCard::Bind(Binder& layout) {
     layout.OptionalField("txtNameSet", txtNameSet);
 }
 
-void ItemCard::Init(const ItemProgress& card) {
+void ItemCard::Init(const ItemProgress& card, bool inCell) {
     imgFrameCard->SetMain(ExtentionsItem::GetColorByStars(card.StarType));
-    imgIconCard->SetSprite(ListItem::GetIconBig(card.ID));
+    imgIconCard->SetSprite(inCell ? ListItem::GetIconSmall(card.ID)
+                                  : ListItem::GetIconBig(card.ID));
     imgSet->SetSprite(fmt::format("icons/set_{}", ToIndex(card.SetType)));
     objGlitter->SetActive(card.StarType >= StarType::FourStars);
     Player::ActiveStars(arrStars, card.StarType);
     if (txtNameCard) txtNameCard->SetText(TrName(card.Name));
     if (txtNameSet) txtNameSet->SetText(fmt::format("Set: {}", EnumName(card.SetType)));
+}
+
+void ItemCard::SetSetLine(const std::string& text) {
+    if (txtNameSet) txtNameSet->SetText(text);
 }
 
 std::string ItemCard::SetName(SetType set) {

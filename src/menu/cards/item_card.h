@@ -14,7 +14,10 @@ struct ItemProgress;
 /// Its frame has the colour of its stars, and a card of four or more glitters.
 class ItemCard : public Component {
 public:
-    void Init(const ItemProgress& card);
+    /// `inCell`: with the card's picture for a cell of the bag.
+    void Init(const ItemProgress& card, bool inCell = false);
+    /// Puts another line of the set under the name, where the face has names.
+    void SetSetLine(const std::string& text);
 
     /// As the player reads it.
     static std::string SetName(SetType set);

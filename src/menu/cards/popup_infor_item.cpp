@@ -75,6 +75,7 @@ void PopupInforItem::Bind(Binder& layout) {
 void PopupInforItem::Init(const CardPtr& card) {
     item = card;
     face->Init(*card);
+    face->SetSetLine(fmt::format("{}: {}", Tr(Key::Set), ItemCard::SetName(card->SetType)));
     imgRays->color = ExtentionsItem::GetColorByStars(card->StarType).WithAlpha(kRaysAlpha);
     txtNameItem->SetText(TrName(card->Name));
     txtNameSetItem->SetText(
@@ -103,7 +104,7 @@ void PopupInforItem::ShowAttributes() {
         const ItemAttributes& line = item->lstAttributes[i];
         const float factor = line.attType == AttributeType::Speed ? HeroStats::kSpeedShown : 1;
         arrImgAttBasics[i]->SetSprite(kAttributeIcons.at(ToIndex(line.attType)));
-        arrTxtTitleAttBasics[i]->SetText(TrName(EnumName(line.attType)));
+        arrTxtTitleAttBasics[i]->SetText(std::string(EnumName(line.attType)));
         arrTxtAttBasics[i]->SetText(fmt::format("+{}", ToInt(line.valIncrease * factor)));
     }
     const std::vector<TagList>& tags = ListItem::GetTagListUse(item->ID);
@@ -143,7 +144,7 @@ void PopupInforItem::ShowPassive() {
     const PassiveSkillType passive = item->PassiveSkillType;
     const std::string name = TrName(DataExtenstions::ConvertNamePassiveSkill(passive));
     imgPassive->SetSprite(fmt::format("icons/passive_{}", ToIndex(passive)));
-    txtPassiveSkill->SetText(fmt::format("<color='gold'>[{}]</color> {}", Utf8::ToUpper(name),
+    txtPassiveSkill->SetText(fmt::format("[{}] {}", Utf8::ToUpper(name),
                                          PassiveSkill::GetInfoPassive(passive, item->StarType)));
 }
 

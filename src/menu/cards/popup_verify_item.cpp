@@ -33,12 +33,6 @@ void PopupVerifyItem::Init(const CardPtr& item, bool isSell) {
     txtCoinsCollect->SetText(fmt::format("+{}", Player::GetCoinsBoughtItem(item->StarType)));
     txtGemsUnEquip->SetText(fmt::format("-{}", Player::GetGemsNeedUnEquip(item->StarType)));
     Open();
-    Menu().popupInfoCard->SetCovered(true);
-}
-
-void PopupVerifyItem::Close() {
-    Menu().popupInfoCard->SetCovered(false);
-    FormBase::Close();
 }
 
 void PopupVerifyItem::OnClickAcceptSell() {

@@ -8,9 +8,7 @@ class ItemCard;
 /// Asks before a card is sold for coins, or taken off for gems.
 class PopupVerifyItem : public FormBase {
 public:
-    /// Hides the card's pop-up beneath until it closes, since it shows the card itself.
     void Init(const CardPtr& item, bool isSell);
-    void Close() override;
 
 private:
     void Bind(Binder& layout) override;
