@@ -63,6 +63,7 @@ void MenuManager::Bind(Binder& layout) {
     layout.Field("formPopupNoCoin", formPopupNoCoin);
     layout.Field("popupNotEnoughSoul", popupNotEnoughSoul);
     layout.Field("popupNotEnoughGems", popupNotEnoughGems);
+    layout.Field("objPopupNoCoinPvp", objPopupNoCoinPvp);
     layout.Field("formPopupGetCoin", formPopupGetCoin);
     layout.Field("formPopupGetSoul", formPopupGetSoul);
     layout.Field("popupGetKeys", popupGetKeys);

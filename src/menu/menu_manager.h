@@ -110,6 +110,8 @@ public:
     Ref<PopupNoCoin> formPopupNoCoin, popupNotEnoughSoul, popupNotEnoughGems;
     Ref<PopupGetCoin> formPopupGetCoin, formPopupGetSoul, popupGetKeys;
     Ref<PopupGiftEndRank> popupGiftCampain, popupGiftEndRank;
+    /// The notice of too few gems that the soul shop and the league's hero shop show.
+    Ref<GameObject> objPopupNoCoinPvp;
 
     /// For developers: `isTurnOffTutorial="true"` in the scene skips the tutorials.
     bool isTurnOffTutorial = false;

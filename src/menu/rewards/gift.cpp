@@ -23,6 +23,15 @@ void AddHero(int row) {
     }
 }
 
+bool SpendGemsOr(int price, void (*sayShort)()) {
+    if (VariableSystem::Gems < price) {
+        sayShort();
+        return false;
+    }
+    VariableSystem::SpendGems(price);
+    return true;
+}
+
 }  // namespace
 
 void Gift::Add() const {
@@ -79,10 +88,9 @@ bool TrySpendCoins(int price) {
 }
 
 bool TrySpendGems(int price) {
-    if (VariableSystem::Gems < price) {
-        Menu().popupNotEnoughGems->Open();
-        return false;
-    }
-    VariableSystem::SpendGems(price);
-    return true;
+    return SpendGemsOr(price, [] { Menu().popupNotEnoughGems->Open(); });
+}
+
+bool TrySpendShopGems(int price) {
+    return SpendGemsOr(price, [] { Menu().objPopupNoCoinPvp->SetActive(true); });
 }

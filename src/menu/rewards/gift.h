@@ -38,3 +38,5 @@ struct Gift {
 /// Each takes the price, or else says that the player is short of it and takes nothing.
 [[nodiscard]] bool TrySpendCoins(int price);
 [[nodiscard]] bool TrySpendGems(int price);
+/// The same for the soul shop and the league's hero shop, which show the notice of too few gems.
+[[nodiscard]] bool TrySpendShopGems(int price);

@@ -46,7 +46,7 @@ void ItemHeroShopPvp::OnClickBuyHero() {
     const HeroPtr hero = DataCache::arrCharData.at(ID);
     const int price = hero->coinUnlock;
     if (hero->isUnlock || price <= 0) return;
-    if (!TrySpendGems(price)) return Log::Debug("Not enough CoinPvp");
+    if (!TrySpendShopGems(price)) return Log::Debug("Not enough CoinPvp");
 
     Gift::Hero(ID).Pay();
     LogManager::LogResource("sink", "buyheroPvp", "none", "coinPvP", price,

@@ -83,7 +83,7 @@ void FormShopSoul::OnClickBuySoulsByCoin() {
 }
 
 void FormShopSoul::OnClickBuySoulByCoinPvp() {
-    Buy(TrySpendGems, Selected().pricePvp);
+    Buy(TrySpendShopGems, Selected().pricePvp);
 }
 
 void FormShopSoul::Buy(bool (*trySpend)(int), int priceOfOne) {
