@@ -103,10 +103,12 @@ AudioDevice::AudioDevice() {
         Log::Debug("No sound: {}", SDL_GetError());
         return;
     }
+    isStarted = true;
     // No change of format is allowed, so that a looping tune is never resampled across its seam.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        // The system stays started until the end: stopping it waits for its watch over the
+        // devices, up to a tenth of a second, and that would hold up the start.
         Log::Debug("No sound: {}", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -115,11 +117,12 @@ AudioDevice::AudioDevice() {
 }
 
 AudioDevice::~AudioDevice() {
-    if (!mixer) return;
-    current = nullptr;
-    mixer.reset();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mixer) {
+        current = nullptr;
+        mixer.reset();
+        Mix_CloseAudio();
+    }
+    if (isStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioDevice* AudioDevice::Current() {

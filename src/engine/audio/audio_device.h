@@ -34,4 +34,6 @@ public:
 private:
     struct Mixer;
     std::unique_ptr<Mixer> mixer;
+    /// The system's sound, even where no device could be opened.
+    bool isStarted = false;
 };
