@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -36,8 +39,11 @@ constexpr Duration kBackgroundFrame{0.1};
 /// The engine lets a failing handler end alone, but with a broken asset there is no game to go on
 /// with. This is the first such failure.
 std::exception_ptr brokenAsset;
+/// The game and its first scene start on a thread of their own.
+std::mutex logLines;
 
 void PrintLogLine(Log::Level level, std::string_view line) {
+    const std::scoped_lock lock(logLines);
     if (level == Log::Level::Error && std::current_exception() && !brokenAsset) {
         try {
             throw;
@@ -87,6 +93,107 @@ void RunFrames(Game& game, Window& window, Renderer& renderer,
     }
 }
 
+/// What is made beside the window while it opens, on a thread of its own: the game, the
+/// loudspeaker and the first scene. Each waits for the part of the window that it needs, and the
+/// errors come out as they would one after the other: the game's own, then the window's, then the
+/// scene's. With no window there is no sound and no scene.
+class Opening {
+public:
+    Opening(const Options& options, std::optional<Game>& game, std::optional<AudioDevice>& audio)
+        : maker([this, &options, &game, &audio] { Make(options, game, audio); }) {}
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    ~Opening() {
+        CallOff();
+        if (maker.joinable()) maker.join();
+    }
+
+    /// Waits for the game, and throws its error. The sound may start from now on.
+    void DisplayOpened() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return isGameMade; });
+        if (gameError) std::rethrow_exception(gameError);
+        isDisplayOpen = true;
+        changed.notify_all();
+    }
+
+    void WindowOpened(glm::ivec2 pixels) {
+        const std::scoped_lock lock(mutex);
+        windowPixels = pixels;
+        changed.notify_all();
+    }
+
+    /// After the window failed: the game's error if it has one, or else the window's.
+    [[noreturn]] void Fail(const std::exception_ptr& windowError) {
+        CallOff();
+        maker.join();
+        std::rethrow_exception(gameError ? gameError : windowError);
+    }
+
+    /// Waits for the first scene, and throws its error.
+    void Finish() {
+        maker.join();
+        if (laterError) std::rethrow_exception(laterError);
+    }
+
+private:
+    void Make(const Options& options, std::optional<Game>& game,
+              std::optional<AudioDevice>& audio) {
+        try {
+            game.emplace(Game::Setup{options.saveFolder, options.settingsFile, options.link});
+        } catch (...) {
+            gameError = std::current_exception();
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            isGameMade = true;
+            changed.notify_all();
+        }
+        if (gameError) return;
+        Scenes::ReadAhead("Menu");
+        try {
+            if (!Await([this] { return isDisplayOpen; })) return;
+            {
+                // With no sound card the system's library prints a page of complaints.
+                const MutedStandardError muted(!options.verbose);
+                audio.emplace();
+            }
+            Application::paused.Connect(*game, [&audio](bool paused) { audio->SetPaused(paused); });
+
+            if (!Await([this] { return windowPixels.has_value(); })) return;
+            Canvas::Resize(*windowPixels);
+            game->Start();
+            Scenes::LoadNow("Menu");
+        } catch (...) {
+            laterError = std::current_exception();
+        }
+    }
+
+    /// False when the window has failed.
+    bool Await(const std::function<bool()>& ready) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isCalledOff || ready(); });
+        return !isCalledOff;
+    }
+
+    void CallOff() {
+        const std::scoped_lock lock(mutex);
+        isCalledOff = true;
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isGameMade = false;
+    bool isDisplayOpen = false;
+    std::optional<glm::ivec2> windowPixels;
+    bool isCalledOff = false;
+    std::exception_ptr gameError;
+    /// The sound's or the scene's.
+    std::exception_ptr laterError;
+    std::thread maker;
+};
+
 void Play(const Options& options) {
     Log::SetVerbose(options.verbose);
     Log::Redirect(PrintLogLine);
@@ -98,23 +205,25 @@ void Play(const Options& options) {
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     std::optional<AudioDevice> audio;
-    Game game({options.saveFolder, options.settingsFile, options.link});
-
-    window.emplace(options.size,
-                   options.fullscreen ? Window::Form::Fullscreen : Window::Form::Windowed);
-    renderer.emplace(window->Device());
-    {
-        // With no sound card the system's library prints a page of complaints.
-        const MutedStandardError muted(!options.verbose);
-        audio.emplace();
+    std::optional<Game> game;
+    // The window is the slowest part of the start, so the rest is made beside it.
+    Opening opening(options, game, audio);
+    try {
+        window.emplace(options.size,
+                       options.fullscreen ? Window::Form::Fullscreen : Window::Form::Windowed,
+                       Window::Stages{
+                           .displayOpened = [&] { opening.DisplayOpened(); },
+                           .windowOpened = [&](glm::ivec2 pixels) { opening.WindowOpened(pixels); },
+                       });
+        renderer.emplace(window->Device());
+    } catch (...) {
+        opening.Fail(std::current_exception());
     }
-    Application::paused.Connect(game, [&](bool paused) { audio->SetPaused(paused); });
+    opening.Finish();
 
-    Canvas::Resize(window->PixelSize());
-    game.Start();
-    Scenes::LoadNow("Menu");
     // The desktop shows the icon beside the window, not in it.
-    RunFrames(game, *window, *renderer, [&] { window->SetIcon(Assets::Read("art/app_icon.svg")); });
+    RunFrames(*game, *window, *renderer,
+              [&] { window->SetIcon(Assets::Read("art/app_icon.svg")); });
 }
 
 }  // namespace

@@ -44,8 +44,19 @@ void StartVideo(bool offscreen) {
 
 }  // namespace
 
-Window::Window(glm::ivec2 size, Form form) {
+Window::Window(glm::ivec2 size, Form form, const Stages& stages) {
     StartVideo(form == Form::Offscreen);
+    const auto tell = [this](const auto& stage, const auto&... facts) {
+        if (!stage) return;
+        try {
+            stage(facts...);
+        } catch (...) {
+            if (window) SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw;
+        }
+    };
+    tell(stages.displayOpened);
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (form != Form::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -56,6 +67,10 @@ Window::Window(glm::ivec2 size, Form form) {
     if (form != Form::Offscreen) {
         SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
     }
+    // What an OpenGL device draws on, known before the device is made.
+    glm::ivec2 pixels{};
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    tell(stages.windowOpened, pixels);
 
     renderer =
         SDL_CreateRenderer(window, -1, form == Form::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);

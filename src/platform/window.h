@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
@@ -19,8 +20,17 @@ class Window {
 public:
     enum class Form { Windowed, Fullscreen, Offscreen };
 
+    /// Told as the window opens, so that other work can go on beside the slow parts. Either may
+    /// throw: the window then closes again and the error goes on to the caller.
+    struct Stages {
+        /// The display is open, and other parts of the system may be started.
+        std::function<void()> displayOpened;
+        /// The window is there, this many pixels wide and high. The device to draw with comes next.
+        std::function<void(glm::ivec2)> windowOpened;
+    };
+
     /// Throws when there is no display, or nothing to draw with.
-    Window(glm::ivec2 size, Form form);
+    Window(glm::ivec2 size, Form form, const Stages& stages = {});
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

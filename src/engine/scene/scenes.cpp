@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <exception>
+
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 
@@ -43,6 +45,13 @@ void SceneLoader::Step() {
         Swap();
     } else {
         Read();
+    }
+}
+
+void Scenes::ReadAhead(std::string_view name) {
+    try {
+        Blueprint::Load("scenes/" + Utf8::ToLower(name));
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the load reports it
     }
 }
 

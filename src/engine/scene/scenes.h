@@ -13,6 +13,9 @@ namespace Scenes {
 void Load(std::string_view name);
 /// Replaces the scene at once and throws `AssetError` for a broken one. Not from inside a step.
 void LoadNow(std::string_view name);
+/// Reads a scene's file ahead of its load, which is then quicker. It may run beside work that
+/// touches no scene. A broken file is left for the load to report.
+void ReadAhead(std::string_view name);
 bool IsLoading();
 /// 0..1; it is 1 when no load is under way.
 float Progress();
