@@ -62,12 +62,16 @@ void PrintLogLine(Log::Level level, std::string_view line) {
 void RunFrames(Game& game, Window& window, Renderer& renderer,
                const std::function<void()>& afterFirstFrame) {
     bool isFirstFrame = true;
+    bool isRehearsing = true;
     StepClock clock;
     Clock::time_point lastFrame = Clock::now();
     int undrawnSteps = 0;
     while (!Application::quitRequested) {
         Canvas::Resize(window.PixelSize());
         for (const InputEvent& event : window.Poll()) game.Handle(event);
+        // The first frame's pictures are many, and each takes a while to rasterise: they are
+        // started on, side by side, while the first step runs.
+        if (std::exchange(isRehearsing, false)) renderer.Rehearse([&] { game.Draw(renderer); });
 
         const Clock::time_point now = Clock::now();
         const int steps = clock.StepsFor(Duration(now - std::exchange(lastFrame, now)).count());

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <SDL_image.h>
 
 #include "engine/anim/look.h"
@@ -88,6 +90,34 @@ TEST_F(Drawing, AScaleTweenRasterisesOnlyAFewSizes) {
     }
     EXPECT_LE(renderer.Statistics().rasterised, 9);
     EXPECT_GE(renderer.Statistics().cachedBytes, 475U * 475 * 4) << "it was enlarged";
+}
+
+TEST_F(Drawing, ARehearsedFrameIsTheSameAndRasterisesNothingTwice) {
+    const auto paint = [](Renderer& on, std::optional<Texture>& kept) {
+        Painter& painter = on.BeginFrame();
+        painter.Draw(Art("ui/backdrop"), Rect{0, 0, 336, 144});
+        painter.Draw(Art("effects/glow"), Rect{10, 10, 60, 60});
+        painter.Draw(Art("effects/glow"), Rect{80, 10, 61, 61});
+        painter.Draw(Art("effects/spark").Grey(), Rect{150, 10, 50, 50});
+        // Made once and kept, so it must be drawn for real even while rehearsing.
+        if (!kept) {
+            kept = painter.RenderToTexture(32, 32, [](Painter& inner) {
+                inner.Draw(Art("effects/spark"), Rect{0, 0, 32, 32});
+            });
+        }
+        painter.Draw(*kept, {220, 10, 60, 60});
+    };
+    std::optional<Texture> plainKept;
+    paint(renderer, plainKept);
+    const Pixels plain = renderer.ReadPixels();
+
+    Renderer rehearsing{window.Device()};
+    std::optional<Texture> kept;
+    rehearsing.Rehearse([&] { paint(rehearsing, kept); });
+    EXPECT_EQ(rehearsing.Statistics().drawCalls, 1) << "only what is kept is drawn";
+    paint(rehearsing, kept);
+    EXPECT_EQ(rehearsing.ReadPixels().rgba, plain.rgba);
+    EXPECT_EQ(rehearsing.Statistics().rasterised, renderer.Statistics().rasterised);
 }
 
 TEST_F(Drawing, OrderBeatsTheTreeAndTonesComeFromAbove) {

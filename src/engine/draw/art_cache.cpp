@@ -8,8 +8,6 @@
 
 #include <SDL.h>
 
-#include "engine/draw/picture.h"
-
 namespace {
 
 constexpr std::size_t kBudgetBytes = std::size_t{56} << 20;
@@ -20,6 +18,8 @@ constexpr float kSlack = 1.02f;
 /// Bilinear filtering skips pixels when it shrinks by much more than half.
 constexpr float kMostShrink = 2.1f;
 constexpr float kFewestPixels = 16;
+/// A first frame has a few large pictures and many small ones: more threads would gain little.
+constexpr unsigned kMostRasterisers = 8;
 
 std::size_t BytesOf(const TextureData& data) {
     return static_cast<std::size_t>(data.width) * data.height * kBytesPerPixel;
@@ -73,13 +73,25 @@ const std::shared_ptr<TextureData>& ArtCache::Find(Art art, Vec2 pixels) {
     }
     if (!best) {
         const Vec2 size = RoundedUp(file, needed);
-        const auto surface = art.picture->Rasterise(std::max(1L, std::lround(size.x)),
-                                                    std::max(1L, std::lround(size.y)));
+        const auto width = static_cast<int>(std::max(1L, std::lround(size.x)));
+        const auto height = static_cast<int>(std::max(1L, std::lround(size.y)));
+        if (isNoting) {
+            // A bitmap's reader is not made to run on several threads at once.
+            if (!file.isBitmap && !IsNoted(art.picture, needed)) {
+                noted.push_back({art.picture, width, height});
+            }
+            static const std::shared_ptr<TextureData> kNone;
+            return kNone;
+        }
+        auto surface = TakeNoted(art.picture, width, height);
+        if (!surface) {
+            surface = art.picture->Rasterise(width, height);
+            ++rasterised;
+        }
         // At once, or a new scene's first frame would hold the old scene's pictures as well.
         Evict(static_cast<std::size_t>(surface->w) * surface->h * kBytesPerPixel);
         best = &sizes.emplace_back(Upload(surface->w, surface->h, surface->pixels, surface->pitch));
         bytes += BytesOf(*best->texture);
-        ++rasterised;
     }
     best->lastUsed = frame;
     return best->texture;
@@ -120,6 +132,59 @@ std::shared_ptr<TextureData> ArtCache::MakeTarget(int width, int height) {
 void ArtCache::NextFrame() {
     Evict(0);
     ++frame;
+    if (!std::exchange(keepsNoted, false)) DropNoted();
+}
+
+void ArtCache::RasteriseNoted() {
+    isNoting = false;
+    keepsNoted = true;
+    // The largest first, so that no thread is left with a large one at the end.
+    std::ranges::sort(noted, std::greater(), [](const Noted& each) {
+        return static_cast<std::int64_t>(each.width) * each.height;
+    });
+    const auto rasterise = [this] {
+        for (std::size_t at = nextNoted++; at < noted.size(); at = nextNoted++) {
+            Noted& each = noted[at];
+            Picture::Surface surface{nullptr, SDL_FreeSurface};
+            try {
+                surface = each.picture->Rasterise(each.width, each.height);
+            } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+                // Left to the frame, which meets the same error in its place.
+            }
+            const std::scoped_lock lock(notedMutex);
+            each.surface = std::move(surface);
+            each.isDone = true;
+            notedDone.notify_all();
+        }
+    };
+    const auto threads = std::min<std::size_t>(
+        {std::max(std::thread::hardware_concurrency(), 1U), kMostRasterisers, noted.size()});
+    nextNoted = 0;
+    rasterised += static_cast<int>(noted.size());
+    for (std::size_t i = 0; i < threads; ++i) rasterisers.emplace_back(rasterise);
+}
+
+void ArtCache::DropNoted() {
+    rasterisers.clear();
+    noted.clear();
+}
+
+bool ArtCache::IsNoted(const Picture* picture, Vec2 needed) const {
+    return std::ranges::any_of(noted, [&](const Noted& each) {
+        return each.picture == picture && Serves(each.width, needed.x) &&
+               Serves(each.height, needed.y);
+    });
+}
+
+Picture::Surface ArtCache::TakeNoted(const Picture* picture, int width, int height) {
+    for (Noted& each : noted) {
+        if (each.picture == picture && each.width == width && each.height == height) {
+            std::unique_lock lock(notedMutex);
+            notedDone.wait(lock, [&] { return each.isDone; });
+            return std::move(each.surface);
+        }
+    }
+    return {nullptr, SDL_FreeSurface};
 }
 
 void ArtCache::Evict(std::size_t room) {

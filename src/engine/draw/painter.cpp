@@ -238,7 +238,7 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
 }
 
 void Painter::Flush() {
-    if (!batch->indices.empty()) {
+    if (!batch->indices.empty() && !renderer.cache->IsNoting()) {
         const TextureData* data = batch->texture.get();
         const bool isOpaque = batch->isOpaque && (!data || data->isOpaque);
         const SDL_BlendMode blend = isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
@@ -268,10 +268,13 @@ Texture Painter::RenderToTexture(int width, int height, const std::function<void
     Texture made;
     made.data = renderer.cache->MakeTarget(width, height);
     Flush();
+    // What is drawn here is kept, so it is drawn for real even while the frame is only noted.
+    const bool wasNoting = renderer.cache->SetNoting(false);
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer.device);
-    const auto leave = [this, outerTarget](Painter* inner) {
+    const auto leave = [this, outerTarget, wasNoting](Painter* inner) {
         inner->Flush();
         SDL_SetRenderTarget(renderer.device, outerTarget);
+        renderer.cache->SetNoting(wasNoting);
     };
     Painter inner(renderer);
     const std::unique_ptr<Painter, decltype(leave)> onLeaving(&inner, leave);

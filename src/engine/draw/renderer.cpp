@@ -72,6 +72,16 @@ void Renderer::Present() {
     SDL_RenderPresent(device);
 }
 
+void Renderer::Rehearse(const std::function<void()>& draw) {
+    cache->SetNoting(true);
+    try {
+        draw();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the frame meets it
+    }
+    painter.Flush();
+    cache->RasteriseNoted();
+}
+
 Vec2 Renderer::OutputSize() const {
     int width = 0;
     int height = 0;

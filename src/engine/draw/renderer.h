@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     /// What has been drawn since BeginFrame. Call it before Present.
     Pixels ReadPixels();
     void Present();
+    /// Runs `draw`, a whole frame, without drawing anything, to learn which pictures it needs,
+    /// and starts to rasterise them side by side. The next frame then finds those it shares
+    /// ready or under way. What fails here is left to that frame, which meets it in its place.
+    void Rehearse(const std::function<void()>& draw);
 
     Vec2 OutputSize() const;
     Stats Statistics() const;
