@@ -74,13 +74,15 @@ void RunFrames(Game& game, Window& window, Renderer& renderer,
         if (std::exchange(isRehearsing, false)) renderer.Rehearse([&] { game.Draw(renderer); });
 
         const Clock::time_point now = Clock::now();
-        const int steps = clock.StepsFor(Duration(now - std::exchange(lastFrame, now)).count());
+        int steps = clock.StepsFor(Duration(now - std::exchange(lastFrame, now)).count());
         if (game.InBackground()) {
             // Nothing moves meanwhile: the last frame stays, unless the system has lost it.
             std::this_thread::sleep_for(kBackgroundFrame);
             lastFrame = Clock::now();
             if (!window.TakeStale()) continue;
         } else {
+            // The first frame waits for no clock: one step, and it is drawn.
+            if (isFirstFrame) steps = std::max(steps, 1);
             for (int step = 0; step < steps; ++step) game.Step();
             if (brokenAsset) std::rethrow_exception(brokenAsset);
             window.SetTyping(Canvas::IsTyping());
