@@ -225,6 +225,8 @@ void Play(const Options& options) {
     } catch (...) {
         opening.Fail(std::current_exception());
     }
+    // While the menu is still being made.
+    renderer->Prepare();
     opening.Finish();
 
     // The desktop shows the icon beside the window, not in it.

@@ -1,5 +1,6 @@
 #include "engine/draw/renderer.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -80,6 +81,26 @@ void Renderer::Rehearse(const std::function<void()>& draw) {
     }
     painter.Flush();
     cache->RasteriseNoted();
+}
+
+void Renderer::Prepare() {
+    Painter& warming = BeginFrame();
+    constexpr std::array<std::uint32_t, 4> kOpaque{~0U, ~0U, ~0U, ~0U};
+    constexpr std::array<std::uint32_t, 4> kSeeThrough{~0U, 0x80FFFFFF, 0, ~0U};
+    constexpr Rect kCorner{0, 0, 4, 4};
+    constexpr Color kHalf{1, 1, 1, 0.5f};
+    const Texture opaque = warming.MakeTexture(2, 2, kOpaque.data(), 2 * kChannels);
+    const Texture seeThrough = warming.MakeTexture(2, 2, kSeeThrough.data(), 2 * kChannels);
+    warming.Draw(opaque, kCorner);
+    warming.Draw(opaque, kCorner, kHalf);
+    warming.Draw(seeThrough, kCorner);
+    warming.Fill(kCorner, Colors::kWhite);
+    warming.Fill(kCorner, kHalf);
+    painter.Flush();
+    // Only a read makes the device carry out what it was given.
+    std::uint32_t pixel = 0;
+    const SDL_Rect first{0, 0, 1, 1};
+    SDL_RenderReadPixels(device, &first, SDL_PIXELFORMAT_RGBA32, &pixel, kChannels);
 }
 
 Vec2 Renderer::OutputSize() const {

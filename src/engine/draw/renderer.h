@@ -49,6 +49,9 @@ public:
     /// and starts to rasterise them side by side. The next frame then finds those it shares
     /// ready or under way. What fails here is left to that frame, which meets it in its place.
     void Rehearse(const std::function<void()>& draw);
+    /// Has the device draw each kind of thing that a frame holds, out of sight, so that the first
+    /// frame need not wait while it gets ready for them. The next frame clears it away.
+    void Prepare();
 
     Vec2 OutputSize() const;
     Stats Statistics() const;
