@@ -43,8 +43,8 @@ void FormBattlePass::Open() {
 }
 
 void FormBattlePass::Init() {
+    // With no step reached the bar goes on measuring the step it measured before.
     const int last = static_cast<int>(arrItemBattlePass.size()) - 1;
-    lvBattlePassCurrent = 0;
     for (int index = 0; index <= last; ++index) {
         ItemBattlePass& step = *arrItemBattlePass[index];
         step.Init(index);
