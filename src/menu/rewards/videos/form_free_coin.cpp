@@ -30,7 +30,6 @@ void FormFreeCoin::Bind(Binder& layout) {
     layout.Field("txtCoinWatchVideo", txtCoinWatchVideo);
     layout.Field("txtTimeCoin", txtTimeCoin);
     layout.Field("txtCoinJoin", txtCoinJoin);
-    layout.Field("btnWatch", btnWatch);
     layout.Field("objTime", objTime);
     layout.Field("objJoinGroup", objJoinGroup);
     layout.Field("objCoinJoinGr", objCoinJoinGr);
@@ -57,8 +56,8 @@ void FormFreeCoin::InitTimer() {
 void FormFreeCoin::ShowWait() {
     const TimeSpan left = waitEnd - VariableSystem::GetNow();
     const bool isWaiting = left.ticks > 0;
+    // While the video cools down, the wait lies over its button.
     objTime->SetActive(isWaiting);
-    btnWatch->SetActive(!isWaiting);
     if (isWaiting) {
         txtTimeCoin->SetText(
             fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
@@ -74,6 +73,7 @@ void FormFreeCoin::ShowJoined() {
 }
 
 void FormFreeCoin::OnClickWatchVideo() {
+    if (objTime->ActiveSelf()) return;
     QX_Interface::current->ShowRewardAds(
         *this, [this] { OnCallbackWatchAds(); }, "rewardads_freecoin", VariableSystem::LevelMax);
 }

@@ -27,6 +27,6 @@ private:
     DateTime waitEnd;
 
     Ref<Text> txtCoinWatchVideo, txtTimeCoin, txtCoinJoin;
-    Ref<GameObject> btnWatch, objTime, objJoinGroup, objCoinJoinGr;
+    Ref<GameObject> objTime, objJoinGroup, objCoinJoinGr;
     Ref<Button> btnJoin;
 };

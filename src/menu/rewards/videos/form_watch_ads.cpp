@@ -40,7 +40,6 @@ void FormWatchAds::Bind(Binder& layout) {
     layout.Field("txtTime", txtTime);
     layout.Field("imgProcess", imgProcess);
     layout.Field("objTime", objTime);
-    layout.Field("btnWatch", btnWatch);
     layout.Handler("OnClickWatchAds", &FormWatchAds::OnClickWatchAds);
     layout.Handler("OnClickClose", [this] {
         PlaySoundClick();
@@ -62,8 +61,8 @@ void FormWatchAds::Init() {
 
     nextDay.reset();
     if (today == kVideosADay) nextDay = VariableSystem::GetNow().Date().AddDays(1);
+    // Once the day's videos are used up, the wait lies over the button until the next day.
     objTime->SetActive(nextDay.has_value());
-    btnWatch->SetActive(!nextDay);
     Update();
 }
 

@@ -25,7 +25,7 @@ private:
     std::vector<Ref<ItemGiftWatchAds>> arrGift;
     Ref<Text> txtProcessAll, txtTime;
     Ref<Image> imgProcess;
-    Ref<GameObject> objTime, btnWatch;
+    Ref<GameObject> objTime;
     /// Set once the day's videos are used up.
     std::optional<DateTime> nextDay;
 };
