@@ -1,3 +1,4 @@
+#include "data/data_extenstions.h"
 #include "engine/anim/figure.h"
 #include "engine/scene/blueprint.h"
 #include "menu/hub/form_vs.h"
@@ -23,6 +24,23 @@ TEST_F(VersusIntro, ActiveCharDressesOneSideAsTheHeroOfThatRowAndLeavesItsClip) 
 
     intro.SetActiveHero(hero.CurrentLook().name, true, 1);
     EXPECT_EQ(hero.CurrentClip(), "idle_air");
+}
+
+TEST_F(VersusIntro, OpeningShowsBothFightersAsTheyStandWithNoEntranceOfTheirOwn) {
+    GameObject& root = Blueprint::FromText("<include src='screens/menu/form_vs'/>").Instantiate();
+    const auto figures = root.GetComponentsInChildren<Figure>();
+    ASSERT_EQ(figures.size(), 2u);
+    const std::string heroClip = figures[0]->CurrentClip();
+    const std::string botClip = figures[1]->CurrentClip();
+    DataCache::charHeroSelected = nullptr;
+    DataCache::enemyDataSelected = DataExtenstions::GetEnemyByLevel();
+
+    root.GetComponentInChildren<FormVS>()->Open();
+    Wait(1);
+    EXPECT_EQ(DataCache::charHeroSelected, DataCache::arrCharData.at(0));
+    EXPECT_EQ(figures[0]->CurrentLook().name, std::to_string(ToIndex(Hero(0).charId)));
+    EXPECT_EQ(figures[0]->CurrentClip(), heroClip);
+    EXPECT_EQ(figures[1]->CurrentClip(), botClip);
 }
 
 }  // namespace

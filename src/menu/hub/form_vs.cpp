@@ -11,19 +11,6 @@
 
 REGISTER_COMPONENT(FormVS);
 
-namespace {
-
-/// Rushes in, then powers up.
-void Enter(Figure& figure) {
-    constexpr float kRushSeconds = 0.3f;
-    constexpr float kChargeSeconds = 0.8f;
-    figure.Play("move_forward", true, 0);
-    figure.Queue("ki_charge_a", true, kRushSeconds);
-    figure.Queue("stance", true, kChargeSeconds);
-}
-
-}  // namespace
-
 void FormVS::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("figureHero", figureHero);
@@ -39,11 +26,9 @@ void FormVS::Open() {
     const EnemyData& enemy = *DataCache::enemyDataSelected;
 
     SetActiveHero(std::to_string(ToIndex(hero.charId)), true, 0);
-    Enter(*figureHero);
     const std::string enemyLook = Forms::OpponentLook(enemy.charId, VariableSystem::gameMode);
     Log::Debug("=====> Index Anim: {}", enemyLook);
     SetActiveHero(enemyLook, false, 0);
-    Enter(*figureBot);
     StartSequence(IEWait());
 }
 
