@@ -1,8 +1,14 @@
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "data/player.h"
 #include "data/rewards/shop_tables.h"
 #include "engine/base/random.h"
+#include "engine/scene/blueprint.h"
+#include "engine/ui/text.h"
+#include "menu/rewards/popup_gift_hero.h"
 #include "menu/rewards/souls/soul_merge.h"
 #include "menu/rewards/wheel/wheel_maths.h"
 #include "support/data_test.h"
@@ -66,5 +72,49 @@ TEST(WheelMaths, TheSpringsAmplitudeSwingsItOnlyWhenItExceedsTheWay) {
             << amplitude << " " << period;
         EXPECT_EQ(GetElasticOut(0, -20, 0, amplitude, period), -20);
         EXPECT_EQ(GetElasticOut(1, -20, 0, amplitude, period), 0);
+    }
+}
+
+using NewHeroPopup = DataTest;
+
+TEST_F(NewHeroPopup, ShowsOnePictureBySlotAndNamesOnlyTheFirstThree) {
+    GameObject& root =
+        Blueprint::FromText("<include src='screens/menu/popup_gift_hero'/>").Instantiate();
+    PopupGiftHero& popup = *root.GetComponentInChildren<PopupGiftHero>();
+    const auto pictures = root.GetComponentsInChildren<GiftHeroPicture>();
+    // The pop-up's own name comes before those that the pictures carry.
+    const auto texts = root.GetComponentsInChildren<Text>();
+    Text& name = **std::ranges::find_if(
+        texts, [](const Text* text) { return text->Object().id == "txtName"; });
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const GiftHeroPicture* picture : pictures) {
+            if (picture->Object().ActiveInHierarchy()) names.push_back(picture->HeroName());
+        }
+        return names;
+    };
+    const auto heroName = [](int row) { return DataCache::HeroTable().at(row).name; };
+
+    struct Case {
+        bool byHero;
+        int value;
+        int heroShown;
+        std::string nameAfter;
+    };
+    // Slot 2, then a star-pass hero (its name stays the last one given), one with no picture
+    // (the last picture again), then slots 1 and 0.
+    const std::array cases{Case{false, 2, 68, "Itaki"}, Case{true, 99, 99, "Itaki"},
+                           Case{true, 5, 99, "Itaki"}, Case{false, 1, 22, "Lee"},
+                           Case{false, 0, 5, heroName(5)}};
+    for (const Case& step : cases) {
+        if (step.byHero) {
+            popup.Init_(step.value);
+        } else {
+            popup.Init(step.value);
+        }
+        EXPECT_EQ(shown(), std::vector{heroName(step.heroShown)}) << step.value;
+        EXPECT_EQ(name.GetText(), step.nameAfter) << step.value;
+        popup.Close();
+        EXPECT_TRUE(shown().empty()) << step.value;
     }
 }

@@ -52,7 +52,8 @@ void Gift::Show() const {
     case Kind::Gems: menu.popupGetCoinPvp->Init(amount); break;
     case Kind::Souls: return menu.formPopupGetSoul->Init(amount, index);
     case Kind::Keys: return menu.popupGetKeys->Init(Icon(), amount);
-    case Kind::Hero: return menu.formGiftHero->Init(index);
+    case Kind::Hero:
+        return picture >= 0 ? menu.formGiftHero->Init(picture) : menu.formGiftHero->Init_(index);
     case Kind::None: return;
     }
     SceneRef<GiftFlight>()->Launch(Icon(), amount);

@@ -13,7 +13,9 @@ struct Gift {
     static Gift Gems(int amount) { return {Kind::Gems, amount}; }
     static Gift Souls(SoulsID tier, int amount) { return {Kind::Souls, amount, ToIndex(tier)}; }
     static Gift Keys(KeyType chest, int amount) { return {Kind::Keys, amount, ToIndex(chest)}; }
-    static Gift Hero(int row) { return {Kind::Hero, 1, row}; }
+    /// `picture` is the slot of the hero pop-up's picture that presents the hero; without one the
+    /// pop-up finds the hero's own picture.
+    static Gift Hero(int row, int picture = -1) { return {Kind::Hero, 1, row, picture}; }
 
     /// Makes it the player's, without a word.
     void Add() const;
@@ -33,6 +35,7 @@ struct Gift {
     int amount = 0;
     /// The tier of souls, the chest of keys or the row of a hero.
     int index = 0;
+    int picture = -1;
 };
 
 /// Each takes the price, or else says that the player is short of it and takes nothing.

@@ -1,5 +1,8 @@
 #include "modes/league/form_shop_pvp.h"
 
+#include <array>
+#include <utility>
+
 #include "core/sound_controller.h"
 #include "data/data_cache.h"
 #include "data/heroes/ranks.h"
@@ -17,6 +20,20 @@
 
 REGISTER_COMPONENT(ItemHeroShopPvp);
 REGISTER_COMPONENT(FormShopPvp);
+
+namespace {
+
+/// The hero pop-up's picture of each offer, or -1 for the pop-up to find the hero's own.
+int GiftPicture(int hero) {
+    constexpr std::array<std::pair<int, int>, 8> kPictures{
+        {{55, 22}, {56, 23}, {57, 24}, {58, 25}, {59, 26}, {64, 27}, {65, 28}, {84, 29}}};
+    for (const auto [offer, picture] : kPictures) {
+        if (offer == hero) return picture;
+    }
+    return -1;
+}
+
+}  // namespace
 
 void ItemHeroShopPvp::Bind(Binder& layout) {
     layout.Value("ID", ID);
@@ -48,7 +65,7 @@ void ItemHeroShopPvp::OnClickBuyHero() {
     if (hero->isUnlock || price <= 0) return;
     if (!TrySpendShopGems(price)) return Log::Debug("Not enough CoinPvp");
 
-    Gift::Hero(ID).Pay();
+    Gift::Hero(ID, GiftPicture(ID)).Pay();
     LogManager::LogResource("sink", "buyheroPvp", "none", "coinPvP", price,
                             VariableSystem::LevelMax);
     SoundController::Instance()->PlaySound(MenuSound::kReward);

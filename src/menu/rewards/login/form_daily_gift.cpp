@@ -55,7 +55,7 @@ Gift GiftOfDay(int id) {
     case ResourceGame::Coin: return Gift::Coins(amount);
     case ResourceGame::CoinPvp: return Gift::Gems(amount);
     case ResourceGame::Soul: return Gift::Souls(isFirst ? row.typesoulStart : row.typesoul, amount);
-    case ResourceGame::Hero: return Gift::Hero(HeroOfDay(id).idData);
+    case ResourceGame::Hero: return Gift::Hero(HeroOfDay(id).idData, id == 0 ? 0 : 2);
     default: return {};
     }
 }

@@ -14,11 +14,14 @@ REGISTER_COMPONENT(PrizeWheel_Reward);
 
 namespace {
 
+/// The hero pop-up's picture of the wheel's hero.
+constexpr int kWheelHeroPicture = 1;
+
 Gift GiftOf(const WheelSlice& row) {
     switch (row.type) {
     case ResourceGame::Coin: return Gift::Coins(row.value);
     case ResourceGame::CoinPvp: return Gift::Gems(row.value);
-    case ResourceGame::Hero: return Gift::Hero(row.value);
+    case ResourceGame::Hero: return Gift::Hero(row.value, kWheelHeroPicture);
     default: return {};
     }
 }
