@@ -27,7 +27,6 @@ void ItemChest::Bind(Binder& layout) {
     layout.Field("imgChest", imgChest);
     layout.Field("objLock", objLock);
     layout.Field("objTimer", objTimer);
-    layout.Field("objFree", objFree);
     layout.Field("txtTitleLock", txtTitleLock);
     layout.Field("txtCountKeys", txtCountKeys);
     layout.Field("txtTimer", txtTimer);
@@ -61,7 +60,6 @@ void ItemChest::Update() {
 void ItemChest::ShowWait() {
     const bool isHaveFree = timerFreeUse->IsTimeOver();
     objTimer->SetActive(!isHaveFree && !isLock);
-    objFree->SetActive(isHaveFree && !isLock);
     txtTimer->SetText(TimeSpanExtensions::ToHHMMSS(timerFreeUse->GetTimeLeft()));
     txtInBtnOpenOne->SetText(isHaveFree ? Tr(Key::Free) : "x1");
     const Color face = isLock ? Colors::kViolet : isHaveFree ? Colors::kGold : Colors::kGreen;

@@ -47,7 +47,6 @@ private:
     Ref<Image> imgChest;
     Ref<GameObject> objLock;
     Ref<GameObject> objTimer;
-    Ref<GameObject> objFree;
     Ref<Text> txtTitleLock;
     Ref<Text> txtCountKeys;
     Ref<Text> txtTimer;
