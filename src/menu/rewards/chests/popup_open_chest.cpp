@@ -47,24 +47,19 @@ void PopupOpenChest::Bind(Binder& layout) {
 void PopupOpenChest::Init(const ItemProgress& itemProgress, const DataChests& dataChests) {
     isOpenTen = false;
     itemCard->Init(itemProgress);
-    Begin(dataChests, itemProgress.StarType);
+    Begin(dataChests);
 }
 
 void PopupOpenChest::Init(const std::vector<CardPtr>& lstItem, const DataChests& dataChests) {
     isOpenTen = true;
-    StarType best = StarType::OneStar;
-    for (std::size_t i = 0; i < lstItem.size(); ++i) {
-        arrItemCardTen.at(i)->Init(*lstItem[i]);
-        best = std::max(best, lstItem[i]->StarType);
-    }
-    Begin(dataChests, best);
+    for (std::size_t i = 0; i < lstItem.size(); ++i) arrItemCardTen.at(i)->Init(*lstItem[i]);
+    Begin(dataChests);
 }
 
-void PopupOpenChest::Begin(const DataChests& dataChests, StarType best) {
+void PopupOpenChest::Begin(const DataChests& dataChests) {
     imgChest->SetSprite(dataChests.sprChest);
     imgLid->SetSprite(dataChests.sprChest + "_lid");
     imgBody->SetSprite(dataChests.sprChest + "_body");
-    objLight->SetColor(ExtentionsItem::GetColorByStars(best));
     Open();
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void Begin(const DataChests& dataChests, StarType best);
+    void Begin(const DataChests& dataChests);
     Sequence IEShowChest();
 
     bool isOpenTen = false;
