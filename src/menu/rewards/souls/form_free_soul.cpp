@@ -29,7 +29,6 @@ void FormFreeSoul::Open() {
 void ItemSoulFreeShop::Bind(Binder& layout) {
     layout.Field("soul", soul);
     layout.Field("objFrameBlack", objFrameBlack);
-    layout.Field("btnWatch", btnWatch);
     layout.Field("txtTimer", txtTimer);
     layout.Handler("OnClickWatchAds", &ItemSoulFreeShop::OnClickWatchAds);
 }
@@ -46,8 +45,8 @@ StoredWait ItemSoulFreeShop::Wait() const {
 
 void ItemSoulFreeShop::InitTime() {
     const TimeSpan left = Wait().Left();
+    // While the soul cools down, the wait lies over its button.
     objFrameBlack->SetActive(left > TimeSpan{});
-    btnWatch->SetActive(left == TimeSpan{});
     // The hours are not wrapped at a day.
     txtTimer->SetText(ValueExtensions::ConvertFormatTimer(left.Days() * 24 + left.Hours(),
                                                           left.Minutes(), left.Seconds()));

@@ -23,7 +23,6 @@ private:
     FreeSoulData data;
     Ref<SoulCell> soul;
     Ref<GameObject> objFrameBlack;
-    Ref<GameObject> btnWatch;
     Ref<Text> txtTimer;
 };
 
