@@ -35,7 +35,7 @@ void ItemSoulFreeShop::Bind(Binder& layout) {
 
 void ItemSoulFreeShop::Init(const FreeSoulData& offer) {
     data = offer;
-    soul->OnShow(data.ID, "+1");
+    soul->OnShow(data.ID, "");
     InitTime();
 }
 
