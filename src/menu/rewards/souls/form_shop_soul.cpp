@@ -25,8 +25,6 @@ void FormShopSoul::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("arrItemSouls", arrItemSouls);
     layout.Field("objLimitOnDay", objLimitOnDay);
-    layout.Field("imgSelected", imgSelected);
-    layout.Field("txtSelected", txtSelected);
     layout.Field("txtCountBuy", txtCountBuy);
     layout.Field("txtCoinBuy", txtCoinBuy);
     layout.Field("txtCoinPvpBuy", txtCoinPvpBuy);
@@ -47,7 +45,6 @@ void FormShopSoul::Open() {
 void FormShopSoul::OnClickSelectItem(int id) {
     PlaySoundClick();
     idItemSelected = id;
-    imgSelected->Play("punch");
     CheckLimitedBuyItem();
     // A chosen tier is priced by the soul, even when none is left to buy today.
     ShowPrices(1);
@@ -59,8 +56,6 @@ void FormShopSoul::CheckLimitedBuyItem() {
         cell.OnShow(soul.soulId, LeftToday(soul));
         cell.OnShowSelected(soul.soulId == Selected().soulId);
     }
-    imgSelected->SetSprite(SoulIcon(Selected().soulId));
-    txtSelected->SetText(SoulCell::Name(Selected().soulId));
     countInBuy = std::min(1, LeftToday(Selected()));
     for (const auto& mark : objLimitOnDay) mark->SetActive(countInBuy == 0);
 }

@@ -30,8 +30,6 @@ private:
     int countInBuy = 1;
     std::vector<Ref<SoulCell>> arrItemSouls;
     std::vector<Ref<GameObject>> objLimitOnDay;
-    Ref<Image> imgSelected;
-    Ref<Text> txtSelected;
     Ref<Text> txtCountBuy;
     Ref<Text> txtCoinBuy;
     Ref<Text> txtCoinPvpBuy;
