@@ -3,7 +3,6 @@
 #include "data/rewards/shop_tables.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 
 REGISTER_COMPONENT(ItemMissionAll);
 
@@ -11,12 +10,10 @@ void ItemMissionAll::Bind(Binder& layout) {
     layout.Field("arrSttBox", arrSttBox);
     layout.Field("objBtnClick", objBtnClick);
     layout.Field("objGifted", objGifted);
-    layout.Field("txtCondition", txtCondition);
 }
 
 void ItemMissionAll::Init(const MissionAllData& step, float along) {
     GetComponent<Widget>()->anchor = Spot{{along, 0.5f}};
-    txtCondition->SetText(std::to_string(step.valCondition));
     for (const auto& picture : arrSttBox) {
         picture->SetSprite(DataChests::All().at(ToIndex(step.keyType)).sprChest);
     }

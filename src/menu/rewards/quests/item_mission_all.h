@@ -6,7 +6,6 @@
 #include "engine/scene/component.h"
 
 class Image;
-class Text;
 
 /// A chest on the daily quests' track: closed, ready to be taken, or taken.
 class ItemMissionAll : public Component {
@@ -25,5 +24,4 @@ private:
     std::vector<Ref<Image>> arrSttBox;
     Ref<GameObject> objBtnClick;
     Ref<GameObject> objGifted;
-    Ref<Text> txtCondition;
 };
