@@ -4,7 +4,6 @@
 
 #include "data/data_cache.h"
 #include "data/player.h"
-#include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
 #include "menu/hub/form_menu.h"
 #include "menu/menu_manager.h"
@@ -42,13 +41,11 @@ void FormQuest::Bind(Binder& layout) {
     layout.Field("itemTabAchie", itemTabAchie);
     layout.Field("objAlertMission", objAlertMission);
     layout.Field("objAlertAchie", objAlertAchie);
-    layout.Field("figure", figure);
     layout.Handler("OnSelectTabs", &FormQuest::OnSelectTabs);
 }
 
 void FormQuest::Open() {
     FormBase::Open();
-    figure->SetLook(ToIndex(DataCache::arrCharData.at(VariableSystem::IDSelected)->charId));
     OnSelectTabs(0);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/form_base.h"
 
-class Figure;
 class ItemTab;
 
 /// The quest screen: a tab of daily quests and one of achievements, each with a badge that is lit
@@ -27,5 +26,4 @@ private:
     Ref<ItemTab> itemTabAchie;
     Ref<GameObject> objAlertMission;
     Ref<GameObject> objAlertAchie;
-    Ref<Figure> figure;
 };
