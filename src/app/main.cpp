@@ -1,3 +1,4 @@
+#include <SDL_thread.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -106,7 +107,12 @@ void RunFrames(Game& game, Window& window, Renderer& renderer,
 class Opening {
 public:
     Opening(const Options& options, std::optional<Game>& game, std::optional<AudioDevice>& audio)
-        : maker([this, &options, &game, &audio] { Make(options, game, audio); }) {}
+        : maker([this, &options, &game, &audio] {
+              Make(options, game, audio);
+              // The sound system keeps its last error per thread, and only its own threads let go
+              // of it by themselves.
+              SDL_TLSCleanup();
+          }) {}
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;
     ~Opening() {
