@@ -86,3 +86,25 @@ TEST_F(Contacts, AFallingBodyStopsOnTheGround) {
     EXPECT_NEAR(body.localPosition.y, -4, 0.01);
     EXPECT_EQ(feeler.felt, "+Ground");
 }
+
+TEST_F(Contacts, ShapesWhoseBoxesOverlapTouchOnlyWhereTheyReallyMeet) {
+    // The body is a 1 by 2 box around the origin; each shape's upright box reaches over its corner.
+    const struct {
+        const char* shape;
+        bool touches;
+    } cases[] = {
+        {R"(<box size="1 1" rotation="45" position="1.15 1.15"/>)", false},
+        {R"(<box size="1 1" rotation="45" position="0.9 0.9"/>)", true},
+        {R"(<circle radius="0.5" position="0.95 1.35"/>)", false},
+        {R"(<circle radius="0.5" position="0.8 1.2"/>)", true},
+    };
+    for (const auto& [shape, touches] : cases) {
+        GameObject& other = Make(shape);
+        other.tag = "x";
+        Steps(2);
+        EXPECT_EQ(feeler.felt, touches ? "+x" : "") << shape;
+        other.Destroy();
+        Steps(1);
+        feeler.felt.clear();
+    }
+}

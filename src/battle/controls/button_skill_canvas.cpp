@@ -43,17 +43,36 @@ struct BodyOnCanvas {
     }
 };
 
-std::vector<BodyOnCanvas> BodiesOnCanvas() {
+/// A control's middle on the canvas, and how near a fighter must come to fade it.
+struct Reach {
+    Vec2 centre;
+    float reach = 0;
+};
+
+/// The bodies, without the pieces that come within reach of no control.
+std::vector<BodyOnCanvas> BodiesOnCanvas(const std::vector<Reach>& controls) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
     const Vec2 canvas = Canvas::Size();
     const Affine toCanvas = camera->CurrentView().Onto({0, 0, canvas.x, canvas.y});
+    // A pixel more than the box, for the rounding of the points inside it.
+    constexpr float kRounding = 1;
+    const auto isNear = [&](const Rect& inWorld) {
+        const Rect box = toCanvas.Bounds(inWorld).Grown(kRounding);
+        return std::ranges::any_of(controls, [&](const Reach& control) {
+            const Vec2 least = box.Min(), most = box.Max();
+            return control.centre.x - most.x < control.reach &&
+                   least.x - control.centre.x < control.reach &&
+                   control.centre.y - most.y < control.reach &&
+                   least.y - control.centre.y < control.reach;
+        });
+    };
     std::vector<BodyOnCanvas> bodies;
     for (const FighterBase* fighter :
          {static_cast<const FighterBase*>(Fight().charController.Get()),
           static_cast<const FighterBase*>(Fight().enemyController.Get())}) {
         BodyOnCanvas& body = bodies.emplace_back();
-        for (const Vec2 point : fighter->body->Silhouette()) {
+        for (const Vec2 point : fighter->body->Silhouette(isNear)) {
             body.points.push_back(toCanvas.Apply(point));
         }
         if (body.points.empty()) continue;
@@ -156,18 +175,22 @@ void ButtonSkillCanvas::GiveWay() {
     controls.push_back(joystick.Get());
 
     if (Time::Frame() % kStepsBetweenLooks == 0 || hidesFighter.size() != controls.size()) {
-        const std::vector<BodyOnCanvas> bodies = BodiesOnCanvas();
         const std::vector<Rect> rects = Placement::BoundsOf(controls);
-        hidesFighter.assign(controls.size(), false);
+        std::vector<Reach> reaches;
+        reaches.reserve(controls.size());
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const Rect& drawn = rects[i];
             // The stick's touch area is larger than its ring.
             const float radius = controls[i] == joystick.Get() ? joystick->RingRadius()
                                                                : std::min(drawn.w, drawn.h) / 2;
-            const float reach = radius + kFadeMargin;
-            const Vec2 centre = drawn.Centre();
-            hidesFighter[i] = std::ranges::any_of(
-                bodies, [&](const BodyOnCanvas& body) { return body.Nears(centre, reach); });
+            reaches.push_back({drawn.Centre(), radius + kFadeMargin});
+        }
+        const std::vector<BodyOnCanvas> bodies = BodiesOnCanvas(reaches);
+        hidesFighter.assign(controls.size(), false);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            hidesFighter[i] = std::ranges::any_of(bodies, [&](const BodyOnCanvas& body) {
+                return body.Nears(reaches[i].centre, reaches[i].reach);
+            });
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -80,7 +80,7 @@ void FighterBody::Transform() {
     Puff(burst, fighter->Position());
 }
 
-std::vector<Vec2> FighterBody::Silhouette() const {
+std::vector<Vec2> FighterBody::Silhouette(const std::function<bool(const Rect&)>& isWanted) const {
     const Skeleton& skeleton = *fighter->skeletonRig;
     if (!skeleton.visible || skeleton.tint.a <= 0 || !skeleton.Object().ActiveInHierarchy())
         return {};
@@ -88,9 +88,14 @@ std::vector<Vec2> FighterBody::Silhouette() const {
     const std::vector<Vec2> sockets = skeleton.SocketPositions();
     const auto at = [&](Socket socket) { return toWorld.Apply(sockets.at(ToIndex(socket))); };
     const float scale = std::abs(skeleton.Object().WorldScale().y) * DrawnSizeOf(*fighter);
+    const auto isSought = [&](Vec2 least, Vec2 most) {
+        return !isWanted || isWanted({least.x, least.y, most.x - least.x, most.y - least.y});
+    };
 
     std::vector<Vec2> points;
+    // Every point of a limb lies in the box of its two ends.
     const auto limb = [&](Vec2 from, Vec2 to) {
+        if (!isSought(glm::min(from, to), glm::max(from, to))) return;
         const int steps =
             std::max(1, static_cast<int>(glm::distance(from, to) / (kSilhouetteSpacing * scale)));
         for (int i = 0; i <= steps; ++i) points.push_back(Lerp(from, to, Ratio(i, steps)));
@@ -102,6 +107,7 @@ std::vector<Vec2> FighterBody::Silhouette() const {
     for (const Socket foot : {Socket::FootFront, Socket::FootBack}) limb(hip, at(foot));
     // The head is the largest single piece: a disc of points.
     const float radius = kHeadRadius * scale;
+    if (!isSought(head - radius, head + radius)) return points;
     for (float y = -radius; y <= radius; y += kSilhouetteSpacing * scale) {
         for (float x = -radius; x <= radius; x += kSilhouetteSpacing * scale) {
             if (x * x + y * y <= radius * radius) points.push_back(head + Vec2{x, y});
@@ -117,22 +123,25 @@ void FighterBody::LateUpdate() {
         if (stepsToFreeze == 0) fighter->skeletonRig->Freeze(freezeSeconds);
     }
 
+    // Nothing below moves either fighter.
+    const Vec2 position = fighter->Position(), foePosition = fighter->Foe().Position();
+    const bool isGrounded = IsGrounded(position);
     if (std::exchange(isSettled, true)) {
-        resting = Lerp(resting, RestingOffset(), kSettling);
+        resting = Lerp(resting, RestingOffset(position, foePosition), kSettling);
         lag *= kLagKept;
-        RaiseDust();
+        RaiseDust(position);
     } else {
-        resting = RestingOffset();
+        resting = RestingOffset(position, foePosition);
         lag = {};
     }
-    lastX = fighter->Position().x;
-    wasGrounded = IsGrounded();
+    lastX = position.x;
+    wasGrounded = isGrounded;
 
     // At arm's length the smallest difference in height tilts a fighter steeply.
     const float tilt = fighter->Object().localRotation;
-    const float steepest = IsGrounded() ? 0 : kSteepestStrike;
+    const float steepest = isGrounded ? 0 : kSteepestStrike;
     Object().localRotation = fighter->isAttack ? std::clamp(tilt, -steepest, steepest) - tilt : 0;
-    Object().SetPosition(fighter->Position() + resting + lag);
+    Object().SetPosition(position + resting + lag);
 
     const bool isActing = fighter->isAttack || fighter->IsShooting() || fighter->IsCasting();
     const bool wouldHideFoe = SizeOf(*fighter) > SizeOf(fighter->Foe()) * kMuchLarger;
@@ -141,18 +150,22 @@ void FighterBody::LateUpdate() {
     FollowHands();
 }
 
-bool FighterBody::IsGrounded() const {
-    return fighter->Position().y <= kGroundedY;
+bool FighterBody::IsGrounded(Vec2 position) {
+    return position.y <= kGroundedY;
 }
 
 Vec2 FighterBody::RestingOffset() const {
+    return RestingOffset(fighter->Position(), fighter->Foe().Position());
+}
+
+Vec2 FighterBody::RestingOffset(Vec2 position, Vec2 foePosition) const {
     Vec2 offset{};
-    if (IsGrounded()) {
+    if (IsGrounded(position)) {
         const float hipHeight = Skeleton::kHipHeight * fighter->Object().localScale.y;
-        offset.y = Field::kFloorY + hipHeight - fighter->Position().y;
+        offset.y = Field::kFloorY + hipHeight - position.y;
     }
     const FighterBase& foe = fighter->Foe();
-    const Vec2 gap = glm::abs(foe.Position() - fighter->Position());
+    const Vec2 gap = glm::abs(foePosition - position);
     const float room = kElbowRoom * (SizeOf(*fighter) + SizeOf(foe)) / 2;
     if (gap.x < room && gap.y < kSameHeight) {
         // Each gives way by half, less and less as one rises over the other.
@@ -172,13 +185,13 @@ void FighterBody::PlaceCharge() {
 
 void FighterBody::FollowHands() {
     const Skeleton& skeleton = *fighter->skeletonRig;
-    std::vector<Vec2> drawn;
+    std::optional<Skeleton::SocketPlaces> places;
     const auto follow = [&](GameObject& glow, Socket hand) {
         if (!glow.ActiveSelf()) return;
+        if (!places) places = skeleton.BothSocketPositions();
         // What the rules read stands on the rules' hand; what is seen, on the larger drawn one.
-        glow.localPosition = skeleton.SocketPosition(hand);
-        if (drawn.empty()) drawn = skeleton.SocketPositions();
-        const Vec2 shift = (drawn.at(ToIndex(hand)) - glow.localPosition) / glow.localScale;
+        glow.localPosition = places->rules.at(ToIndex(hand));
+        const Vec2 shift = (places->drawn.at(ToIndex(hand)) - glow.localPosition) / glow.localScale;
         for (const auto& child : glow.Children()) child->localPosition = shift;
     };
     follow(*fighter->effHandL, Socket::HandFront);
@@ -194,9 +207,9 @@ void FighterBody::FollowHands() {
     if (charge.ChildCount() > 0) PlaceCharge();
 }
 
-void FighterBody::RaiseDust() {
-    if (!IsGrounded()) return;
-    sinceDust += std::abs(fighter->Position().x - lastX);
+void FighterBody::RaiseDust(Vec2 position) {
+    if (!IsGrounded(position)) return;
+    sinceDust += std::abs(position.x - lastX);
     if (sinceDust < kDustEvery && wasGrounded) return;
     sinceDust = 0;
     Puff(stepDust, Soles());

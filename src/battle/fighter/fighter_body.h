@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,8 +31,8 @@ public:
     /// The burst in which one body replaces another.
     void Transform();
     /// Points spread evenly over the drawn body, in the world: trunk, limbs and head. None while
-    /// the body is not drawn.
-    std::vector<Vec2> Silhouette() const;
+    /// the body is not drawn. A piece whose box `isWanted` turns down is left out.
+    std::vector<Vec2> Silhouette(const std::function<bool(const Rect&)>& isWanted = {}) const;
     /// Puts the charge anchor on the leading hand as the last step left it. The step only notes
     /// where that is, and places the anchor itself while something is held there.
     void PlaceCharge();
@@ -40,10 +41,12 @@ private:
     void Bind(Binder& layout) override;
     void LateUpdate() override;
 
-    bool IsGrounded() const;
+    static bool IsGrounded(Vec2 position);
     Vec2 RestingOffset() const;
+    /// Where the body rests with the two fighters at these places.
+    Vec2 RestingOffset(Vec2 position, Vec2 foePosition) const;
     void FollowHands();
-    void RaiseDust();
+    void RaiseDust(Vec2 position);
     void Puff(const Blueprint& effect, Vec2 at) const;
     Vec2 Soles() const;
 

@@ -60,10 +60,27 @@ Vec2 Skeleton::SocketPosition(Socket socket, const Moment& moment) const {
 std::vector<Vec2> Skeleton::SocketPositions() const {
     const Rig rig(CurrentLook(), CurrentPose());
     const Affine toObject = kArtToWorld * RigToDrawing(drawnSize);
+    static const std::vector<Socket> kSockets = EnumValues<Socket>();
     std::vector<Vec2> positions;
-    for (const Socket socket : EnumValues<Socket>())
-        positions.push_back(toObject.Apply(rig.At(socket)));
+    positions.reserve(kSockets.size());
+    for (const Socket socket : kSockets) positions.push_back(toObject.Apply(rig.At(socket)));
     return positions;
+}
+
+Skeleton::SocketPlaces Skeleton::BothSocketPositions() const {
+    const Rig rig(CurrentLook(), CurrentPose());
+    const Affine toRules = kArtToWorld * RigToDrawing(1);
+    const Affine toDrawing = kArtToWorld * RigToDrawing(drawnSize);
+    static const std::vector<Socket> kSockets = EnumValues<Socket>();
+    SocketPlaces places;
+    places.rules.reserve(kSockets.size());
+    places.drawn.reserve(kSockets.size());
+    for (const Socket socket : kSockets) {
+        const Vec2 at = rig.At(socket);
+        places.rules.push_back(toRules.Apply(at));
+        places.drawn.push_back(toDrawing.Apply(at));
+    }
+    return places;
 }
 
 void Skeleton::Draw(Painter& painter) {

@@ -24,6 +24,11 @@ public:
     Vec2 SocketPosition(Socket socket, const Moment& moment) const;
     /// All of them as drawn, `drawnSize` included, in the order of `Socket`.
     std::vector<Vec2> SocketPositions() const;
+    /// Both of the above for every socket, from one working of the pose.
+    struct SocketPlaces {
+        std::vector<Vec2> rules, drawn;
+    };
+    SocketPlaces BothSocketPositions() const;
     Color MainColor() const { return CurrentLook().main; }
     Color TrimColor() const { return CurrentLook().trim; }
     Color AccentColor() const { return CurrentLook().accent; }

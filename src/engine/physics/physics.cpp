@@ -20,6 +20,9 @@ namespace {
 constexpr float kLongestDash = 3.5f;
 constexpr float kSmallestHalfSize = 1e-3f;
 
+/// Shapes that reach this far into each other overlap beyond any doubt of rounding.
+constexpr float kPlainDepth = 1e-3f;
+
 b2Vec2 ToBox2d(Vec2 v) {
     return {v.x, v.y};
 }
@@ -36,6 +39,13 @@ struct Physics::Body {
     }
     /// The point of the shape that is nearest to `point`.
     Vec2 Nearest(Vec2 point) const;
+    /// Whether the two plainly overlap, deeper than any rounding could undo; when not, only the
+    /// full test can tell. Most of the shapes that touch at all, touch so.
+    bool PlainlyOverlaps(const Body& other) const;
+    /// The half extent of the shape's core, without the skin of a box, along `axis`.
+    float Reach(Vec2 axis) const;
+    Vec2 AxisX() const { return {place.q.c, place.q.s}; }
+    Vec2 AxisY() const { return {-place.q.s, place.q.c}; }
 
     /// Empty once the collider was switched off; switching it on again makes a new body.
     Ref<Collider> collider;
@@ -60,13 +70,17 @@ struct Physics::State {
         Vec2 point;
     };
 
+    /// Where two shapes that both have an extent, and whose sweeps overlap, meet in this step.
     static std::optional<Vec2> Meet(const Body& a, const Body& b);
-    std::vector<Contact> FindContacts() const;
+    /// Fills `contacts`, which it empties first.
+    void FindContacts(std::vector<Contact>& contacts) const;
     bool IsLive(unsigned serial) const;
 
     /// Both in order of serial numbers, which keeps delivery the same from run to run.
     std::vector<Body> bodies;
     std::vector<Contact> touching;
+    /// The step before's contacts, kept for the room they hold.
+    std::vector<Contact> spare;
     unsigned nextSerial = 0;
 };
 
@@ -103,9 +117,33 @@ Vec2 Physics::Body::Nearest(Vec2 point) const {
     return {nearest.x, nearest.y};
 }
 
+float Physics::Body::Reach(Vec2 axis) const {
+    return std::abs(glm::dot(axis, AxisX())) * half.x + std::abs(glm::dot(axis, AxisY())) * half.y;
+}
+
+bool Physics::Body::PlainlyOverlaps(const Body& other) const {
+    const Vec2 gap = other.centre - centre;
+    if (isRound && other.isRound) {
+        const float depth = half.x + other.half.x - kPlainDepth;
+        return depth > 0 && glm::dot(gap, gap) < depth * depth;
+    }
+    if (isRound || other.isRound) {
+        const Body& round = isRound ? *this : other;
+        const Body& block = isRound ? other : *this;
+        const Vec2 nearest = block.Nearest(round.centre) - round.centre;
+        const float depth = round.half.x - kPlainDepth;
+        return depth > 0 && glm::dot(nearest, nearest) < depth * depth;
+    }
+    // Two boxes overlap when no axis of either parts them.
+    for (const Vec2 axis : {AxisX(), AxisY(), other.AxisX(), other.AxisY()}) {
+        if (std::abs(glm::dot(axis, gap)) + kPlainDepth >= Reach(axis) + other.Reach(axis))
+            return false;
+    }
+    return true;
+}
+
 std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
-    if (!a.hasExtent || !b.hasExtent || !a.swept.Overlaps(b.swept)) return std::nullopt;
-    if (b2TestOverlap(a.Shape(), 0, b.Shape(), 0, a.place, b.place)) {
+    if (a.PlainlyOverlaps(b) || b2TestOverlap(a.Shape(), 0, b.Shape(), 0, a.place, b.place)) {
         // Seen from the smaller shape, so that a spark sits at the fist and not mid-body.
         const bool aIsSmaller = a.half.x * a.half.y <= b.half.x * b.half.y;
         return aIsSmaller ? b.Nearest(a.centre) : a.Nearest(b.centre);
@@ -123,19 +161,20 @@ std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
     return Vec2{hit.point.x, hit.point.y} + a.travel * hit.lambda;
 }
 
-std::vector<Physics::State::Contact> Physics::State::FindContacts() const {
-    std::vector<Contact> contacts;
+void Physics::State::FindContacts(std::vector<Contact>& contacts) const {
+    contacts.clear();
     for (auto a = bodies.begin(); a != bodies.end(); ++a) {
+        if (!a->hasExtent) continue;
         for (auto b = a + 1; b != bodies.end(); ++b) {
-            const std::optional<Vec2> point = Meet(*a, *b);
-            if (!point) continue;
+            if (!b->hasExtent || !a->swept.Overlaps(b->swept)) continue;
             // A thing does not touch its own parts.
             const GameObject &first = a->collider->Object(), &second = b->collider->Object();
             if (first.IsWithin(second) || second.IsWithin(first)) continue;
+            const std::optional<Vec2> point = Meet(*a, *b);
+            if (!point) continue;
             contacts.push_back({{a->serial, b->serial}, a->collider, b->collider, *point});
         }
     }
-    return contacts;
 }
 
 bool Physics::State::IsLive(unsigned serial) const {
@@ -163,7 +202,8 @@ void Physics::Step() {
     for (Body& body : state->bodies) body.Follow();
 
     using Contact = State::Contact;
-    const std::vector<Contact> before = std::exchange(state->touching, state->FindContacts());
+    state->FindContacts(state->spare);
+    std::vector<Contact> before = std::exchange(state->touching, std::move(state->spare));
     const auto isIn = [](const std::vector<Contact>& contacts, const Contact& contact) {
         return std::ranges::binary_search(contacts, contact.serials, {}, &Contact::serials);
     };
@@ -196,6 +236,8 @@ void Physics::Step() {
             contact.a = nullptr;
         }
     }
+    before.clear();
+    state->spare = std::move(before);
 }
 
 std::optional<float> Physics::GroundBelow(const Rect& shape, float drop) const {

@@ -54,6 +54,9 @@ TEST_F(SkeletonTest, ALargerDrawingGrowsFromTheSolesAndLeavesTheRulesSockets) {
                         0.001f)
                 << look << " " << EnumName(socket);
             EXPECT_EQ(skeleton.SocketPosition(socket), usual) << look << " " << EnumName(socket);
+            const Skeleton::SocketPlaces both = skeleton.BothSocketPositions();
+            EXPECT_EQ(both.rules.at(ToIndex(socket)), usual);
+            EXPECT_EQ(both.drawn, skeleton.SocketPositions());
         }
     }
 }
