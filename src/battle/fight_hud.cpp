@@ -19,15 +19,11 @@ REGISTER_COMPONENT(FighterPanel);
 REGISTER_COMPONENT(FightHud);
 
 namespace {
+/// The bars fill in as the fighters enter.
+constexpr float kRevealSeconds = 0.5f;
 /// Shares of a bar in a second.
-constexpr float kRiseSpeed = 2;
 constexpr float kTrailSpeed = 0.6f;
 constexpr float kTrailHoldSeconds = 0.4f;
-
-/// A loss shows at once; a gain grows in.
-void Fill(Image& bar, float share) {
-    bar.SetFill(std::min(share, bar.fillAmount + kRiseSpeed * Time::Delta()));
-}
 
 std::string OpponentTitle(const EnemyData& enemy) {
     if (IsMode(GameMode::ApePlanet))
@@ -57,6 +53,13 @@ void FighterPanel::Introduce(std::string_view look, const std::string& name,
     if (country) imgNational->SetSprite(Countries::Flag(*country));
 }
 
+void FighterPanel::Reveal() {
+    isRevealed = true;
+    revealed = 0;
+    healthFrom = imgHealth->fillAmount;
+    kiFrom = imgKi->fillAmount;
+}
+
 void FighterPanel::ShowHealthPercent(bool shown) const {
     txtPercentHp->SetActive(shown);
 }
@@ -69,8 +72,16 @@ void FighterPanel::Follow(const FighterBase& fighter) {
     if (!isRevealed) return;
 
     trailHold = health < imgHealth->fillAmount ? kTrailHoldSeconds : trailHold - Time::Delta();
-    Fill(*imgHealth, health);
-    Fill(*imgKi, Ratio(fighter.Ki, fighter.MaxKi));
+    const float ki = Ratio(fighter.Ki, fighter.MaxKi);
+    if (revealed < kRevealSeconds) {
+        revealed = std::min(kRevealSeconds, revealed + Time::Delta());
+        const float share = revealed / kRevealSeconds;
+        imgHealth->SetFill(Lerp(healthFrom, health, share));
+        imgKi->SetFill(Lerp(kiFrom, ki, share));
+    } else {
+        imgHealth->SetFill(health);
+        imgKi->SetFill(ki);
+    }
     const float drained = trailHold > 0 ? 0 : kTrailSpeed * Time::Delta();
     imgTrail->SetFill(std::max(imgHealth->fillAmount, imgTrail->fillAmount - drained));
 }
