@@ -25,11 +25,10 @@ constexpr float kRevealSeconds = 0.5f;
 constexpr float kTrailSpeed = 0.6f;
 constexpr float kTrailHoldSeconds = 0.4f;
 
-std::string OpponentTitle(const EnemyData& enemy) {
-    if (IsMode(GameMode::ApePlanet))
-        return Utf8::ToUpper(Tr(DataApePlanetMode::instance->nameBoss));
-    if (!IsMode(GameMode::PowerChallenge)) return enemy.name;
-    return TrNumbered(Key::Stage, DataTowerMode::instance->floorCurrent) + ": " + enemy.name;
+/// Only the raid's boss is named; outside the league the fighters go by their portraits.
+std::string BossName() {
+    if (!IsMode(GameMode::ApePlanet)) return {};
+    return Utf8::ToUpper(Tr(DataApePlanetMode::instance->nameBoss));
 }
 }  // namespace
 
@@ -129,8 +128,8 @@ void FightHud::Introduce() {
                              ObscuredPrefs::Get(KeyData::keyIDNational, 0));
         return EnemyPanel().Introduce(enemyLook, match.NameBot, match.IdNationalBot);
     }
-    heroPanel->Introduce(heroLook, hero.name, {});
-    EnemyPanel().Introduce(enemyLook, OpponentTitle(enemy), {});
+    heroPanel->Introduce(heroLook, {}, {});
+    EnemyPanel().Introduce(enemyLook, BossName(), {});
 }
 
 void FightHud::RevealBars() {
