@@ -19,21 +19,16 @@ REGISTER_COMPONENT(FighterPanel);
 REGISTER_COMPONENT(FightHud);
 
 namespace {
+/// The bars fill in as the fighters enter.
+constexpr float kRevealSeconds = 0.5f;
 /// Shares of a bar in a second.
-constexpr float kRiseSpeed = 2;
 constexpr float kTrailSpeed = 0.6f;
 constexpr float kTrailHoldSeconds = 0.4f;
 
-/// A loss shows at once; a gain grows in.
-void Fill(Image& bar, float share) {
-    bar.SetFill(std::min(share, bar.fillAmount + kRiseSpeed * Time::Delta()));
-}
-
-std::string OpponentTitle(const EnemyData& enemy) {
-    if (IsMode(GameMode::ApePlanet))
-        return Utf8::ToUpper(Tr(DataApePlanetMode::instance->nameBoss));
-    if (!IsMode(GameMode::PowerChallenge)) return enemy.name;
-    return TrNumbered(Key::Stage, DataTowerMode::instance->floorCurrent) + ": " + enemy.name;
+/// Only the raid's boss is named; outside the league the fighters go by their portraits.
+std::string BossName() {
+    if (!IsMode(GameMode::ApePlanet)) return {};
+    return Utf8::ToUpper(Tr(DataApePlanetMode::instance->nameBoss));
 }
 }  // namespace
 
@@ -57,6 +52,13 @@ void FighterPanel::Introduce(std::string_view look, const std::string& name,
     if (country) imgNational->SetSprite(Countries::Flag(*country));
 }
 
+void FighterPanel::Reveal() {
+    isRevealed = true;
+    revealed = 0;
+    healthFrom = imgHealth->fillAmount;
+    kiFrom = imgKi->fillAmount;
+}
+
 void FighterPanel::ShowHealthPercent(bool shown) const {
     txtPercentHp->SetActive(shown);
 }
@@ -69,8 +71,16 @@ void FighterPanel::Follow(const FighterBase& fighter) {
     if (!isRevealed) return;
 
     trailHold = health < imgHealth->fillAmount ? kTrailHoldSeconds : trailHold - Time::Delta();
-    Fill(*imgHealth, health);
-    Fill(*imgKi, Ratio(fighter.Ki, fighter.MaxKi));
+    const float ki = Ratio(fighter.Ki, fighter.MaxKi);
+    if (revealed < kRevealSeconds) {
+        revealed = std::min(kRevealSeconds, revealed + Time::Delta());
+        const float share = revealed / kRevealSeconds;
+        imgHealth->SetFill(Lerp(healthFrom, health, share));
+        imgKi->SetFill(Lerp(kiFrom, ki, share));
+    } else {
+        imgHealth->SetFill(health);
+        imgKi->SetFill(ki);
+    }
     const float drained = trailHold > 0 ? 0 : kTrailSpeed * Time::Delta();
     imgTrail->SetFill(std::max(imgHealth->fillAmount, imgTrail->fillAmount - drained));
 }
@@ -104,7 +114,6 @@ void FightHud::Introduce() {
     objEmblem->SetActive(!isStory);
     heroPanel->ShowHealthPercent(isStory);
     imgPause->SetActive(!IsRankedFight());
-    btnStopAI->SetActive(IsMode(GameMode::Trainning));
     objTxtStopAI->SetActive(IsMode(GameMode::Trainning));
     objUIEnemyNormal->SetActive(!IsMode(GameMode::ApePlanet));
     objUIEnemyOzaru->SetActive(IsMode(GameMode::ApePlanet));
@@ -119,8 +128,8 @@ void FightHud::Introduce() {
                              ObscuredPrefs::Get(KeyData::keyIDNational, 0));
         return EnemyPanel().Introduce(enemyLook, match.NameBot, match.IdNationalBot);
     }
-    heroPanel->Introduce(heroLook, hero.name, {});
-    EnemyPanel().Introduce(enemyLook, OpponentTitle(enemy), {});
+    heroPanel->Introduce(heroLook, {}, {});
+    EnemyPanel().Introduce(enemyLook, BossName(), {});
 }
 
 void FightHud::RevealBars() {

@@ -17,19 +17,23 @@ class Widget;
 class FighterPanel : public Component {
 public:
     void Introduce(std::string_view look, const std::string& name, std::optional<int> country);
-    void Reveal() { isRevealed = true; }
+    /// From here the bars follow the fighter, after filling in from where they stand.
+    void Reveal();
     void ShowHealthPercent(bool shown) const;
     void Follow(const FighterBase& fighter);
+
+    Ref<Image> imgHealth, imgTrail, imgKi;
 
 private:
     void Bind(Binder& layout) override;
 
     Ref<Portrait> avatar;
-    Ref<Image> imgHealth, imgTrail, imgKi, imgNational;
+    Ref<Image> imgNational;
     Ref<Text> txtName, txtKi, txtPercentHp;
     /// A boss with any health left never reads 0 %.
     bool roundsUp = false;
     bool isRevealed = false;
+    float revealed = 0, healthFrom = 0, kiFrom = 0;
     float trailHold = 0;
 };
 
@@ -50,13 +54,14 @@ public:
     Ref<Text> txtHitEnemy;
     Ref<Widget> objTxtHitEnemy;
     Ref<Widget> objTextSerious, objTextSeriousEnemy;
+    Ref<FighterPanel> heroPanel;
 
 private:
     void Bind(Binder& layout) override;
     void LateUpdate() override;
     FighterPanel& EnemyPanel() const;
 
-    Ref<FighterPanel> heroPanel, objUIEnemyNormal, objUIEnemyOzaru;
+    Ref<FighterPanel> objUIEnemyNormal, objUIEnemyOzaru;
     Ref<GameObject> objTimer, objEmblem, btnStopAI;
     Ref<Text> txtTimer, txtHitPlayer;
     Ref<Widget> objTxtHitPlayer;

@@ -21,11 +21,6 @@ namespace {
 
 constexpr float kTimeOutSeconds = 5;
 constexpr int kLeagues = 7;
-/// More than any name or id needs.
-constexpr std::size_t kMaxCharacters = 64;
-/// As much as the game lets a player type; a longer name is cut with an ellipsis rather than run
-/// over its row.
-constexpr std::size_t kLongestName = 16;
 
 NetController controller;
 
@@ -37,7 +32,7 @@ std::string Address(const char* endpoint) {
 BoardRow ReadRow(const Wire::Json& row) {
     const auto text = [&](const char* key) {
         const std::string unquoted = ReplaceAll(Wire::Text(Wire::Member(row, key)), "\"", "");
-        return Utf8::Prefix(Trim(unquoted), kMaxCharacters);
+        return std::string(Trim(unquoted));
     };
     const auto whole = [&](const char* key) { return Parse<int>(text(key)).value_or(0); };
     const auto score = [&](const char* key) {
@@ -45,7 +40,7 @@ BoardRow ReadRow(const Wire::Json& row) {
         return std::isfinite(value) ? value : 0;
     };
     return {.Id = text("Id"),
-            .Name = Wire::OneLine(text("Name"), kLongestName),
+            .Name = text("Name"),
             .IdNational = whole("IdNational"),
             .IdAvt = text("IdAvt").size() < 3 ? whole("IdAvt") : 0,
             .PvpPoint = score("PvpPoint"),

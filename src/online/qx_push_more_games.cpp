@@ -52,7 +52,7 @@ void QX_PushMoreGames::HandleRemoteUpdate() {
     isPush = data.adr_isOpenShowPush;
     linkPush = data.adr_linkPush;
     linkIconPush = data.adr_linkIconPush;
-    nameGame = Wire::OneLine(data.adr_namePush);
+    nameGame = data.adr_namePush;
     if (const size_t at = linkPush.find(kPackageMarker); at != std::string::npos) {
         packagePush = ReplaceAll(ReplaceAll(linkPush.substr(at), kPackageMarker, ""), "/id", "");
     }
@@ -90,8 +90,8 @@ void QX_PushMoreGames::ReadList(const std::string& xml) {
     if (apps.empty()) Log::Debug(" something else!");
     for (const pugi::xml_node app : apps) {
         if (Contains(app.child_value("link"), Application::kIdentifier)) continue;
-        listedGames.push_back({app.child_value("link"), app.child_value("icon"),
-                               Wire::OneLine(app.child_value("name"))});
+        listedGames.push_back(
+            {app.child_value("link"), app.child_value("icon"), app.child_value("name")});
     }
 
     if (!Links::IsWebAddress(linkPush)) return;

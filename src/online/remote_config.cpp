@@ -1,5 +1,7 @@
 #include "online/remote_config.h"
 
+#include <limits>
+
 #include "online/wire.h"
 #include "platform/prefs.h"
 
@@ -15,16 +17,16 @@ BOOST_DESCRIBE_STRUCT(DataRemote, (),
 
 namespace {
 
-/// Every number here is an amount, a wait, an id or a version: none is negative or vast.
-constexpr double kLargestValue = 10'000'000;
-
+/// A number that its field cannot hold would be read as some other number.
 template <class T>
 bool Fits(const Wire::Json& value) {
     if constexpr (std::is_same_v<T, bool>) {
         return value.is_boolean();
     } else if constexpr (std::is_arithmetic_v<T>) {
-        return value.is_number() && value.get<double>() >= 0 &&
-               value.get<double>() <= kLargestValue;
+        if (!value.is_number()) return false;
+        const double number = value.get<double>();
+        return number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+               number <= static_cast<double>(std::numeric_limits<T>::max());
     } else {
         return value.is_string();
     }

@@ -42,7 +42,7 @@ struct RemoteConfigData {
     DataRemote data;
 
     /// A key that `data` lacks reads as zero, not as its default. Gives nothing if there is no
-    /// `data` object, or a value is of the wrong type or out of range.
+    /// `data` object, or a value is of the wrong type or a number its field cannot hold.
     static std::optional<RemoteConfigData> Parse(std::string_view text);
     std::string ToJson() const;
 };

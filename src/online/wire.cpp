@@ -59,13 +59,6 @@ std::string Wire::Text(const Json& value) {
     return value.is_number() ? value.dump() : "";
 }
 
-std::string Wire::OneLine(std::string_view text, size_t most) {
-    std::u32string line = Utf8::Decode(text);
-    std::erase_if(line, [](char32_t c) { return c < U' ' || (c >= 0x7F && c < 0xA0); });
-    if (line.size() > most) line.replace(most - 1, line.npos, U"…");
-    return Utf8::Encode(line);
-}
-
 std::string Wire::Dump(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

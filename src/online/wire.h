@@ -20,10 +20,6 @@ const Json& Member(const Json& object, std::string_view key);
 /// A text as it stands and a number as its digits; anything else is empty.
 std::string Text(const Json& value);
 
-/// A name from outside, fit to be shown: without control characters, and cut short with an
-/// ellipsis if it has more than `most` characters.
-std::string OneLine(std::string_view text, size_t most = std::u32string::npos);
-
 /// Broken UTF-8 is replaced, so that no name can make this throw.
 std::string Dump(const Json& value);
 

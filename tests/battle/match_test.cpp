@@ -8,6 +8,7 @@
 #include "data/modes/data_tower_mode.h"
 #include "data/save/key_data.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/league/form_gift_card.h"
 #include "modes/league/form_result_pvp.h"
@@ -161,6 +162,26 @@ TEST_F(Match, SlowMotionComesBackToExactlyOneButNotWhilePaused) {
     Fight().OnClickPause();
     Wait(2);
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Match, TheBarsFillInHalfASecondThenShowHealthAndKiAsTheyAreGainsToo) {
+    const auto health = [] { return Fight().hud->heroPanel->imgHealth->fillAmount; };
+    Load();
+    ASSERT_TRUE(Eventually([&] { return health() > 0; }, 3));
+    Wait(0.25f);
+    EXPECT_NEAR(health(), 0.5f, 0.05f);
+    Wait(0.25f);
+    EXPECT_FLOAT_EQ(health(), 1);
+
+    Begin();
+    hero().Hp = hero().MaxHp / 4;
+    hero().Ki = 0;
+    Steps(1);
+    hero().Hp = hero().MaxHp;
+    hero().Ki = hero().MaxKi;
+    Steps(1);
+    EXPECT_FLOAT_EQ(health(), 1);
+    EXPECT_FLOAT_EQ(Fight().hud->heroPanel->imgKi->fillAmount, 1);
 }
 
 TEST_F(Match, TheSameSeedAndInputGiveTheSameFight) {

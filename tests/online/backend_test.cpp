@@ -62,13 +62,20 @@ TEST_F(Backend, AReplyReplacesTheWholeRecordAndReachesTheServiceObject) {
     EXPECT_EQ(service.timeSpinWait, 8);
     EXPECT_EQ(service.version, 1.5f);
     EXPECT_EQ(service.coinAddPush, 0);
+
+    // A number is taken as the backend sends it, whatever its sign or size, as long as its field
+    // can hold it.
+    server.Override(kConfigPath, {200, R"({"data":{"timeSpinWait":-1,"coinAddPush":50000000}})"});
+    Start();
+    EXPECT_EQ(service.timeSpinWait, -1);
+    EXPECT_EQ(service.coinAddPush, 50000000);
 }
 
 TEST_F(Backend, ABadOrLateConfigurationChangesNothing) {
     RemoteConfigManager::SetConfig({.data = {.timeSpinWait = 9}});
     const std::string stored = PlayerPrefs::GetString("sc_remote_config");
     std::vector<ServerReply> replies = BadReplies();
-    for (const char* value : {R"("many")", "-1", "1e30", "[]", "true"}) {
+    for (const char* value : {R"("many")", "1e30", "-3e9", "[]", "true"}) {
         replies.push_back({200, std::string(R"({"data":{"coinAddPush":)") + value + "}}"});
     }
     for (const ServerReply& reply : replies) {

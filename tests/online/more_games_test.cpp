@@ -64,13 +64,14 @@ TEST_F(MoreGames, TheListLeavesThisGameOutAndNamesThePromotedOne) {
     Promote("https://store.example/app?id=games.anvil");
     server.Override("/more_game/files/android.xml", {200, R"(<moregames>
         <app><link>https://store.example/app?id=games.kiforge</link><name>Kiforge</name></app>
-        <app><link>https://store.example/app?id=games.anvil</link><name>Anvil Run: Legends of the Seven Forges, Deluxe Edition</name></app>
+        <app><link>https://store.example/app?id=games.anvil</link><name>Anvil Run:
+Legends of the Seven Forges, Deluxe Edition</name></app>
         </moregames>)"});
     games.LoadDataMoreGames();
     for (int step = 0; step < 70; ++step) Settle();
     ASSERT_EQ(games.listedGames.size(), 1u);
-    // Shown whole, however long: the pop-up fits it to its box.
-    EXPECT_EQ(games.nameGame, "Anvil Run: Legends of the Seven Forges, Deluxe Edition");
+    // Shown whole, as the list gives it, however long: the pop-up fits it to its box.
+    EXPECT_EQ(games.nameGame, "Anvil Run:\nLegends of the Seven Forges, Deluxe Edition");
 
     games.RandomIconMoregame(image);
     games.OnClickMoreGame();

@@ -22,7 +22,6 @@ void FormSaveMe::Bind(Binder& layout) {
     layout.Field("txtCountSave", txtCountSave);
     layout.Field("txtTitle", txtTitle);
     layout.Field("imgTimeLeft", imgTimeLeft);
-    layout.Field("btnClose", btnClose);
     layout.Field("audioSource", audioSource);
     layout.Field("obBtnVideo", obBtnVideo);
     layout.Field("objBtnAccept", objBtnAccept);
@@ -48,7 +47,6 @@ Sequence FormSaveMe::IESaveMe() {
         txtCountSave->SetText(std::to_string(countSave));
         txtCountSave->Play("bump");
         imgTimeLeft->SetFill(static_cast<float>(countSave) / kOfferSeconds);
-        btnClose->SetInteractable(countSave <= kClosableFrom);
         co_await Seconds{1};
         while (pauseRun) co_await NextFrame{};
     }

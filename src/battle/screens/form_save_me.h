@@ -26,7 +26,6 @@ private:
 
     Ref<Text> txtCountSave, txtTitle;
     Ref<Image> imgTimeLeft;
-    Ref<Button> btnClose;
     Ref<AudioSource> audioSource;
     Ref<GameObject> obBtnVideo, objBtnAccept;
     SequenceHandle countdown;

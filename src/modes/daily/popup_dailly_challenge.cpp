@@ -25,8 +25,6 @@ void PopupDaillyChallenge::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("imgBoss", imgBoss);
     layout.Field("objForFree", objForFree);
-    layout.Field("objSpent", objSpent);
-    layout.Field("objGiftCoinPvp", objGiftCoinPvp);
     layout.Field("txtCoin", txtCoin);
     layout.Field("txtCoinPvp", txtCoinPvp);
     layout.Handler("OnClickAccept", &PopupDaillyChallenge::OnClickAccept);
@@ -34,11 +32,9 @@ void PopupDaillyChallenge::Bind(Binder& layout) {
 
 void PopupDaillyChallenge::Open() {
     objForFree->SetActive(DailyChallengeData::IsFree);
-    objSpent->SetActive(!DailyChallengeData::IsFree);
     const auto& [coins, gems] = DailyChallengeData::instance->Tier().giftFree;
     txtCoin->SetText("+" + Utils::formatStringWithDot(coins.valueAdd));
     txtCoinPvp->SetText(fmt::format("+{}", gems.valueAdd));
-    objGiftCoinPvp->SetActive(gems.valueAdd > 0);
     RandomAvt();
     FormBase::Open();
 }

@@ -17,6 +17,6 @@ private:
     void OnClickAccept();
 
     Ref<Figure> imgBoss;
-    Ref<GameObject> objForFree, objSpent, objGiftCoinPvp;
+    Ref<GameObject> objForFree;
     Ref<Text> txtCoin, txtCoinPvp;
 };

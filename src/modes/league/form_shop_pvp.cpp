@@ -43,8 +43,6 @@ void ItemHeroShopPvp::Bind(Binder& layout) {
     layout.Field("txtRank", txtRank);
     layout.Field("txtPower", txtPower);
     layout.Field("txtPrice", txtPrice);
-    layout.Field("btnBuy", btnBuy);
-    layout.Field("objOwned", objOwned);
     layout.Handler("OnClickBuyHero", &ItemHeroShopPvp::OnClickBuyHero);
 }
 
@@ -69,9 +67,6 @@ void ItemHeroShopPvp::OnClickBuyHero() {
     LogManager::LogResource("sink", "buyheroPvp", "none", "coinPvP", price,
                             VariableSystem::LevelMax);
     SoundController::Instance()->PlaySound(MenuSound::kReward);
-    btnBuy->SetActive(false);
-    objOwned->SetActive(true);
-    figure->Play("victory");
 }
 
 void FormShopPvp::Bind(Binder& layout) {

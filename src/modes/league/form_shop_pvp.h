@@ -21,7 +21,6 @@ private:
     Ref<Figure> figure;
     std::vector<Ref<Image>> imgColored;
     Ref<Text> txtName, txtRank, txtPower, txtPrice;
-    Ref<GameObject> btnBuy, objOwned;
 };
 
 /// The leagues' shop, in which gems buy heroes.

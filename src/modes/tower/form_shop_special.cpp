@@ -62,8 +62,6 @@ void ItemShopSpecial::OnClickBuy() {
         VariableSystem::SpendGems(price);
     } else {
         if (VariableSystem::Coins < price) {
-            // The shop says the same as the offer, so it stands alone until it closes.
-            fight.formShopSpecial->SetCovered(true);
             return fight.formShop->Init(0);
         }
         VariableSystem::SpendCoins(price);
@@ -79,7 +77,6 @@ void FormShopSpecial::Bind(Binder& layout) {
     layout.Field("arrItemShopSpecial", arrItemShopSpecial);
     layout.Field("objTxtTitle", objTxtTitle);
     layout.Field("objTxtBoughtAll", objTxtBoughtAll);
-    FormShop::onClose.Connect(*this, [this] { SetCovered(false); });
 }
 
 void FormShopSpecial::Init() {
@@ -88,7 +85,6 @@ void FormShopSpecial::Init() {
     for (const auto& cell : arrItemShopSpecial) cell->Init(offer);
     CheckBoughtAllPack();
     Open();
-    Fight().popupSelectItem->SetCovered(true);
 }
 
 void FormShopSpecial::CheckBoughtAllPack() {
@@ -99,7 +95,6 @@ void FormShopSpecial::CheckBoughtAllPack() {
 }
 
 void FormShopSpecial::Close() {
-    Fight().popupSelectItem->SetCovered(false);
     if (!Fight().popupSelectItem->isOpened) Fight().OnShowCountdown();
     FormBase::Close();
 }

@@ -24,23 +24,14 @@ int RunsLeft() {
     if (!VariableSystem::IsCanPlayPowerMode) return 0;
     return std::max(TowerRun::kRunsPerDay - VariableSystem::IndexJoinPowerMode, 0);
 }
-
-/// Below the first checkpoint a run starts on floor 1, whatever floor the last one ended on.
-int StartingFloor(const DataTowerMode& tower) {
-    return tower.floorCurrent >= DataTowerMode::kCheckpointEvery ? tower.floorCurrent : 1;
-}
 }  // namespace
 
 void FormTowerMode::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("txtStageSaved", txtStageSaved);
-    layout.Field("txtStageStart", txtStageStart);
-    layout.Field("txtGuardian", txtGuardian);
-    layout.Field("txtRunsLeft", txtRunsLeft);
     layout.Field("txtNameBestPlayer", txtNameBestPlayer);
     layout.Field("txtHighestStageBest", txtHighestStageBest);
     layout.Field("imgBtn", imgBtn);
-    layout.Field("figureGuardian", figureGuardian);
     layout.Field("figureBest", figureBest);
     layout.Handler("OnClickJoinNow", &FormTowerMode::OnClickJoinNow);
     layout.Handler("OnClickOpenLeaderboard", &FormTowerMode::OnClickOpenLeaderboard);
@@ -65,16 +56,7 @@ void FormTowerMode::Init() {
     const Key label = left == TowerRun::kRunsPerDay ? Key::JoinChallenge : Key::TryAgain;
     imgBtn->Label()->SetText(Tr(left > 0 ? label : Key::ComebackTomorrow));
     imgBtn->grey = !VariableSystem::IsCanPlayPowerMode;
-    txtRunsLeft->SetText(fmt::format("{}/{}", left, TowerRun::kRunsPerDay));
     txtStageSaved->SetText(TrNumbered(Key::Stage, VariableSystem::IndexFloorSaved));
-
-    const DataTowerMode& tower = *DataTowerMode::instance;
-    const int start = StartingFloor(tower);
-    const CharacterID guardian =
-        start == tower.floorCurrent ? tower.enemyID : tower.floorsData.at(0);
-    txtStageStart->SetText(TrNumbered(Key::Stage, start));
-    txtGuardian->SetText(Forms::Name(guardian));
-    figureGuardian->SetLook(ToIndex(guardian));
 }
 
 void FormTowerMode::ShowLeader(const TowerLeader& leader) {

@@ -26,10 +26,10 @@ private:
     void OnJoinPlay();
     void OnClickOpenLeaderboard();
 
-    Ref<Text> txtStageSaved, txtStageStart, txtGuardian, txtRunsLeft;
+    Ref<Text> txtStageSaved;
     Ref<Text> txtNameBestPlayer, txtHighestStageBest;
     Ref<Button> imgBtn;
-    Ref<Figure> figureGuardian, figureBest;
+    Ref<Figure> figureBest;
     SceneRef<PopupReadyFightPCMode> popupReady;
     SceneRef<PopupCreateName> popupCreateName;
     SceneRef<FormLeaderboardPowerMode> formLdPowerMode;
