@@ -114,6 +114,7 @@ void FightHud::Introduce() {
     objEmblem->SetActive(!isStory);
     heroPanel->ShowHealthPercent(isStory);
     imgPause->SetActive(!IsRankedFight());
+    btnStopAI->SetActive(IsMode(GameMode::Trainning));
     objTxtStopAI->SetActive(IsMode(GameMode::Trainning));
     objUIEnemyNormal->SetActive(!IsMode(GameMode::ApePlanet));
     objUIEnemyOzaru->SetActive(IsMode(GameMode::ApePlanet));
