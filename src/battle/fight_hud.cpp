@@ -114,6 +114,8 @@ void FightHud::Introduce() {
     objEmblem->SetActive(!isStory);
     heroPanel->ShowHealthPercent(isStory);
     imgPause->SetActive(!IsRankedFight());
+    // Where the stop-AI button stands is the scene's: ours has it in training alone, since
+    // anywhere else it would let a player win a fight by stopping the foe.
     btnStopAI->SetActive(IsMode(GameMode::Trainning));
     objTxtStopAI->SetActive(IsMode(GameMode::Trainning));
     objUIEnemyNormal->SetActive(!IsMode(GameMode::ApePlanet));
