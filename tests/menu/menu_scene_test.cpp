@@ -5,6 +5,7 @@
 #include "core/widgets/item_tab.h"
 #include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
+#include "data/data_extenstions.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
@@ -609,10 +610,27 @@ class MenuStart : public DataTest {};
 TEST_F(MenuStart, TheHeroScreenIsOpenedAndShutOnceAndForgetsTheFirstChoice) {
     ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
     VariableSystem::IdHeroSelectFirstGame = 2;
+    int clicks = 0;
+    const Tracked listener;
+    FormBase::onSoundClick.Connect(listener, [&] { ++clicks; });
     Scenes::LoadNow("menu");
     Steps(1);
     EXPECT_EQ(VariableSystem::IdHeroSelectFirstGame.Get(), 0);
     EXPECT_FALSE(Menu().formHero->isOpened);
+    // Only the closing clicks.
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MenuStart, AStoryHeroIsEarnedByTheWinNotByTheMenuLoading) {
+    ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
+    VariableSystem::LevelMax = 6;
+    CharacterData& luffy = *DataExtenstions::GetCharData(CharacterID::LuffyNormal);
+    ASSERT_NE(DataExtenstions::GetLevelUnlockHeroes(luffy.charId), 0);
+    luffy.isUnlock = false;
+    DataCache::SaveDataChar();
+    Scenes::LoadNow("menu");
+    Steps(1);
+    EXPECT_FALSE(DataExtenstions::GetCharData(CharacterID::LuffyNormal)->isUnlock);
 }
 
 }  // namespace
