@@ -41,6 +41,7 @@
 #include "online/qx_push_more_games.h"
 #include "platform/links.h"
 #include "screens/form_shop.h"
+#include "screens/hero_cell.h"
 #include "support/menu_test.h"
 
 namespace {
@@ -689,6 +690,19 @@ TEST_F(MenuScene, TheStageShowsAHeroAliveTheSameWayOwnedOrNotAndWhateverItsBreak
     heroes.SetInfor(3);
     ASSERT_FALSE(DataCache::arrCharData.at(3)->isUnlock);
     EXPECT_EQ(shownImages(), evolved);
+}
+
+TEST_F(MenuScene, ANewHeroStandsOnTheStageAtOnceWithItsRankInTheRanksColour) {
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    GameObject& figure = *const_cast<GameObject*>(FindId(heroes.Object(), "figure"));
+    Text& rank = *FindId(heroes.Object(), "txtRank")->GetComponent<Text>();
+    for (const int row : {3, 0}) {
+        heroes.SetInfor(row);
+        Steps(1);
+        EXPECT_FALSE(Motion::IsPlaying(figure, "pop")) << row;
+        EXPECT_EQ(rank.color, RankColor(DataCache::arrCharData.at(row)->rank)) << row;
+    }
 }
 
 TEST_F(MenuScene, AChosenFirstHeroLightsUpAndPointsWithoutActing) {
