@@ -29,6 +29,7 @@
 #include "menu/hub/form_menu.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/popup_change_infor_user.h"
+#include "menu/profile/popup_select_avatar.h"
 #include "menu/profile/popup_select_national.h"
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
@@ -475,6 +476,13 @@ TEST_F(MenuScene, CancellingARenamePutsTheStoredNameBackHidesItsConfirmationAndI
     EXPECT_FALSE(confirmation->ActiveSelf());
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(profile.isOpened);
+}
+
+TEST_F(MenuScene, TheAvatarPickerOffersTheOwnedHeroesFacesAndNothingMore) {
+    PopupSelectAvatar& picker = *SceneRef<PopupSelectAvatar>();
+    picker.Open();
+    EXPECT_TRUE(picker.Object().GetComponentsInChildren<Figure>().empty());
+    EXPECT_EQ(FindId(picker.Object(), "objSlots"), nullptr);
 }
 
 TEST_F(MenuScene, APickedCountryTakesTheHighlightFromTheOneBefore) {
