@@ -700,6 +700,20 @@ TEST_F(MenuScene, TheStageShowsAHeroAliveTheSameWayOwnedOrNotAndWhateverItsBreak
     EXPECT_EQ(shownImages(), evolved);
 }
 
+TEST_F(MenuScene, AHeroAtItsTopLevelOffersItsBreakthroughWhetherOwnedOrNot) {
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    const GameObject& breakthrough = *FindId(heroes.Object(), "btnBreakThrough");
+    for (const int row : {0, 3}) {
+        CharacterData& hero = *DataCache::arrCharData.at(row);
+        hero.level = hero.levelMax;
+        hero.isHaveSpecialSkill = true;
+        hero.indexBreakthrough = 0;
+        heroes.SetInfor(row);
+        EXPECT_TRUE(breakthrough.ActiveSelf()) << row;
+    }
+}
+
 TEST_F(MenuScene, ANewHeroStandsOnTheStageAtOnceWithItsRankInTheRanksColour) {
     FormHero& heroes = *Menu().formHero;
     heroes.Open();
