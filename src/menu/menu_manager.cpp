@@ -5,7 +5,6 @@
 #include "core/time/timer_online_reward.h"
 #include "data/data_cache.h"
 #include "data/game_data.h"
-#include "data/heroes/heroes.h"
 #include "data/modes/leagues.h"
 #include "data/player.h"
 #include "engine/base/random.h"
@@ -82,10 +81,10 @@ void MenuManager::Start() {
     SoundController::Instance()->PlayMusic(true);
     TimerOnlineReward::Instance()->Init();
     GameData::LoadModes();
-    Heroes::UnlockStoryHeroes();
     // Behind the cover, so that opening the bag has no cells to build.
     formInventory->Init();
     formMenu->Init();
+    formMenu->Open();
     // Once open and shut, so that its cells are built and the first hero is chosen.
     formHero->Open();
     formHero->Close();

@@ -5,6 +5,7 @@
 #include "core/widgets/item_tab.h"
 #include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
+#include "data/data_extenstions.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
@@ -28,6 +29,7 @@
 #include "menu/hub/form_menu.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/popup_change_infor_user.h"
+#include "menu/profile/popup_select_avatar.h"
 #include "menu/profile/popup_select_national.h"
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
@@ -40,6 +42,7 @@
 #include "online/qx_push_more_games.h"
 #include "platform/links.h"
 #include "screens/form_shop.h"
+#include "screens/hero_cell.h"
 #include "support/menu_test.h"
 
 namespace {
@@ -475,6 +478,13 @@ TEST_F(MenuScene, CancellingARenamePutsTheStoredNameBackHidesItsConfirmationAndI
     EXPECT_TRUE(profile.isOpened);
 }
 
+TEST_F(MenuScene, TheAvatarPickerOffersTheOwnedHeroesFacesAndNothingMore) {
+    PopupSelectAvatar& picker = *SceneRef<PopupSelectAvatar>();
+    picker.Open();
+    EXPECT_TRUE(picker.Object().GetComponentsInChildren<Figure>().empty());
+    EXPECT_EQ(FindId(picker.Object(), "objSlots"), nullptr);
+}
+
 TEST_F(MenuScene, APickedCountryTakesTheHighlightFromTheOneBefore) {
     const GameObject* root = &Menu().formMenu->Object();
     while (root->Parent()) root = root->Parent();
@@ -609,10 +619,27 @@ class MenuStart : public DataTest {};
 TEST_F(MenuStart, TheHeroScreenIsOpenedAndShutOnceAndForgetsTheFirstChoice) {
     ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
     VariableSystem::IdHeroSelectFirstGame = 2;
+    int clicks = 0;
+    const Tracked listener;
+    FormBase::onSoundClick.Connect(listener, [&] { ++clicks; });
     Scenes::LoadNow("menu");
     Steps(1);
     EXPECT_EQ(VariableSystem::IdHeroSelectFirstGame.Get(), 0);
     EXPECT_FALSE(Menu().formHero->isOpened);
+    // Only the closing clicks.
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MenuStart, AStoryHeroIsEarnedByTheWinNotByTheMenuLoading) {
+    ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
+    VariableSystem::LevelMax = 6;
+    CharacterData& luffy = *DataExtenstions::GetCharData(CharacterID::LuffyNormal);
+    ASSERT_NE(DataExtenstions::GetLevelUnlockHeroes(luffy.charId), 0);
+    luffy.isUnlock = false;
+    DataCache::SaveDataChar();
+    Scenes::LoadNow("menu");
+    Steps(1);
+    EXPECT_FALSE(DataExtenstions::GetCharData(CharacterID::LuffyNormal)->isUnlock);
 }
 
 }  // namespace
@@ -671,6 +698,33 @@ TEST_F(MenuScene, TheStageShowsAHeroAliveTheSameWayOwnedOrNotAndWhateverItsBreak
     heroes.SetInfor(3);
     ASSERT_FALSE(DataCache::arrCharData.at(3)->isUnlock);
     EXPECT_EQ(shownImages(), evolved);
+}
+
+TEST_F(MenuScene, AHeroAtItsTopLevelOffersItsBreakthroughWhetherOwnedOrNot) {
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    const GameObject& breakthrough = *FindId(heroes.Object(), "btnBreakThrough");
+    for (const int row : {0, 3}) {
+        CharacterData& hero = *DataCache::arrCharData.at(row);
+        hero.level = hero.levelMax;
+        hero.isHaveSpecialSkill = true;
+        hero.indexBreakthrough = 0;
+        heroes.SetInfor(row);
+        EXPECT_TRUE(breakthrough.ActiveSelf()) << row;
+    }
+}
+
+TEST_F(MenuScene, ANewHeroStandsOnTheStageAtOnceWithItsRankInTheRanksColour) {
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    GameObject& figure = *const_cast<GameObject*>(FindId(heroes.Object(), "figure"));
+    Text& rank = *FindId(heroes.Object(), "txtRank")->GetComponent<Text>();
+    for (const int row : {3, 0}) {
+        heroes.SetInfor(row);
+        Steps(1);
+        EXPECT_FALSE(Motion::IsPlaying(figure, "pop")) << row;
+        EXPECT_EQ(rank.color, RankColor(DataCache::arrCharData.at(row)->rank)) << row;
+    }
 }
 
 TEST_F(MenuScene, AChosenFirstHeroLightsUpAndPointsWithoutActing) {

@@ -5,7 +5,6 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 #include "menu/cards/inventory.h"
-#include "menu/cards/item_card.h"
 #include "menu/cards/popup_infor_item.h"
 #include "menu/menu_manager.h"
 #include "menu/rewards/gift.h"
@@ -14,7 +13,6 @@ REGISTER_COMPONENT(PopupVerifyItem);
 
 void PopupVerifyItem::Bind(Binder& layout) {
     FormBase::Bind(layout);
-    layout.Field("face", face);
     layout.Field("txtInfor", txtInfor);
     layout.Field("txtCoinsCollect", txtCoinsCollect);
     layout.Field("txtGemsUnEquip", txtGemsUnEquip);
@@ -26,7 +24,6 @@ void PopupVerifyItem::Bind(Binder& layout) {
 
 void PopupVerifyItem::Init(const CardPtr& item, bool isSell) {
     itemCurrent = item;
-    face->Init(*item);
     txtInfor->SetText(Tr(isSell ? Key::TitleSellCard : Key::TitleUnequipCard));
     btnSell->SetActive(isSell);
     btnUnequip->SetActive(!isSell);

@@ -16,7 +16,6 @@ private:
     void OnclickAcceptUnEquip();
 
     CardPtr itemCurrent;
-    Ref<ItemCard> face;
     Ref<Text> txtInfor, txtCoinsCollect, txtGemsUnEquip;
     Ref<GameObject> btnSell, btnUnequip;
 };

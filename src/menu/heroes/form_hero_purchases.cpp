@@ -67,7 +67,7 @@ void FormHero::Unlock() {
 
 void FormHero::OnClickUpgrade() {
     const HeroPtr hero = dataCharCurrent();
-    if (!hero->isUnlock || hero->level >= hero->levelMax) return;
+    if (hero->level >= hero->levelMax) return;
     int price = hero->coinUpgrade;
     if (Menu().formTutorialUpgrade->IsAtUpgradeStep()) {
         Menu().formTutorialUpgrade->OnNextGuideDelay(kTutorialPause);

@@ -46,7 +46,7 @@ bool HeroOffer::IsStoryHero(const CharacterData& hero) {
 }
 
 bool HeroOffer::CanBreakThrough(const CharacterData& hero) {
-    return hero.isUnlock && hero.level >= hero.levelMax && hero.isHaveSpecialSkill &&
+    return hero.level >= hero.levelMax && hero.isHaveSpecialSkill &&
            hero.indexBreakthrough < hero.limitBreakthrough;
 }
 
@@ -86,7 +86,7 @@ void HeroOffer::OnCheckUpgradeHeroes(const CharacterData& hero) {
     const bool isAtMax = hero.level >= hero.levelMax;
     objBtnUpgrade->SetActive(hero.isUnlock && !isAtMax);
     btnBreakThrough->SetActive(CanBreakThrough(hero));
-    objMax->SetActive(hero.isUnlock && isAtMax && !CanBreakThrough(hero));
+    objMax->SetActive(isAtMax && !CanBreakThrough(hero));
     txtCoinUpgrade->SetText(Utils::formatStringWithDot(hero.coinUpgrade));
     if (!CanBreakThrough(hero)) return;
     imgSoulBreak->SetSprite(SoulIcon(hero.idSoulBreak));

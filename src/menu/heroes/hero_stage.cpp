@@ -45,7 +45,6 @@ void HeroStage::Bind(Binder& layout) {
     layout.Field("figure", figure);
     layout.Field("tones", tones);
     layout.Field("objCharge", objCharge);
-    layout.Field("imgRank", imgRank);
     layout.Field("imgRays", imgRays);
     layout.Field("txtNameHero", txtNameHero);
     layout.Field("txtRank", txtRank);
@@ -57,7 +56,6 @@ void HeroStage::Show(const CharacterData& hero) {
     if (form != ToIndex(hero.charId)) {
         form = ToIndex(hero.charId);
         figure->SetLook(form);
-        figure->Widget::Play("pop");
     }
     figure->Play(kIdle);
     tones->SetGlow(figure->CurrentLook().glow);
@@ -65,7 +63,7 @@ void HeroStage::Show(const CharacterData& hero) {
 
     txtNameHero->SetText(hero.name);
     txtRank->SetText(Ranks::Label(hero.rank));
-    imgRank->SetMain(RankColor(hero.rank));
+    txtRank->color = RankColor(hero.rank);
     txtNameRank->SetText(Subtitle(hero.rank));
     txtNameRank->color = RankColor(hero.rank);
 }

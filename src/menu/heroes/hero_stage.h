@@ -32,6 +32,6 @@ private:
     Ref<Figure> figure;
     Ref<Effect> tones;
     Ref<GameObject> objCharge;
-    Ref<Image> imgRank, imgRays;
+    Ref<Image> imgRays;
     Ref<Text> txtNameHero, txtRank, txtNameRank, txtBP;
 };

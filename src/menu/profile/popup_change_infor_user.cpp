@@ -66,7 +66,6 @@ bool PopupChangeInforUser::OnCheckEndSpecialChar() {
 Sequence PopupChangeInforUser::IEShowWarningName() {
     objWarningName->SetActive(true);
     canvasGroup->interactable = false;
-    ipFieldName->Play("shake");
     co_await Seconds{kWarningSeconds};
     EndWarning();
 }

@@ -44,7 +44,6 @@ void PopupCreateName::OnClickCreateName() {
     const std::string& name = inputName->GetText();
     if (name.empty() || Utils::HasSpecialCharacter(name)) {
         txtWarning->SetActive(true);
-        inputName->Play("shake");
         hideWarning.Stop();
         hideWarning = After(kWarningSeconds, [this] { txtWarning->SetActive(false); });
         return;

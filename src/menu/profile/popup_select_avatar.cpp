@@ -5,10 +5,7 @@
 
 #include "data/data_cache.h"
 #include "data/save/key_data.h"
-#include "engine/anim/figure.h"
 #include "engine/scene/binder.h"
-#include "engine/ui/image.h"
-#include "engine/ui/widget.h"
 #include "modes/league/contender.h"
 #include "platform/prefs.h"
 #include "screens/hero_grid.h"
@@ -18,9 +15,6 @@ REGISTER_COMPONENT(PopupSelectAvatar);
 void PopupSelectAvatar::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("grid", grid);
-    layout.Field("figure", figure);
-    layout.Field("objSlots", objSlots);
-    layout.Field("arrSlots", arrSlots);
     layout.Handler("OnClickSelectAvt", &PopupSelectAvatar::OnClickSelectAvt);
     layout.Handler("OnClickApply", &PopupSelectAvatar::OnClickApply);
 }
@@ -30,11 +24,6 @@ void PopupSelectAvatar::Open() {
     for (const HeroPtr& hero : DataCache::arrCharData) {
         if (hero->isUnlock) owned.push_back(hero->id);
     }
-    // A face covers each of the first places; past the last place the grid scrolls, and the
-    // places, which stay put, would show through between the rows.
-    objSlots->Object().SetActive(owned.size() <= arrSlots.size());
-    for (std::size_t i = 0; i < arrSlots.size(); ++i)
-        arrSlots[i]->SetAlpha(i < owned.size() ? 0.f : 1.f);
     FormBase::Open();
     grid->Show(std::move(owned));
     Select(Contender::ThePlayer().avatar);
@@ -43,12 +32,10 @@ void PopupSelectAvatar::Open() {
 
 void PopupSelectAvatar::Select(int row) {
     grid->Select(row);
-    figure->SetLook(ToIndex(DataCache::HeroTable().at(row).charId));
 }
 
 void PopupSelectAvatar::OnClickSelectAvt(int row) {
     Select(row);
-    figure->Widget::Play("bump");
     PlaySoundClick();
 }
 
