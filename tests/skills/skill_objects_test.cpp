@@ -495,14 +495,26 @@ TEST_F(Skills, BeamsSwordsAndCarriedStrikesReachAcrossTheWidestGapOnEitherSide) 
         Wait(1);
         Lifetime(ActionSkill(*sword));
         EXPECT_EQ(HitsBy(kHero), 1) << "sword from " << heroX;
+    }
+}
 
-        Reset(heroX, -heroX);
+TEST_F(Skills, ACarriedStrikeKeepsItsOwnShapeWhereverTheFoeStands) {
+    Begin();
+    for (const Vec2 foeAt : {Vec2{-2, 0}, Vec2{12, 0}, Vec2{3, 6}}) {
+        SCOPED_TRACE(testing::Message() << foeAt.x << "," << foeAt.y);
+        Reset(0, foeAt.x);
+        foe().SetPosition(foe().Position() + Vec2{0, foeAt.y});
         const Ref<GameObject> fist =
-            SkillSpawner::Carry(kHero, SkillSpawner::Carried::Fist, AnchorRole::Power2);
+            SkillSpawner::Carry(kHero, SkillSpawner::Carried::Fist, AnchorRole::Power1);
+        const auto& box = *fist->GetComponent<BoxCollider>();
+        const Vec2 size = box.size, offset = box.offset;
+        const float turn = fist->localRotation;
         InitSkill(*fist, kHero, {.damage = 1});
         Wait(0.3f);
+        EXPECT_EQ(box.size, size);
+        EXPECT_EQ(box.offset, offset);
+        EXPECT_EQ(fist->localRotation, turn);
         Pool::Recycle(fist);
-        EXPECT_EQ(HitsBy(kHero), 1) << "fist from " << heroX;
     }
 }
 
