@@ -36,7 +36,6 @@ void SkillMultiBall::OnAction() {
     // foe. Run along the world's +x instead, a volley cast from the right of its foe would fly away
     // from it and could never land.
     TurnToward(caster.FoePosition());
-    KeepUpright(Object());
     const Vec2 lead = arrobjSkill.front()->localPosition;
     for (size_t i = 0; i < arrobjSkill.size(); ++i) {
         StartSequence(SingleHit(arrobjSkill[i], lead, arrPosY[i]));

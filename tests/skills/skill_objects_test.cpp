@@ -679,6 +679,20 @@ TEST_F(Skills, TheVolleyOfBallsFliesAtItsFoeFromEitherSide) {
     }
 }
 
+TEST_F(Skills, AVolleyTurnsAtItsFoeUnmirroredFromEitherSide) {
+    Begin();
+    for (const float heroX : {-4.f, 4.f}) {
+        SCOPED_TRACE(heroX);
+        Reset(heroX, -heroX);
+        const Ref<GameObject> volley = Charge(kHero, kFirst, 28, kHero.At(AnchorRole::Power1));
+        const Vec2 scale = volley->localScale;
+        ActionSkill(*volley);
+        EXPECT_EQ(volley->localScale, scale);
+        EXPECT_NEAR(Direction(volley->localRotation).x, heroX < 0 ? 1 : -1, 0.1f);
+        Pool::Recycle(volley);
+    }
+}
+
 TEST_F(Skills, AVolleyHeldOnItsFoeStrikesItWithEveryBallBeforeItIsFired) {
     Begin();
     for (const Caster owner : {kHero, kFoe}) {
