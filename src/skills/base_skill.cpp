@@ -87,11 +87,6 @@ void BaseSkill::TurnToward(Vec2 target) const {
     Object().localRotation = 90 - heading;
 }
 
-void BaseSkill::KeepUpright(GameObject& part) const {
-    const float sign = Direction(Object().localRotation).x < 0 ? -1.f : 1.f;
-    part.localScale.y = sign * std::abs(part.localScale.y);
-}
-
 float BaseSkill::SideOfFoe() const {
     return caster.Position().x < caster.FoePosition().x ? 1.f : -1.f;
 }

@@ -44,8 +44,6 @@ protected:
     /// Turns the object's +x axis at `target`, to an angle within -270..90: 0 to the right, 90
     /// above, -90 below, -180 to the left.
     void TurnToward(Vec2 target) const;
-    /// Mirrors a part while the object points to the left, so that its top stays up.
-    void KeepUpright(GameObject& part) const;
     /// +1 if the foe stands to the right of the owner, else -1.
     float SideOfFoe() const;
     /// The way of a thrown ball. It is taken from one unit to the left, so that a ball which sits

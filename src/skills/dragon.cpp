@@ -22,7 +22,6 @@ void DragonSkillShot::Bind(Binder& layout) {
     layout.Value("timeAtkTarget", timeAtkTarget);
     layout.Value("currentRotateSpeed", currentRotateSpeed);
     layout.Value("isFlyAroundScreen", isFlyAroundScreen);
-    layout.Field("head", head);
 }
 
 void DragonSkillShot::OnInit() {
@@ -58,7 +57,6 @@ void DragonSkillShot::Update() {
     const float goal = glm::radians(AngleOf(target - Position())) * degreesPerRadian;
     float& rotation = Object().localRotation;
     rotation += DeltaAngle(rotation, goal) * Clamp01(Time::Delta() * currentRotateSpeed);
-    KeepUpright(*head);
 
     if (isOut) return;
     timeToReachTarget -= Time::Delta();

@@ -31,8 +31,6 @@ private:
     /// Keeps to the hero's side of its target.
     bool isFlyAroundScreen = false;
 
-    Ref<GameObject> head;
-
     Vec2 target{};
     float currentSpeed = 0;
     float timeToReachTarget = 0;

@@ -870,6 +870,21 @@ TEST_F(Skills, ADragonStartsTurnedAsItsTemplateHasIt) {
     dragon->Destroy();
 }
 
+TEST_F(Skills, ADragonTurnsAsItFliesButIsNeverMirrored) {
+    Begin();
+    Reset(4, -4);
+    const Ref<GameObject> dragon = Charge(kHero, kSecond, kDragon, Vec2{0, 0});
+    ActionSkill(*dragon);
+    bool pointedLeft = false;
+    for (float age = 0; age < 1 && dragon; age += Time::Delta()) {
+        pointedLeft |= Direction(dragon->localRotation).x < 0;
+        for (const auto& part : dragon->Children()) EXPECT_GT(part->localScale.y, 0);
+        Steps(1);
+    }
+    EXPECT_TRUE(pointedLeft);
+    if (dragon) dragon->Destroy();
+}
+
 TEST_F(Skills, ANestsCreaturesOutliveItAndEachHitsOnce) {
     Begin();
     Reset();
