@@ -58,7 +58,6 @@ void Flyer::Launch(Vec2 direction) {
     vtMoves = direction;
     isActiveSkill = true;
     Arm(true);
-    Show(gathering, false);
     Show(wake, true);
     if (wake) wake->localRotation = AngleOf(direction);
     // A ball is held clear of its owner, but must fly along the line that was aimed.
@@ -81,6 +80,7 @@ void UltimateGoku::OnInit() {
 
 void UltimateGoku::OnAction() {
     if (caster.Family() == Characters::BlackGoku) Tween::Scale(*body, 5, 1);
+    if (caster.Family() == Characters::Goku) Show(gathering, false);
     Flyer::OnAction();
 }
 
@@ -121,7 +121,7 @@ void UltimateHulk::OnInit() {
 void UltimateHulk::OnAction() {
     const float side = Position().x < caster.FoePosition().x ? 1.f : -1.f;
     body->SetActive(true);
-    spin = -side * kBoulderSpin;
+    spin = kBoulderSpin;
     Launch(Normalized({1.5f * side, -2}));
 }
 

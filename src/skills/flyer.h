@@ -17,10 +17,12 @@ protected:
 
     /// The ball itself.
     Ref<GameObject> body;
+    /// Its glow while it is held.
+    Ref<GameObject> gathering;
 
 private:
-    /// Shown only while it is held, and only in flight; the second is turned along its way.
-    Ref<GameObject> gathering, wake;
+    /// Shown only in flight, turned along its way.
+    Ref<GameObject> wake;
     bool isActiveSkill = false;
     Vec2 vtMoves{};
 };

@@ -261,18 +261,22 @@ TEST_F(Skills, WhatFliesDownEndsBelowTheFieldsDepth) {
     EXPECT_NEAR(lowest, -20, 1);
 }
 
-TEST_F(Skills, AThrownBoulderSpinsAtASteadyRateForAsLongAsItFlies) {
+TEST_F(Skills, AThrownBoulderSpinsAtASteadyRateForAsLongAsItFliesFromEitherSide) {
     Begin();
-    Reset(-4, 8);
-    const Ref<GameObject> boulder =
-        Fire(kHero, kSecond, kBoulder, kHero.At(AnchorRole::Power2) + Vec2{0, 10});
-    GameObject& body = Part(*boulder, "body");
-    for (const float wait : {0.3f, 0.7f}) {
-        Wait(wait);
-        const float before = body.localRotation;
-        Wait(0.2f);
-        ASSERT_TRUE(boulder);
-        EXPECT_NEAR(body.localRotation - before, -400, 20);
+    for (const float heroX : {-4.f, 8.f}) {
+        SCOPED_TRACE(heroX);
+        Reset(heroX, 4 - heroX);
+        const Ref<GameObject> boulder =
+            Fire(kHero, kSecond, kBoulder, kHero.At(AnchorRole::Power2) + Vec2{0, 10});
+        GameObject& body = Part(*boulder, "body");
+        for (const float wait : {0.3f, 0.7f}) {
+            Wait(wait);
+            const float before = body.localRotation;
+            Wait(0.2f);
+            ASSERT_TRUE(boulder);
+            EXPECT_NEAR(body.localRotation - before, 400, 20);
+        }
+        boulder->Destroy();
     }
 }
 
@@ -859,6 +863,22 @@ TEST_F(Skills, AHeavyBallBurstInPlaceEndsItsOpponentsSecondPowerAndGoes) {
         EXPECT_EQ(owner.Self().Effect(FighterEffect::HandL).ActiveSelf(), owner.IsHero());
         Wait(1.1f);
         EXPECT_FALSE(ball);
+    }
+}
+
+TEST_F(Skills, OnlyAGokuPutsOutItsBallsGatheringAsItThrowsIt) {
+    Begin();
+    for (const auto& [family, isShown] : {std::pair{Characters::Goku, false},
+                                          {Characters::Vegeta, true},
+                                          {Characters::Broly, true}}) {
+        SCOPED_TRACE(EnumName(family));
+        Reset();
+        hero().character = family;
+        const Ref<GameObject> ball = Charge(kHero, kSecond, 0, kHero.Position());
+        ActionSkill(*ball);
+        const GameObject& look = *Part(*ball, "body").Children().front();
+        EXPECT_EQ(Part(look, "gathering").ActiveSelf(), isShown);
+        ball->Destroy();
     }
 }
 
