@@ -77,7 +77,7 @@ Sequence UltimateThanos68::TurnOnAffterSkill() {
     hold.LockControls();
     hold.FreezeOpponent();
     Tween::Move(caster.Foe().Object(), Position(), 0.5f);
-    Tween::MoveLocal(*objCollider, {0, 0}, 0.2f);
+    objCollider->localPosition = {0, 0};
     Show(storm, true);
     co_await Seconds{0.5f};
 
@@ -90,6 +90,7 @@ Sequence UltimateThanos68::TurnOnAffterSkill() {
     co_await Seconds{1.5f};
 
     Tween::Scale(*objCollider, valueScale / 3, 1).SetEase(Ease::Linear);
+    objCollider->localPosition = {0, 0};
     const bool ownerIsHasty = caster.Form() == kHastyForm;
     const bool isHasty = caster.IsHero() && (ownerIsHasty || caster.Other().Form() == kHastyForm);
     co_await Seconds{isHasty ? 0.1f : 2};

@@ -1018,6 +1018,15 @@ TEST_F(Skills, ARingWhoseBeamsCannotGrowIsRefused) {
     }
 }
 
+TEST_F(Skills, ASwallowingBlastDrawsItsCoreOntoItselfTheMomentItHolds) {
+    Begin();
+    Reset();
+    const Ref<GameObject> blast = Fire(kHero, kSecond, kBlast);
+    ASSERT_TRUE(Eventually([] { return IsHeld(); }, 3));
+    EXPECT_EQ(Part(*blast, "objCollider").localPosition, Vec2(0, 0));
+    Lifetime(blast);
+}
+
 TEST_F(Skills, LeavingTheSceneDuringAHoldIsHarmless) {
     Begin();
     Reset();
