@@ -40,11 +40,8 @@ void UltimateRedSkull::OnAction() {
 Sequence UltimateRedSkull::Race() {
     const auto distance = [this] { return glm::distance(caster.Position(), caster.FoePosition()); };
     for (float length = 0; length <= distance(); length += speed * Time::Delta()) {
-        trail->SetPosition(MoveTowards(caster.Position(), caster.FoePosition(), length));
-        trail->localScale.x = SideOfFoe();
         co_await NextFrame{};
     }
-    // The trail stays where it got to until the object goes.
     if (distance() >= maxDistance) co_return;
     hitBox->Object().SetPosition(caster.FoePosition());
     strike->SetActive(true);

@@ -2,8 +2,8 @@
 
 #include "skills/base_skill.h"
 
-/// A trail that races towards the foe; once it has covered the fighters' distance, its hit box
-/// jumps onto the foe.
+/// A trail shown while its race runs at the foe; once the race has covered the fighters' distance,
+/// its hit box jumps onto the foe.
 class UltimateRedSkull : public BaseSkill {
 protected:
     void Bind(Binder& layout) override;

@@ -280,15 +280,26 @@ TEST_F(Skills, AThrownBoulderSpinsAtASteadyRateForAsLongAsItFliesFromEitherSide)
     }
 }
 
-TEST_F(Skills, ATunnelsTrailStaysUntilItEndsAndItsStrikeGoesAfterItsBlow) {
+TEST_F(Skills, ATunnelsTrailStaysAsItsTemplateHasItUntilItEndsAndItsStrikeGoesAfterItsBlow) {
     Begin();
-    Reset(-4, 4);
-    const Ref<GameObject> tunnel = Fire(kHero, kSecond, kTunnel);
-    Wait(1.2f);
-    ASSERT_TRUE(tunnel);
-    EXPECT_TRUE(Part(*tunnel, "trail").ActiveSelf());
-    EXPECT_FALSE(Part(*tunnel, "hitBox").ActiveSelf());
-    EXPECT_EQ(HitsBy(kHero), 1);
+    for (const float heroX : {-4.f, 4.f}) {
+        SCOPED_TRACE(heroX);
+        Reset(heroX, -heroX);
+        const Ref<GameObject> tunnel = Charge(kHero, kSecond, kTunnel, kHero.Position());
+        const GameObject& trail = Part(*tunnel, "trail");
+        const Vec2 place = trail.localPosition, scale = trail.localScale;
+        ActionSkill(*tunnel);
+        for (float age = 0; age < 1.2f; age += Time::Delta()) {
+            Steps(1);
+            ASSERT_TRUE(tunnel);
+            EXPECT_EQ(trail.localPosition, place);
+            EXPECT_EQ(trail.localScale, scale);
+        }
+        EXPECT_TRUE(trail.ActiveSelf());
+        EXPECT_FALSE(Part(*tunnel, "hitBox").ActiveSelf());
+        EXPECT_EQ(HitsBy(kHero), 1);
+        tunnel->Destroy();
+    }
 }
 
 TEST_F(Skills, EveryBeamButTheLongOneHitsFromItsSetUpOn) {
