@@ -42,7 +42,6 @@ void Flyer::Bind(Binder& layout) {
     layout.Value("speed", speed);
     layout.Field("body", body);
     layout.OptionalField("gathering", gathering);
-    layout.OptionalField("wake", wake);
     if (speed <= 0) layout.Fail("a flyer needs a speed");
 }
 
@@ -58,8 +57,6 @@ void Flyer::Launch(Vec2 direction) {
     vtMoves = direction;
     isActiveSkill = true;
     Arm(true);
-    Show(wake, true);
-    if (wake) wake->localRotation = AngleOf(direction);
     // A ball is held clear of its owner, but must fly along the line that was aimed.
     Tween::MoveLocal(*body, {0, 0}, 0.2f);
 }

@@ -21,8 +21,6 @@ protected:
     Ref<GameObject> gathering;
 
 private:
-    /// Shown only in flight, turned along its way.
-    Ref<GameObject> wake;
     bool isActiveSkill = false;
     Vec2 vtMoves{};
 };

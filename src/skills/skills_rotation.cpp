@@ -13,7 +13,6 @@ constexpr float kThrowSeconds = 0.4f;
 
 void SkillsRotation::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
-    layout.OptionalField("wake", wake);
     layout.OptionalField("Type", type);
 }
 
@@ -45,7 +44,6 @@ void SkillsRotation::OnInit() {
 
 void SkillsRotation::OnAction() {
     Arm(true);
-    Show(wake, true);
     spin.Kill();
     shrink.Kill();
     TurnToward(caster.FoePosition());
