@@ -57,8 +57,6 @@ void Flyer::Launch(Vec2 direction) {
     vtMoves = direction;
     isActiveSkill = true;
     Arm(true);
-    // A ball is held clear of its owner, but must fly along the line that was aimed.
-    Tween::MoveLocal(*body, {0, 0}, 0.2f);
 }
 
 void Flyer::Update() {

@@ -926,6 +926,22 @@ TEST_F(Skills, AThrownBallOrWeaponShowsNoHiddenPartAsItIsThrown) {
     }
 }
 
+TEST_F(Skills, AThrownBallKeepsItsBodyWhereItsTemplatePutsIt) {
+    Begin();
+    Reset();
+    const Blueprint ball = Blueprint::FromText(
+        R"(<object class="UltimateGoku" speed="17"><object id="body" position="0.5 1.8">)"
+        R"(<circle id="hitBox" radius="1" enabled="false"><ChildCollision/></circle>)"
+        R"(</object></object>)");
+    GameObject& object = ball.Instantiate();
+    object.SetPosition(hero().Position());
+    InitSkill(object, kHero, {.damage = 1});
+    ActionSkill(object);
+    Wait(0.3f);
+    EXPECT_EQ(Part(object, "body").localPosition, Vec2(0.5f, 1.8f));
+    object.Destroy();
+}
+
 TEST_F(Skills, ADragonStartsTurnedAsItsTemplateHasIt) {
     Begin();
     Reset(4, -4);
