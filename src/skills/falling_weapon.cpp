@@ -24,8 +24,6 @@ float DrawFlightSeconds() {
 void FallingWeapon::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
     layout.Value("isSuperMan", isSuperMan);
-    layout.OptionalField("wake", wake);
-    layout.OptionalField("impact", impact);
 }
 
 void FallingWeapon::OnInit() {
@@ -39,11 +37,7 @@ Sequence FallingWeapon::Thor() {
     const Flight flight = Plan();
     Object().SetPosition(flight.from);
     Arm(true);
-    Show(wake, true);
-    MoveToDir(flight.to, flight.seconds).OnComplete(*this, [this] {
-        Show(wake, false);
-        Show(impact, true);
-    });
+    MoveToDir(flight.to, flight.seconds);
     Object().DestroyAfter(1);
 }
 
