@@ -24,6 +24,8 @@ float DrawFlightSeconds() {
 void FallingWeapon::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
     layout.Value("isSuperMan", isSuperMan);
+    layout.OptionalField("wake", wake);
+    layout.OptionalField("impact", impact);
 }
 
 void FallingWeapon::OnInit() {
@@ -37,7 +39,11 @@ Sequence FallingWeapon::Thor() {
     const Flight flight = Plan();
     Object().SetPosition(flight.from);
     Arm(true);
-    MoveToDir(flight.to, flight.seconds);
+    Show(wake, true);
+    MoveToDir(flight.to, flight.seconds).OnComplete(*this, [this] {
+        Show(wake, false);
+        Show(impact, true);
+    });
     Object().DestroyAfter(1);
 }
 

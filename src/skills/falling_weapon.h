@@ -33,6 +33,9 @@ protected:
 
 private:
     Sequence Thor();
+
+    /// What shows only in flight, and only after landing.
+    Ref<GameObject> wake, impact;
 };
 
 /// The weapon of most rains. Those of the tailed forms hover where they are put, and fly from

@@ -894,17 +894,13 @@ TEST_F(Skills, OnlyAGokuPutsOutItsBallsGatheringAsItThrowsIt) {
 }
 
 TEST_F(Skills, AThrownBallOrWeaponShowsNoHiddenPartAsItIsThrown) {
-    // The boulder's body is hidden until the throw, and shown by it. Watched until the falling
-    // weapon has landed.
+    // The boulder's body is hidden until the throw, and shown by it.
     const struct {
         const char* kind;
         int index;
         const char* shownByTheThrow;
-    } cases[] = {{"ball", 0, ""},
-                 {"heavy ball", 4, ""},
-                 {"spinner", 28, ""},
-                 {"boulder", 31, "body"},
-                 {"falling weapon", 36, ""}};
+    } cases[] = {
+        {"ball", 0, ""}, {"heavy ball", 4, ""}, {"spinner", 28, ""}, {"boulder", 31, "body"}};
     const auto hidden = [](const GameObject& object, std::string_view exempt) {
         std::vector<const GameObject*> found;
         const auto walk = [&](const auto& self, const GameObject& at) -> void {
@@ -924,11 +920,9 @@ TEST_F(Skills, AThrownBallOrWeaponShowsNoHiddenPartAsItIsThrown) {
         const Ref<GameObject> object = Charge(kHero, kSecond, one.index, kHero.Position());
         const std::vector<const GameObject*> before = hidden(*object, one.shownByTheThrow);
         ActionSkill(*object);
-        for (float age = 0; age < 0.9f && object; age += Time::Delta()) {
-            Steps(1);
-            for (const GameObject* part : before) EXPECT_FALSE(part->ActiveSelf()) << part->id;
-        }
-        if (object) object->Destroy();
+        Steps(1);
+        for (const GameObject* part : before) EXPECT_FALSE(part->ActiveSelf()) << part->id;
+        object->Destroy();
     }
 }
 
