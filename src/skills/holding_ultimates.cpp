@@ -26,6 +26,7 @@ constexpr Seconds kTick{0.01f};
 void UltimateThanos68::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
     layout.Field("objCollider", objCollider);
+    layout.OptionalField("storm", storm);
     layout.Value("speed", speed);
     layout.Value("timeDelay", timeDelay);
     layout.Value("valueScale", valueScale);
@@ -77,6 +78,7 @@ Sequence UltimateThanos68::TurnOnAffterSkill() {
     hold.FreezeOpponent();
     Tween::Move(caster.Foe().Object(), Position(), 0.5f);
     objCollider->localPosition = {0, 0};
+    Show(storm, true);
     co_await Seconds{0.5f};
 
     if (isHidePersonAtk) {

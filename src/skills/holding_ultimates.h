@@ -22,6 +22,8 @@ private:
 
     /// The part that grows and shrinks; the hit box is on it.
     Ref<GameObject> objCollider;
+    /// Shown once it holds the fight.
+    Ref<GameObject> storm;
     float speed = 12;
     float timeDelay = 0.5f, valueScale = 4.5f;
     /// It stops once it is this near to the foe.

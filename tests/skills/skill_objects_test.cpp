@@ -1078,16 +1078,12 @@ TEST_F(Skills, ARingWhoseBeamsCannotGrowIsRefused) {
     }
 }
 
-TEST_F(Skills, ASwallowingBlastDrawsItsCoreOntoItselfTheMomentItHoldsAndShowsNothingMore) {
+TEST_F(Skills, ASwallowingBlastDrawsItsCoreOntoItselfTheMomentItHolds) {
     Begin();
     Reset();
     const Ref<GameObject> blast = Fire(kHero, kSecond, kBlast);
-    std::vector<bool> shown;
-    for (const auto& part : blast->Children()) shown.push_back(part->ActiveSelf());
     ASSERT_TRUE(Eventually([] { return IsHeld(); }, 3));
     EXPECT_EQ(Part(*blast, "objCollider").localPosition, Vec2(0, 0));
-    for (size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(blast->Children()[i]->ActiveSelf(), shown[i]);
     Lifetime(blast);
 }
 
