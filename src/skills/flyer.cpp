@@ -42,6 +42,7 @@ void Flyer::Bind(Binder& layout) {
     layout.Value("speed", speed);
     layout.Field("body", body);
     layout.OptionalField("gathering", gathering);
+    layout.OptionalField("wake", wake);
     if (speed <= 0) layout.Fail("a flyer needs a speed");
 }
 
@@ -57,6 +58,8 @@ void Flyer::Launch(Vec2 direction) {
     vtMoves = direction;
     isActiveSkill = true;
     Arm(true);
+    Show(wake, true);
+    if (wake) wake->localRotation = AngleOf(direction);
 }
 
 void Flyer::Update() {

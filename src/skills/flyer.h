@@ -21,6 +21,8 @@ protected:
     Ref<GameObject> gathering;
 
 private:
+    /// Shown only in flight, turned along its way.
+    Ref<GameObject> wake;
     bool isActiveSkill = false;
     Vec2 vtMoves{};
 };

@@ -13,6 +13,7 @@ constexpr float kThrowSeconds = 0.4f;
 
 void SkillsRotation::Bind(Binder& layout) {
     BaseSkill::Bind(layout);
+    layout.OptionalField("wake", wake);
     layout.OptionalField("Type", type);
 }
 
@@ -44,6 +45,7 @@ void SkillsRotation::OnInit() {
 
 void SkillsRotation::OnAction() {
     Arm(true);
+    Show(wake, true);
     spin.Kill();
     shrink.Kill();
     TurnToward(caster.FoePosition());

@@ -22,6 +22,8 @@ protected:
 private:
     void TurnTo(Caster fighter, bool isCheck) const;
 
+    /// Shown in flight.
+    Ref<GameObject> wake;
     /// The looks that its spawner can choose from.
     std::vector<Ref<GameObject>> type;
     Tween spin, shrink;

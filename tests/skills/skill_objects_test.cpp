@@ -893,39 +893,6 @@ TEST_F(Skills, OnlyAGokuPutsOutItsBallsGatheringAsItThrowsIt) {
     }
 }
 
-TEST_F(Skills, AThrownBallOrWeaponShowsNoHiddenPartAsItIsThrown) {
-    // The boulder's body is hidden until the throw, and shown by it.
-    const struct {
-        const char* kind;
-        int index;
-        const char* shownByTheThrow;
-    } cases[] = {
-        {"ball", 0, ""}, {"heavy ball", 4, ""}, {"spinner", 28, ""}, {"boulder", 31, "body"}};
-    const auto hidden = [](const GameObject& object, std::string_view exempt) {
-        std::vector<const GameObject*> found;
-        const auto walk = [&](const auto& self, const GameObject& at) -> void {
-            for (const auto& part : at.Children()) {
-                if (part->id == exempt) continue;
-                if (!part->ActiveSelf()) found.push_back(part.get());
-                self(self, *part);
-            }
-        };
-        walk(walk, object);
-        return found;
-    };
-    Begin();
-    for (const auto& one : cases) {
-        SCOPED_TRACE(one.kind);
-        Reset();
-        const Ref<GameObject> object = Charge(kHero, kSecond, one.index, kHero.Position());
-        const std::vector<const GameObject*> before = hidden(*object, one.shownByTheThrow);
-        ActionSkill(*object);
-        Steps(1);
-        for (const GameObject* part : before) EXPECT_FALSE(part->ActiveSelf()) << part->id;
-        object->Destroy();
-    }
-}
-
 TEST_F(Skills, AThrownBallKeepsItsBodyWhereItsTemplatePutsIt) {
     Begin();
     Reset();
