@@ -978,6 +978,32 @@ TEST_F(Skills, OnlyShotsMissilesBulletsAndCreaturesSoundAsTheyAreFired) {
     }
 }
 
+TEST_F(Skills, AFallingWeaponAndTheSwallowingBlastAddNoSoundAsTheyFlyOrHold) {
+    // The pin falls with its wake, the blast holds with its storm: neither brings a sound.
+    const struct {
+        const char* kind;
+        int index;
+        std::ptrdiff_t sounds;
+    } cases[] = {{"falling pin", 27, 0}, {"swallowing blast", kBlast, 1}};
+    VariableSystem::IsSound = true;
+    Begin();
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.kind);
+        Reset();
+        const Ref<GameObject> object = Fire(kHero, kSecond, one.index);
+        std::ptrdiff_t most = 0;
+        for (int step = 0; step < 90 && object; ++step) {
+            most =
+                std::max(most, std::ranges::count_if(
+                                   object->GetComponentsInChildren<AudioSource>(),
+                                   [](const AudioSource* source) { return source->IsPlaying(); }));
+            Steps(1);
+        }
+        EXPECT_LE(most, one.sounds);
+        if (object) object->Destroy();
+    }
+}
+
 TEST_F(Skills, ADragonIsSilentWhileTheSoundIsOff) {
     for (const bool isOn : {false, true}) {
         VariableSystem::IsSound = isOn;
