@@ -32,10 +32,8 @@ void PopupCreateName::Open() {
     FormBase::Open();
 }
 
-void PopupCreateName::OpenIfNameless() {
-    const std::string name = ObscuredPrefs::GetString(KeyData::keyNamePlayer);
-    const bool isChosen = !name.empty() && !name.ends_with(Utils::GetRandomNameStick());
-    if (isChosen || kWasAsked) return;
+void PopupCreateName::OpenOnce() {
+    if (kWasAsked) return;
     kWasAsked = true;
     Open();
 }

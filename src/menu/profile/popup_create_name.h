@@ -9,8 +9,8 @@ class PopupCreateName : public FormBase {
 public:
     /// Proposes a name.
     void Open() override;
-    /// Opens once, and only for a player who still has the name that the game made up.
-    void OpenIfNameless();
+    /// Opens the first time it is asked to, and never again.
+    void OpenOnce();
 
 private:
     void Bind(Binder& layout) override;

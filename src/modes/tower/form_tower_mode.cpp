@@ -48,7 +48,8 @@ void FormTowerMode::Open() {
     formLdPowerMode->OnGetLeaderboard();
     VariableSystem::GetStrongestHeroBP();
     Init();
-    popupCreateName->OpenIfNameless();
+    // No tower record can be uploaded before this screen has been open once.
+    popupCreateName->OpenOnce();
 }
 
 void FormTowerMode::Init() {
