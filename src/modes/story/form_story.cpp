@@ -83,8 +83,10 @@ void FormStory::InitChapters() {
             arrItemSaga.back()->onTapped = [this, id] { OnClickSelectSaga(id); };
         }
         const SagaInfor levels = SagaChoose::All()[id].sagaInfors;
-        arrItemSaga[id]->Init(id, LevelMax >= levels.levelMin, StarsOfChapter(levels));
+        if (!isLoadStar) arrStarSaga.push_back(StarsOfChapter(levels));
+        arrItemSaga[id]->Init(id, LevelMax >= levels.levelMin, arrStarSaga[id]);
     }
+    isLoadStar = true;
 }
 
 void FormStory::ShowSaga(int idSaga) {
@@ -92,7 +94,7 @@ void FormStory::ShowSaga(int idSaga) {
     const auto [first, last] = saga.sagaInfors;
     for (int id = 0; id < std::ssize(arrItemSaga); ++id) arrItemSaga[id]->SetSelected(id == idSaga);
     txtChapter->SetText(fmt::format("{}. {}", idSaga + 1, TrName(saga.name)));
-    txtStars->SetText(StarsOfChapter(saga.sagaInfors));
+    txtStars->SetText(arrStarSaga.at(idSaga));
 
     const int next = LevelMax - first;
     land->Show(LandData::All().at(idSaga), last - first + 1, next);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/form_base.h"
@@ -40,4 +41,8 @@ private:
 
     std::vector<Ref<ItemLevelStory>> arrItemLevel;
     std::vector<Ref<ItemChapterSaga>> arrItemSaga;
+    /// Each chapter's collected stars, counted at the first opening: stars are only won in a fight,
+    /// after which the menu starts afresh.
+    std::vector<std::string> arrStarSaga;
+    bool isLoadStar = false;
 };
