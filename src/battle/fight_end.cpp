@@ -84,10 +84,6 @@ Sequence GameManager::IEShowLose() {
 void GameManager::OpenResult(bool won) {
     // However often the end is played, a fight pays and counts once.
     if (std::exchange(isResultShown, true)) return;
-    // The result shows the hero itself, in front of the empty arena.
-    canvasGroup->SetActive(false);
-    playerContainer->SetActive(false);
-    enemyContainer->SetActive(false);
     if (IsMode(GameMode::Pvp)) return OpenLeagueResult(won);
     if (IsMode(GameMode::Challenge)) return formResultChallenge->Init(won);
     if (IsMode(GameMode::ApePlanet)) return formresultApe->Init(won);
