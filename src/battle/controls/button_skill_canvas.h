@@ -12,8 +12,8 @@ class Widget;
 struct CharacterData;
 
 /// The on-screen controls (screens/hud/controls): the stick and the eight buttons. It dresses
-/// the buttons for the hero, marks those that its ki cannot pay, lets the tutorial choose which
-/// take touches, and fades those that a fighter stands behind; they take touches all the same.
+/// the buttons for the hero, marks those that its ki cannot pay, and lets the tutorial choose which
+/// take touches.
 class ButtonSkillCanvas : public Component {
 public:
     /// Reads the ki costs and the cool-downs of the hero now fighting.
@@ -38,8 +38,6 @@ public:
 private:
     void Bind(Binder& layout) override;
     void Update() override;
-    /// Fades each control that a fighter stands behind, so that the fighter shows through it.
-    void GiveWay();
 
     std::vector<Ref<InputButton>> arrInput;
     /// Two icons each: for the heroes of the first universe, and for all others.
@@ -47,8 +45,6 @@ private:
     std::vector<std::string> arrSprMelee;
     Ref<Image> imgCdUsingBreak;
     Ref<GameObject> objLimistUseBreak;
-    /// The glow behind the special button, and its label.
-    std::vector<Ref<GameObject>> objSpecialReady;
-    /// Whether a fighter was behind each button, and then the stick, when they last looked.
-    std::vector<bool> hidesFighter;
+    /// The glow behind the special button while a special form is ready.
+    Ref<GameObject> objSpecialReady;
 };

@@ -38,8 +38,6 @@ void InputButton::Bind(Binder& layout) {
     layout.Field("objCooldown", objCooldown);
     layout.Field("imgCooldown", imgCooldown);
     layout.OptionalField("txtCooldown", txtCooldown);
-    layout.Field("objCost", objCost);
-    layout.Field("txtCost", txtCost);
     layout.Field("objNotify", objNotify);
     button = GetComponent<Button>();
 
@@ -56,8 +54,6 @@ void InputButton::Bind(Binder& layout) {
 void InputButton::Init(float kiCost, float cooldownSeconds) {
     cost = kiCost;
     rateCooldown = cooldownSeconds;
-    objCost->SetActive(cost > 0);
-    txtCost->SetText(std::to_string(ToInt(cost)));
 }
 
 void InputButton::ShowAffordable(float ki) {
@@ -86,9 +82,9 @@ void InputButton::OnUpdateSelected() {
     role == BattleButton::Block ? Hero().Block(true) : Hero().OnChargeKI(true);
 }
 
-// Also after the match has ended, or the hero would go on blocking into the next one.
+// A hold ends also after the match has, or the hero would go on blocking into the next one.
 void InputButton::OnPointUp() {
-    if (!std::exchange(isPressed, false)) return;
+    if (!std::exchange(isPressed, false) && !IsMatchRunning()) return;
     CharController& hero = Hero();
     if (role == BattleButton::Block) {
         if (Lesson::Pass(Lesson::kBlock)) hero.Ki = std::max(hero.Ki, hero.KiUsingTele);

@@ -12,7 +12,7 @@ class Text;
 NAMED_ENUM(BattleButton, Melee, Skill1, Power1, Power2, Teleport, Block, ChargeKi, Special);
 
 /// One battle button: it turns touches into requests to the hero of the moment, and shows its own
-/// cost and cool-down.
+/// cool-down and whether the hero's ki pays for it.
 class InputButton : public Component {
 public:
     /// Block and charge act for as long as they are held.
@@ -27,7 +27,7 @@ public:
     void OnTeleport();
     void OnSpecialSkill();
 
-    /// Shows the cost, and sets the length of the cool-down.
+    /// Sets the ki cost and the length of the cool-down.
     void Init(float kiCost, float cooldownSeconds);
     void StartCooldown() { timerCooldown = rateCooldown; }
     bool IsCoolingDown() const { return timerCooldown > 0; }
@@ -44,8 +44,8 @@ private:
 
     /// The dark sweep and its bright arc.
     std::vector<Ref<Image>> imgCooldown;
-    Ref<Text> txtCooldown, txtCost;
-    Ref<GameObject> objCooldown, objCost, objNotify;
+    Ref<Text> txtCooldown;
+    Ref<GameObject> objCooldown, objNotify;
     float cost = 0;
     float rateCooldown = 0, timerCooldown = 0;
     bool isPressed = false;

@@ -2,7 +2,6 @@
 
 #include "core/text/key.h"
 #include "engine/ui/drop_down.h"
-#include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "menu/heroes/page_tab.h"
 #include "menu/menu_manager.h"
@@ -16,7 +15,6 @@ using Heroes::Sort;
 
 void HeroList::Bind(Binder& layout) {
     layout.Field("grid", grid);
-    layout.Field("objTabFilter", objTabFilter);
     layout.Field("lstItemTabs", lstItemTabs);
     layout.Field("dropdownList", dropdownList);
     layout.Event("onPick", onPick);
@@ -26,7 +24,6 @@ void HeroList::Bind(Binder& layout) {
 }
 
 void HeroList::Reset() {
-    objTabFilter->ScrollToStart();
     ApplyFilter(Filter::All);
     Select(grid->Rows().front());
 }
@@ -46,13 +43,6 @@ void HeroList::OnSelectTabs(Filter id) {
     // Every other filter sorts by rank, so this is its top hero. All heroes come in table order,
     // and keep the hero that the last sort put at the top, if any.
     if (Heroes::itemHero) Select(*Heroes::itemHero);
-    // The tab before the chosen one leads the strip, so that no tab is cut at its start; when the
-    // two do not fit together, the chosen one leads.
-    const auto chosen = ToIndex(id);
-    objTabFilter->StartAt(*lstItemTabs.at(chosen > 0 ? chosen - 1 : 0));
-    const float leading = objTabFilter->Offset();
-    objTabFilter->Reveal(*lstItemTabs.at(chosen));
-    if (objTabFilter->Offset() != leading) objTabFilter->StartAt(*lstItemTabs.at(chosen));
 }
 
 void HeroList::ApplyFilter(Filter filter) {

@@ -8,7 +8,6 @@
 class DropDown;
 class HeroGrid;
 class Image;
-class ScrollList;
 
 /// The hero screen's list, with its filter tabs and its sort choice. `onPick` is told the row of
 /// the hero that becomes selected.
@@ -31,7 +30,6 @@ private:
 
     Heroes::Filter idTabCurrent = Heroes::Filter::All;
     Ref<HeroGrid> grid;
-    Ref<ScrollList> objTabFilter;
     std::vector<Ref<Image>> lstItemTabs;
     Ref<DropDown> dropdownList;
     LayoutEvent onPick;
