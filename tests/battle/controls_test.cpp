@@ -11,7 +11,7 @@ protected:
     static Button& button(BattleButton role) { return *controls()[role].button; }
 };
 
-TEST_F(Controls, AControlStaysWholeWhileAFighterStandsBehindIt) {
+TEST_F(Controls, AControlFadesWhileAFighterStandsBehindItAndStillTakesTouches) {
     Begin();
     // At their widest gap, by the arena's edge, the foe stands behind the buttons on the right and
     // the hero behind the stick.
@@ -19,9 +19,17 @@ TEST_F(Controls, AControlStaysWholeWhileAFighterStandsBehindIt) {
     Wait(3);
     for (Widget* control : {static_cast<Widget*>(&button(BattleButton::Melee)),
                             static_cast<Widget*>(controls().joystick.Get())}) {
-        EXPECT_EQ(control->alpha, 1) << control->Object().name;
+        EXPECT_LT(control->alpha, 0.5f) << control->Object().name;
         EXPECT_EQ(Canvas::ControlAt(control->ScreenCentre()), control) << control->Object().name;
     }
+    EXPECT_EQ(button(BattleButton::ChargeKi).alpha, 1);
+
+    Place(-2, 2);
+    Wait(1);
+    for (const BattleButton role : EnumValues<BattleButton>()) {
+        EXPECT_EQ(button(role).alpha, 1) << EnumName(role);
+    }
+    EXPECT_EQ(controls().joystick->alpha, 1);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "battle/controls/button_skill_canvas.h"
 
+#include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
+#include "battle/fighter/fighter_body.h"
 #include "battle/hero/char_controller.h"
 #include "data/heroes/character_data.h"
 #include "data/heroes/data_ingame.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/stick.h"
 #include "powers/base_active_skill.h"
 
@@ -13,6 +18,72 @@ REGISTER_COMPONENT(ButtonSkillCanvas);
 
 namespace {
 constexpr float kTeleportCooldown = 2;
+
+/// A control fades to this while a fighter is behind it, and goes either way at this pace.
+constexpr float kGivenWay = 0.4f, kFadePerSecond = 7;
+/// How often the controls look for a fighter behind them; the fades themselves run every step.
+constexpr int kStepsBetweenLooks = 6;
+/// A fighter this near a control's rim, in design pixels, already makes it fade.
+constexpr float kFadeMargin = 28;
+
+/// A fighter's drawn body, as points on the canvas, and the upright box around them.
+struct BodyOnCanvas {
+    std::vector<Vec2> points;
+    Vec2 least{}, most{};
+
+    /// Whether a point lies nearer than `reach` to `centre`.
+    bool Nears(Vec2 centre, float reach) const {
+        // None is nearer than its box is along either axis.
+        if (centre.x - most.x >= reach || least.x - centre.x >= reach) return false;
+        if (centre.y - most.y >= reach || least.y - centre.y >= reach) return false;
+        return std::ranges::any_of(points, [&](Vec2 point) {
+            return std::abs(point.x - centre.x) < reach && std::abs(point.y - centre.y) < reach &&
+                   glm::distance(point, centre) < reach;
+        });
+    }
+};
+
+/// A control's middle on the canvas, and how near a fighter must come to fade it.
+struct Reach {
+    Vec2 centre;
+    float reach = 0;
+};
+
+/// The bodies, without the pieces that come within reach of no control.
+std::vector<BodyOnCanvas> BodiesOnCanvas(const std::vector<Reach>& controls) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Vec2 canvas = Canvas::Size();
+    const Affine toCanvas = camera->CurrentView().Onto({0, 0, canvas.x, canvas.y});
+    // A pixel more than the box, for the rounding of the points inside it.
+    constexpr float kRounding = 1;
+    const auto isNear = [&](const Rect& inWorld) {
+        const Rect box = toCanvas.Bounds(inWorld).Grown(kRounding);
+        return std::ranges::any_of(controls, [&](const Reach& control) {
+            const Vec2 least = box.Min(), most = box.Max();
+            return control.centre.x - most.x < control.reach &&
+                   least.x - control.centre.x < control.reach &&
+                   control.centre.y - most.y < control.reach &&
+                   least.y - control.centre.y < control.reach;
+        });
+    };
+    std::vector<BodyOnCanvas> bodies;
+    for (const FighterBase* fighter :
+         {static_cast<const FighterBase*>(Fight().charController.Get()),
+          static_cast<const FighterBase*>(Fight().enemyController.Get())}) {
+        BodyOnCanvas& body = bodies.emplace_back();
+        for (const Vec2 point : fighter->body->Silhouette(isNear)) {
+            body.points.push_back(toCanvas.Apply(point));
+        }
+        if (body.points.empty()) continue;
+        body.least = body.most = body.points.front();
+        for (const Vec2 point : body.points) {
+            body.least = glm::min(body.least, point);
+            body.most = glm::max(body.most, point);
+        }
+    }
+    return bodies;
+}
 }  // namespace
 
 void ButtonSkillCanvas::Bind(Binder& layout) {
@@ -92,6 +163,38 @@ void ButtonSkillCanvas::Update() {
 
     const bool isWaiting =
         hero.limitUseBreak == 0 || (*this)[BattleButton::Special].IsCoolingDown();
-    objSpecialReady->SetActive(!isWaiting && hero.HasSpecialLeft());
+    for (const auto& mark : objSpecialReady) mark->SetActive(!isWaiting && hero.HasSpecialLeft());
     objLimistUseBreak->SetActive(!isWaiting && hero.indexUseBreak >= hero.limitUseBreak);
+    GiveWay();
+}
+
+void ButtonSkillCanvas::GiveWay() {
+    std::vector<Widget*> controls;
+    controls.reserve(arrInput.size() + 1);
+    for (const auto& input : arrInput) controls.push_back(input->button.Get());
+    controls.push_back(joystick.Get());
+
+    if (Time::Frame() % kStepsBetweenLooks == 0 || hidesFighter.size() != controls.size()) {
+        const std::vector<Rect> rects = Placement::BoundsOf(controls);
+        std::vector<Reach> reaches;
+        reaches.reserve(controls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Rect& drawn = rects[i];
+            // The stick's touch area is larger than its ring.
+            const float radius = controls[i] == joystick.Get() ? joystick->RingRadius()
+                                                               : std::min(drawn.w, drawn.h) / 2;
+            reaches.push_back({drawn.Centre(), radius + kFadeMargin});
+        }
+        const std::vector<BodyOnCanvas> bodies = BodiesOnCanvas(reaches);
+        hidesFighter.assign(controls.size(), false);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            hidesFighter[i] = std::ranges::any_of(bodies, [&](const BodyOnCanvas& body) {
+                return body.Nears(reaches[i].centre, reaches[i].reach);
+            });
+        }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        controls[i]->alpha = MoveTowards(controls[i]->alpha, hidesFighter[i] ? kGivenWay : 1,
+                                         kFadePerSecond * Time::kStep);
+    }
 }

@@ -12,8 +12,8 @@ class Widget;
 struct CharacterData;
 
 /// The on-screen controls (screens/hud/controls): the stick and the eight buttons. It dresses
-/// the buttons for the hero, marks those that its ki cannot pay, and lets the tutorial choose which
-/// take touches.
+/// the buttons for the hero, marks those that its ki cannot pay, lets the tutorial choose which
+/// take touches, and fades those that a fighter stands behind; they take touches all the same.
 class ButtonSkillCanvas : public Component {
 public:
     /// Reads the ki costs and the cool-downs of the hero now fighting.
@@ -38,6 +38,8 @@ public:
 private:
     void Bind(Binder& layout) override;
     void Update() override;
+    /// Fades each control that a fighter stands behind, so that the fighter shows through it.
+    void GiveWay();
 
     std::vector<Ref<InputButton>> arrInput;
     /// Two icons each: for the heroes of the first universe, and for all others.
@@ -46,5 +48,7 @@ private:
     Ref<Image> imgCdUsingBreak;
     Ref<GameObject> objLimistUseBreak;
     /// The glow behind the special button while a special form is ready.
-    Ref<GameObject> objSpecialReady;
+    std::vector<Ref<GameObject>> objSpecialReady;
+    /// Whether a fighter was behind each button, and then the stick, when they last looked.
+    std::vector<bool> hidesFighter;
 };
