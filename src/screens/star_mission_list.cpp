@@ -21,7 +21,7 @@ std::optional<std::string> Subject(const MisionData& mission) {
     using enum TypeMissionStar;
     switch (mission.typeMission) {
     case CharType: return DataExtenstions::GetCharData(mission.charId)->name;
-    case TagType: return DataStarStoryMode::TagName(mission.tag);
+    case TagType: return TrName(DataStarStoryMode::TagName(mission.tag));
     case TimeType: return FloatText(mission.timeToWin);
     case SkillType1:
     // The missions name the skills in the game's first language, whatever the player reads.

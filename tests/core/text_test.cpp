@@ -46,6 +46,8 @@ TEST_F(TextTest, LabelsFollowTheLanguageAndDestroyedOnesAreDropped) {
     LocalizationManager::ChooseLanguage(LanguageChoose::Vietnamese);
     EXPECT_EQ(plain.GetText(), "Cửa hàng");
     EXPECT_EQ(decorated.GetText(), "<< Vòng Quay: >> 5");
+    EXPECT_EQ(TrName("Iron and Ink"), "Sắt và Mực");
+    EXPECT_EQ(TrName("Ember II"), "Ember II");
     EXPECT_EQ(Tr("NoSuchText"), "Localized text not found");
     LocalizationManager::ChooseLanguage(LanguageChoose::English);
 }

@@ -566,7 +566,7 @@ TEST_F(MenuScene, TheBagSortsByTheCardsOwnNamesInEveryLanguage) {
     sort.SetValue(0);
     bag.Object().GetComponentsInChildren<InventorySlot>().front()->OnClickShowItem();
     Text& name = *FindId(Menu().popupInfoCard->Object(), "txtNameItem")->GetComponent<Text>();
-    EXPECT_EQ(name.GetText(), "Black Sails");
+    EXPECT_EQ(name.GetText(), TrName("Black Sails"));
     LocalizationManager::ChooseLanguage(LanguageChoose::English);
 }
 

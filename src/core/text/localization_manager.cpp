@@ -135,6 +135,12 @@ std::string Tr(Key key) {
     return Tr(EnumName(key));
 }
 
+std::string TrName(std::string_view name) {
+    if (name.empty()) return {};
+    return LocalizationManager::Find("Name" + ReplaceAll(ReplaceAll(name, " ", ""), "-", ""))
+        .value_or(std::string(name));
+}
+
 // Like a component's registration: any layout can use `key` with no start-up call before it.
 [[maybe_unused]] static const bool kTranslatorInstalled =
     (Text::SetTranslator(FindOrWarn, std::string(LocalizationManager::missingTextString)), true);

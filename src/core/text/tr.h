@@ -12,6 +12,10 @@
 std::string Tr(std::string_view name);
 std::string Tr(Key key);
 
+/// A name that a table gives in English: a card's, a tag's or a chapter's. Its entry is "Name" and
+/// the name without its blanks. One that has no entry, such as a fighter's, stays as it is.
+std::string TrName(std::string_view name);
+
 /// The text with every `placeholder` replaced: `Tr(Key::UnlockAtLevel, "X", 7)`.
 template <class Name, class Value>
 std::string Tr(const Name& name, std::string_view placeholder, const Value& value) {

@@ -26,7 +26,7 @@ void ItemCard::Init(const ItemProgress& card, bool inCell) {
     imgSet->SetSprite(fmt::format("icons/set_{}", ToIndex(card.SetType)));
     objGlitter->SetActive(card.StarType >= StarType::FourStars);
     Player::ActiveStars(arrStars, card.StarType);
-    if (txtNameCard) txtNameCard->SetText(card.Name);
+    if (txtNameCard) txtNameCard->SetText(TrName(card.Name));
     if (txtNameSet) txtNameSet->SetText(fmt::format("Set: {}", EnumName(card.SetType)));
 }
 
@@ -35,5 +35,5 @@ void ItemCard::SetSetLine(const std::string& text) {
 }
 
 std::string ItemCard::SetName(SetType set) {
-    return DataExtenstions::ConvertNameSet(set);
+    return TrName(DataExtenstions::ConvertNameSet(set));
 }

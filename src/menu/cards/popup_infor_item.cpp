@@ -77,7 +77,7 @@ void PopupInforItem::Init(const CardPtr& card) {
     face->Init(*card);
     face->SetSetLine(fmt::format("{}: {}", Tr(Key::Set), ItemCard::SetName(card->SetType)));
     imgRays->color = ExtentionsItem::GetColorByStars(card->StarType).WithAlpha(kRaysAlpha);
-    txtNameItem->SetText(card->Name);
+    txtNameItem->SetText(TrName(card->Name));
     txtNameSetItem->SetText(
         fmt::format("( {} {})", Tr(Key::ItemSet), ItemCard::SetName(card->SetType)));
     ShowAttributes();
@@ -110,7 +110,7 @@ void PopupInforItem::ShowAttributes() {
     const std::vector<TagList>& tags = ListItem::GetTagListUse(item->ID);
     for (size_t i = 0; i < txtTags.size(); ++i) {
         ShowLine(txtTags[i], i < tags.size());
-        if (i < tags.size()) txtTags[i]->SetText(DataStarStoryMode::TagName(tags[i]));
+        if (i < tags.size()) txtTags[i]->SetText(TrName(DataStarStoryMode::TagName(tags[i])));
     }
 }
 
@@ -142,7 +142,7 @@ void PopupInforItem::ShowPassive() {
     txtNotActivePassive->SetActive(!item->HasPassive());
     if (!item->HasPassive()) return;
     const PassiveSkillType passive = item->PassiveSkillType;
-    const std::string name = DataExtenstions::ConvertNamePassiveSkill(passive);
+    const std::string name = TrName(DataExtenstions::ConvertNamePassiveSkill(passive));
     imgPassive->SetSprite(fmt::format("icons/passive_{}", ToIndex(passive)));
     txtPassiveSkill->SetText(fmt::format("[{}] {}", Utf8::ToUpper(name),
                                          PassiveSkill::GetInfoPassive(passive, item->StarType)));

@@ -25,7 +25,7 @@ struct HeroStats {
 /// One of the four skills that rise with a hero's level.
 struct HeroSkill {
     std::string icon;
-    std::string name;
+    std::string name;  ///< for `TrName`
     int level = 0;
     int maxLevel = 0;
     int percent = 0;  ///< of the hero's attack

@@ -32,7 +32,7 @@ void HeroStatsPanel::Show(const CharacterData& hero) {
     for (size_t i = 0; i < arrTxtTags.size(); ++i) {
         const bool hasTag = i < hero.lstTagLists.size();
         arrTxtTags[i]->Object().Parent()->SetActive(hasTag);
-        if (hasTag) arrTxtTags[i]->SetText(DataStarStoryMode::TagName(hero.lstTagLists[i]));
+        if (hasTag) arrTxtTags[i]->SetText(TrName(DataStarStoryMode::TagName(hero.lstTagLists[i])));
     }
 
     const HeroStats stats = HeroStats::Of(hero);

@@ -95,7 +95,7 @@ void FormSelectHeroStory::GetTagListChar(const CharacterData& hero) {
     for (size_t i = 0; i < arrTxtTags.size(); ++i) {
         const bool hasTag = i < hero.lstTagLists.size();
         arrTxtTags[i]->ParentWidget()->SetActive(hasTag);
-        if (hasTag) arrTxtTags[i]->SetText(DataStarStoryMode::TagName(hero.lstTagLists[i]));
+        if (hasTag) arrTxtTags[i]->SetText(TrName(DataStarStoryMode::TagName(hero.lstTagLists[i])));
     }
 }
 

@@ -93,7 +93,7 @@ void FormStory::ShowSaga(int idSaga) {
     const SagaChoose& saga = SagaChoose::All().at(idSaga);
     const auto [first, last] = saga.sagaInfors;
     for (int id = 0; id < std::ssize(arrItemSaga); ++id) arrItemSaga[id]->SetSelected(id == idSaga);
-    txtChapter->SetText(fmt::format("{}. {}", idSaga + 1, saga.name));
+    txtChapter->SetText(fmt::format("{}. {}", idSaga + 1, TrName(saga.name)));
     txtStars->SetText(arrStarSaga.at(idSaga));
 
     const int next = LevelMax - first;

@@ -43,7 +43,7 @@ void ItemChapterSaga::Init(int idSaga, bool isUnlock, std::string_view stars) {
     const SagaChoose& saga = SagaChoose::All().at(idSaga);
     imgBoss->SetLook(ToIndex(DataCache::LevelTable().at(saga.sagaInfors.levelMax - 1).charId));
     imgBoss->SetLocked(!isUnlock);
-    txtName->SetText(saga.name);
+    txtName->SetText(TrName(saga.name));
     txtStar->SetText(stars);
     objLock->SetActive(!isUnlock);
 }
