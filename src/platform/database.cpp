@@ -14,10 +14,19 @@ Database::Database(const std::string& path) : handle(nullptr, sqlite3_close) {
 
 std::vector<Database::Row> Database::Run(std::string_view sql,
                                          const std::vector<Argument>& arguments) {
-    sqlite3_stmt* raw = nullptr;
-    Check(
-        sqlite3_prepare_v2(handle.get(), sql.data(), static_cast<int>(sql.size()), &raw, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    auto found = statements.find(sql);
+    if (found == statements.end()) {
+        sqlite3_stmt* made = nullptr;
+        Check(sqlite3_prepare_v2(handle.get(), sql.data(), static_cast<int>(sql.size()), &made,
+                                 nullptr));
+        found = statements.emplace(std::string(sql), Statement(made, sqlite3_finalize)).first;
+    }
+    sqlite3_stmt* raw = found->second.get();
+    // Ready for the next run however this one ends, and holding none of these arguments.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> done(raw, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
 
     int place = 0;
     for (const Argument& argument : arguments) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,7 +37,11 @@ public:
     void Rollback();
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
+    /// Each statement is compiled once, since the save runs the same few again and again.
+    std::map<std::string, Statement, std::less<>> statements;
 };

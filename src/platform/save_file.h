@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/database.h"
@@ -12,7 +13,16 @@
 
 /// The values of both stores, indexed by `PrefStore`.
 using PrefTables = std::array<std::map<std::string, PrefValue, std::less<>>, 2>;
-using PrefKeys = std::set<std::pair<PrefStore, std::string>>;
+/// Orders keys as `std::pair` would, and finds one by a `std::string_view` without copying it.
+struct PrefKeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& left, const B& right) const {
+        return std::pair<PrefStore, std::string_view>(left.first, left.second) <
+               std::pair<PrefStore, std::string_view>(right.first, right.second);
+    }
+};
+using PrefKeys = std::set<std::pair<PrefStore, std::string>, PrefKeyOrder>;
 
 /// The save on disk: `save.db`, the copy made at the last good start, and the lock that keeps a
 /// second copy of the game out.

@@ -18,6 +18,9 @@ struct State {
     PrefKeys changedThisStep;
     PrefKeys changedLastStep;
     PrefKeys changedTwoStepsAgo;
+    /// Emptied nodes of older steps, reused so that a key that changes every step costs nothing
+    /// new.
+    PrefKeys spare;
     int stepsWaited = 0;
     bool failing = false;
 };
@@ -32,10 +35,25 @@ auto& Table(PrefStore store) {
     return Current().tables[static_cast<int>(store)];
 }
 
+void Remember(PrefKeys& keys, PrefStore store, std::string_view key) {
+    const std::pair<PrefStore, std::string_view> wanted(store, key);
+    const auto at = keys.lower_bound(wanted);
+    if (at != keys.end() && !keys.key_comp()(wanted, *at)) return;
+    PrefKeys& spare = Current().spare;
+    if (spare.empty()) {
+        keys.emplace_hint(at, store, std::string(key));
+        return;
+    }
+    auto node = spare.extract(spare.begin());
+    node.value().first = store;
+    node.value().second.assign(key);
+    keys.insert(at, std::move(node));
+}
+
 void NoteChange(PrefStore store, std::string_view key) {
     if (!Current().file) return;
-    Current().unsaved.emplace(store, key);
-    Current().changedThisStep.emplace(store, key);
+    Remember(Current().unsaved, store, key);
+    Remember(Current().changedThisStep, store, key);
 }
 
 }  // namespace
@@ -52,8 +70,14 @@ std::vector<std::string> SaveStore::Keys(PrefStore store) {
 }
 
 void SaveStore::Set(PrefStore store, std::string_view key, PrefValue value) {
-    if (const PrefValue* old = Find(store, key); old && *old == value) return;
-    Table(store).insert_or_assign(std::string(key), std::move(value));
+    auto& table = Table(store);
+    const auto found = table.lower_bound(key);
+    if (found != table.end() && found->first == key) {
+        if (found->second == value) return;
+        found->second = std::move(value);
+    } else {
+        table.emplace_hint(found, std::string(key), std::move(value));
+    }
     NoteChange(store, key);
 }
 
@@ -77,8 +101,11 @@ void SaveStore::EndStep() {
     const bool onlyTicking = !state.changedThisStep.empty() &&
                              std::ranges::includes(state.changedLastStep, state.changedThisStep) &&
                              std::ranges::includes(state.changedTwoStepsAgo, state.changedThisStep);
-    state.changedTwoStepsAgo =
-        std::exchange(state.changedLastStep, std::exchange(state.changedThisStep, {}));
+    std::swap(state.changedTwoStepsAgo, state.changedLastStep);
+    std::swap(state.changedLastStep, state.changedThisStep);
+    while (!state.changedThisStep.empty()) {
+        state.spare.insert(state.changedThisStep.extract(state.changedThisStep.begin()));
+    }
     if (state.unsaved.empty()) return;
     if ((onlyTicking || state.failing) && ++state.stepsWaited < kStepsPerSecond) return;
     Flush();

@@ -40,6 +40,18 @@ public:
 };
 REGISTER_COMPONENT(Radio);
 
+/// Reads one attribute as two kinds of number.
+class Dial : public Component {
+public:
+    void Bind(Binder& layout) override {
+        layout.Value("mark", whole);
+        layout.Value("mark", exact);
+    }
+    int whole = 0;
+    float exact = 0;
+};
+REGISTER_COMPONENT(Dial);
+
 class Scene : public WorldTest {
 protected:
     Scene() { trace.clear(); }
@@ -129,6 +141,29 @@ TEST_F(Scene, AnIdAndAHandlerBelongToTheNearestClass) {
     inner.knobs[0]->onTurn.Raise({.number = 5});
     EXPECT_EQ(radio.station, 2);
     EXPECT_EQ(inner.station, 5);
+}
+
+TEST_F(Scene, AnElementBuiltAgainAndAgainReadsWhatItsOwnTextSays) {
+    // Built often, a plan keeps what its attributes parsed to. A copy whose text was changed after
+    // that, and the second kind read from one text, must each be parsed afresh.
+    const Blueprint dial = Blueprint::FromText(R"(<object class="Dial" mark="7" position="1 2"/>)");
+    const auto check = [](const Blueprint& plan, int mark, Vec2 position) {
+        for (int build = 0; build < 6; ++build) {
+            GameObject& object = plan.Instantiate();
+            EXPECT_EQ(object.GetComponent<Dial>()->whole, mark) << "build " << build;
+            EXPECT_EQ(object.GetComponent<Dial>()->exact, static_cast<float>(mark));
+            EXPECT_EQ(object.localPosition, position);
+            object.Destroy();
+        }
+    };
+    check(dial, 7, {1, 2});
+    auto changed = std::make_shared<BlueprintNode>(dial.Root());
+    for (BlueprintNode::Attribute& attribute : changed->attributes) {
+        if (attribute.name == "mark") attribute.value = "9";
+        if (attribute.name == "position") attribute.value = "3 4";
+    }
+    check(Blueprint(changed), 9, {3, 4});
+    check(dial, 7, {1, 2});
 }
 
 TEST_F(Scene, ANameWithoutAPartnerGivesItsLine) {

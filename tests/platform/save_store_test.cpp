@@ -87,6 +87,10 @@ TEST_F(Save, ATickingCounterWaitsASecondButAPurchaseDoesNot) {
     PlayerPrefs::SetInt("coins", 10);
     step(1);
     EXPECT_EQ(OnDisk("coins"), 10);
+    // The ticks' bookkeeping is reused for whatever changes next, which must still be its own key.
+    PlayerPrefs::SetInt("gems", 3);
+    SaveStore::EndStep();
+    EXPECT_EQ(OnDisk("gems"), 3);
 
     const auto logSize = fs::file_size(folder / "save.db-wal");
     PlayerPrefs::SetInt("coins", 10);

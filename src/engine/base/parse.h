@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -25,6 +26,19 @@ bool ParseText(std::string_view text, std::string& value);
 bool ParseText(std::string_view text, Vec2& value);
 /// "#RRGGBB", "#RRGGBBAA" or a name of `Colors` such as "gold".
 bool ParseText(std::string_view text, Color& value);
+
+/// Whether the text alone decides what `ParseText` makes of it, whatever the value held before and
+/// whatever the game's state. Such values may be parsed once and kept. Say so beside an overload.
+template <class T>
+inline constexpr bool kParsedFromTextAlone = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+template <>
+inline constexpr bool kParsedFromTextAlone<Vec2> = true;
+template <>
+inline constexpr bool kParsedFromTextAlone<Color> = true;
+template <class T>
+inline constexpr bool kParsedFromTextAlone<std::optional<T>> = kParsedFromTextAlone<T>;
+template <class T>
+inline constexpr bool kParsedFromTextAlone<std::vector<T>> = kParsedFromTextAlone<T>;
 
 template <NamedEnum E>
 bool ParseText(std::string_view text, E& value) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/parse.h"
 
 class Binder;
 
@@ -35,6 +36,8 @@ struct LifeCurve {
 };
 
 bool ParseText(std::string_view text, LifeCurve& value);
+template <>
+inline constexpr bool kParsedFromTextAlone<LifeCurve> = true;
 
 /// Movement for the eye alone, worked out from the age when it is drawn: it costs a logic step
 /// nothing. The attributes are listed in docs/effects.md.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/color.h"
+#include "engine/base/parse.h"
 #include "engine/draw/painter.h"
 
 /// The colours that an effect or an arena lends to all below it.
@@ -38,3 +39,5 @@ struct Coat {
 };
 
 bool ParseText(std::string_view text, Coat& value);
+template <>
+inline constexpr bool kParsedFromTextAlone<Coat> = true;

@@ -41,6 +41,8 @@ bool ParseText(std::string_view text, Blueprint& value) {
 GameObject& Assembly::Build(const BlueprintNode& plan, GameObject* parent) {
     Assembly assembly;
     assembly.rootParent = parent;
+    if (plan.builds < kOftenBuilt) ++plan.builds;
+    assembly.builtOften = plan.builds >= kOftenBuilt;
     try {
         assembly.Add(plan, -1);
         for (const auto& [element, component] : assembly.components) {
@@ -83,9 +85,9 @@ void Assembly::MakeObject(int index, GameObject* parent) {
     GameObject& object = GameObject::Create({}, parent);
     entry.object = &object;
     const auto read = [&](std::string_view name, auto& value) {
-        const std::string* text = Read(index, name);
-        if (text && !ParseText(*text, value)) {
-            entry.node->Fail(fmt::format("bad value '{}' for {}", *text, name));
+        const BlueprintNode::Attribute* attribute = ReadAttribute(index, name);
+        if (attribute && !ParsedValues::Parse(*attribute, builtOften, value)) {
+            entry.node->Fail(fmt::format("bad value '{}' for {}", attribute->value, name));
         }
     };
     bool active = true;
@@ -114,11 +116,16 @@ Component& Assembly::Attach(int index, std::string_view className) {
 }
 
 const std::string* Assembly::Read(int index, std::string_view name) {
+    const BlueprintNode::Attribute* attribute = ReadAttribute(index, name);
+    return attribute ? &attribute->value : nullptr;
+}
+
+const BlueprintNode::Attribute* Assembly::ReadAttribute(int index, std::string_view name) {
     const auto& attributes = entries[index].node->attributes;
     for (size_t i = 0; i < attributes.size(); ++i) {
         if (attributes[i].name != name) continue;
         entries[index].read.set(i);
-        return &attributes[i].value;
+        return &attributes[i];
     }
     return nullptr;
 }

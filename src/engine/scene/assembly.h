@@ -47,12 +47,17 @@ private:
     void MakeObject(int index, GameObject* parent);
     Component& Attach(int index, std::string_view className);
     const std::string* Read(int index, std::string_view name);
+    const BlueprintNode::Attribute* ReadAttribute(int index, std::string_view name);
     /// The element whose object the element `index` stands for.
     int Holder(int index) const { return entries[index].attached ? entries[index].parent : index; }
     void Connect(const Request& request);
     void CheckAllUsed() const;
 
+    /// Its plan was built this many times, counting this one, before its parsed values are kept.
+    static constexpr std::uint32_t kOftenBuilt = 4;
+
     GameObject* rootParent = nullptr;
+    bool builtOften = false;
     std::vector<Entry> entries;
     std::vector<std::pair<int, Component*>> components;
     std::vector<Offer> offers;

@@ -32,8 +32,22 @@ void LayoutEvent::Raise(const EventValue& value) const {
     if (receiver) Guarded(name, [&] { handler(argument ? *argument : value); });
 }
 
+std::uint8_t ParsedValues::NewKind() {
+    static std::uint8_t last = 0;
+    if (last == std::numeric_limits<std::uint8_t>::max()) return 0;
+    return ++last;
+}
+
 const std::string* Binder::Attribute(std::string_view name) {
     return assembly.Read(index, name);
+}
+
+const BlueprintNode::Attribute* Binder::Find(std::string_view name) {
+    return assembly.ReadAttribute(index, name);
+}
+
+bool Binder::BuiltOften() const {
+    return assembly.builtOften;
 }
 
 void Binder::Handler(std::string_view name, std::function<void()> handler) {

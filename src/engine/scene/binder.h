@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,52 @@
 #include "engine/scene/component.h"
 
 class Assembly;
+
+/// Parsed attribute values, kept for the elements that are built again and again (a skill that is
+/// cast all fight, a list's cell) so that their text is read once. Only values that their text
+/// alone decides are kept.
+namespace ParsedValues {
+template <class T>
+concept Keepable = kParsedFromTextAlone<T>;
+
+/// From 1; 0 once the kinds run out, and then nothing more is kept.
+std::uint8_t NewKind();
+
+template <Keepable T>
+std::uint8_t KindOf() {
+    static const std::uint8_t kind = NewKind();
+    return kind;
+}
+
+template <Keepable T>
+std::vector<T>& Kept() {
+    static std::vector<T> values;
+    return values;
+}
+
+/// Parses the attribute's text, or takes what it was parsed to before. `keep` keeps the value.
+template <class T>
+bool Parse(const BlueprintNode::Attribute& attribute, bool keep, T& value) {
+    if constexpr (Keepable<T>) {
+        const std::uint8_t kind = KindOf<T>();
+        std::vector<T>& kept = Kept<T>();
+        if (kind != 0 && attribute.parsed.Holds(kind)) {
+            value = kept[attribute.parsed.Index()];
+            return true;
+        }
+        if (!ParseText(attribute.value, value)) return false;
+        // An attribute keeps one value at most, even if it is read as several kinds.
+        if (keep && kind != 0 && attribute.parsed.Holds(0) &&
+            kept.size() < std::numeric_limits<std::uint32_t>::max()) {
+            attribute.parsed.Hold(kind, static_cast<std::uint32_t>(kept.size()));
+            kept.push_back(value);
+        }
+        return true;
+    } else {
+        return ParseText(attribute.value, value);
+    }
+}
+}  // namespace ParsedValues
 
 /// What a widget tells a handler: a toggle's state or a list's index as `number`, an input's
 /// `text`.
@@ -46,10 +94,10 @@ public:
     /// Reads the attribute, if the element has it, by the `ParseText` of the value's type.
     template <class T>
     bool Value(std::string_view name, T& value) {
-        const std::string* text = Attribute(name);
-        if (text && !ParseText(*text, value))
-            Fail("bad value '" + *text + "' for " + std::string(name));
-        return text != nullptr;
+        const BlueprintNode::Attribute* attribute = Find(name);
+        if (attribute && !ParsedValues::Parse(*attribute, BuiltOften(), value))
+            Fail("bad value '" + attribute->value + "' for " + std::string(name));
+        return attribute != nullptr;
     }
     /// The attribute's text, or none.
     const std::string* Attribute(std::string_view name);
@@ -119,6 +167,8 @@ private:
     void Assign(int element, Ref<GameObject>& field) { field = ObjectAt(element); }
     void Assign(int element, Blueprint& field);
 
+    const BlueprintNode::Attribute* Find(std::string_view name);
+    bool BuiltOften() const;
     std::vector<int> Claim(std::string_view name);
     void Offer(std::string_view name, std::function<void(const EventValue&)> handler);
     GameObject& ObjectAt(int element) const;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +11,34 @@
 
 #include "engine/scene/game_object.h"
 
+/// Where an attribute keeps the value that its text was parsed to, once its element is built
+/// often: a kind of value and its place among the kept values of that kind. It lives in the
+/// attribute's padding. A copy starts empty, since the copy's text may then be changed.
+class ParsedSlot {
+public:
+    ParsedSlot() = default;
+    ParsedSlot(const ParsedSlot&) noexcept {}
+    ParsedSlot& operator=(const ParsedSlot&) noexcept {
+        bytes[0] = 0;
+        return *this;
+    }
+
+    /// `kind` is never 0, which stands for nothing kept.
+    bool Holds(std::uint8_t kind) const { return bytes[0] == kind; }
+    std::uint32_t Index() const {
+        std::uint32_t index = 0;
+        std::memcpy(&index, &bytes[1], sizeof index);
+        return index;
+    }
+    void Hold(std::uint8_t kind, std::uint32_t index) {
+        bytes[0] = kind;
+        std::memcpy(&bytes[1], &index, sizeof index);
+    }
+
+private:
+    std::array<unsigned char, 1 + sizeof(std::uint32_t)> bytes{};
+};
+
 /// An element of a blueprint, with includes, repeats and styles already worked in.
 struct BlueprintNode {
     struct Attribute {
@@ -15,6 +46,7 @@ struct BlueprintNode {
         std::string value;
         /// A style's attributes need not be read by anything.
         bool fromStyle = false;
+        mutable ParsedSlot parsed;
     };
 
     const std::string* Find(std::string_view name) const;
@@ -26,7 +58,17 @@ struct BlueprintNode {
     std::vector<std::shared_ptr<const BlueprintNode>> children;
     std::string file;
     int line = 0;
+    /// How often it was built as the root of a tree.
+    mutable std::uint32_t builds = 0;
 };
+
+namespace BlueprintLayout {
+struct Unkept {
+    std::string name, value;
+    bool fromStyle;
+};
+static_assert(sizeof(BlueprintNode::Attribute) == sizeof(Unkept), "the slot fits the padding");
+}  // namespace BlueprintLayout
 
 /// The plan of a tree of objects: a scene, a screen, a list's cell, a fighter or an effect. It is
 /// read from XML once and is cheap to copy. The format is described in docs/engine.md.

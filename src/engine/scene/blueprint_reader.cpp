@@ -130,7 +130,7 @@ void ApplyStyles(Node& node, std::string_view names, int depth);
 
 /// Adds what the element does not say itself. A style's children come before the element's own.
 void ApplyStyle(Node& node, const Node& style, int depth) {
-    for (const auto& [name, value, fromStyle] : style.attributes) {
+    for (const auto& [name, value, fromStyle, parsed] : style.attributes) {
         if (name == "name" || name == "for" || name == "base" || node.Find(name)) continue;
         node.attributes.push_back({name, value, true});
     }
@@ -158,7 +158,7 @@ void Build(const Node& source, Attributes attributes, const Scope& scope, Nodes&
 /// The element's attributes with the parameters put in. One that comes to nothing is left out.
 Attributes Substituted(const Node& source, const Scope& scope) {
     Attributes attributes;
-    for (const auto& [name, text, fromStyle] : source.attributes) {
+    for (const auto& [name, text, fromStyle, parsed] : source.attributes) {
         std::string value = Substitute(text, scope, source);
         const bool isCondition = name == "if" || name == "unless";
         if (!value.empty() || text.empty() || isCondition)
