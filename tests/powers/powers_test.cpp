@@ -889,3 +889,26 @@ TEST_F(Powers, ARainsGlowGoesOutAtItsTime) {
         EXPECT_NEAR(lit, one.seconds, 0.05f);
     }
 }
+
+TEST_F(Powers, ADropAndAnAmbushHangOnTheHelpersPlaceAndAPointBlankBlowAboveTheHead) {
+    const struct {
+        CharacterID form;
+        Slot slot;
+        AnchorRole anchor;
+    } cases[] = {{BankaiIchigo, kFirst, AnchorRole::Helper},
+                 {FullbringIchigo, kFirst, AnchorRole::Helper},
+                 {LuffyNormal, kSecond, AnchorRole::Power2},
+                 {LuffyNormal, kFirst, AnchorRole::Power1}};
+    for (const auto& one : cases) {
+        for (const TargetType side : {kHero, kOpponent}) {
+            SCOPED_TRACE(testing::Message() << EnumName(one.form) << " " << EnumName(side));
+            Meet(one.form, side);
+            Use(one.slot);
+            const auto& slot = dynamic_cast<const PowerSlot&>(
+                *(one.slot == kFirst ? caster.Self().activeSkillPower1
+                                     : caster.Self().activeSkillPower2));
+            ASSERT_TRUE(Eventually([&] { return !slot.carried.empty(); }, 3));
+            EXPECT_EQ(slot.carried.front()->Parent(), &caster.Anchor(one.anchor));
+        }
+    }
+}
