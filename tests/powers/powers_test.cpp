@@ -890,15 +890,17 @@ TEST_F(Powers, ARainsGlowGoesOutAtItsTime) {
     }
 }
 
-TEST_F(Powers, ADropAndAnAmbushHangOnTheHelpersPlaceAndAPointBlankBlowAboveTheHead) {
+TEST_F(Powers, EachCloseStrikeHangsOnItsOwnPlaceOnTheFighter) {
+    using enum AnchorRole;
     const struct {
         CharacterID form;
         Slot slot;
-        AnchorRole anchor;
-    } cases[] = {{BankaiIchigo, kFirst, AnchorRole::Helper},
-                 {FullbringIchigo, kFirst, AnchorRole::Helper},
-                 {LuffyNormal, kSecond, AnchorRole::Power2},
-                 {LuffyNormal, kFirst, AnchorRole::Power1}};
+        BySide<AnchorRole> anchor;
+    } cases[] = {
+        {BankaiIchigo, kFirst, Helper},           {FullbringIchigo, kFirst, Helper},
+        {LuffyNormal, kSecond, Power2},           {LuffyNormal, kFirst, Power1},
+        {IchigoShinigami, kFirst, More},          {LuffyFourthGearBOUNDMAN, kFirst, More},
+        {LuffyFourthGearTankMan, kFirst, Power1}, {SpeedSoundSonic, kFirst, {Center, More}}};
     for (const auto& one : cases) {
         for (const TargetType side : {kHero, kOpponent}) {
             SCOPED_TRACE(testing::Message() << EnumName(one.form) << " " << EnumName(side));
@@ -908,7 +910,8 @@ TEST_F(Powers, ADropAndAnAmbushHangOnTheHelpersPlaceAndAPointBlankBlowAboveTheHe
                 *(one.slot == kFirst ? caster.Self().activeSkillPower1
                                      : caster.Self().activeSkillPower2));
             ASSERT_TRUE(Eventually([&] { return !slot.carried.empty(); }, 3));
-            EXPECT_EQ(slot.carried.front()->Parent(), &caster.Anchor(one.anchor));
+            const GameObject& anchor = caster.Anchor(one.anchor[side]);
+            EXPECT_EQ(slot.carried.back()->Parent(), &anchor);
         }
     }
 }

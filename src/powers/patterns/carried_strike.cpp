@@ -50,6 +50,17 @@ Step Carry(Carried strike, HitSpec hit) {
     };
 }
 
+Step Carry(Carried strike, HitSpec hit, BySide<AnchorRole> on) {
+    return [=](PowerSlot& slot) {
+        const Caster caster = slot.caster;
+        const AnchorRole anchor = caster.Pick(on);
+        GameObject& box = SkillSpawner::Carry(caster, strike, anchor);
+        box.localPosition =
+            caster.Anchor(AnchorOf(strike)).localPosition - caster.Anchor(anchor).localPosition;
+        slot.carried.emplace_back(SkillExtenstions::InitSkill(box, caster, hit));
+    };
+}
+
 Step Carry(Prefab prefab, AnchorRole anchor, HitSpec hit) {
     return [=](PowerSlot& slot) {
         GameObject& object = prefab.Spawn(slot.caster, {});
