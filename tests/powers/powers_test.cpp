@@ -900,7 +900,9 @@ TEST_F(Powers, EachCloseStrikeHangsOnItsOwnPlaceOnTheFighter) {
         {BankaiIchigo, kFirst, Helper},           {FullbringIchigo, kFirst, Helper},
         {LuffyNormal, kSecond, Power2},           {LuffyNormal, kFirst, Power1},
         {IchigoShinigami, kFirst, More},          {LuffyFourthGearBOUNDMAN, kFirst, More},
-        {LuffyFourthGearTankMan, kFirst, Power1}, {SpeedSoundSonic, kFirst, {Center, More}}};
+        {LuffyFourthGearTankMan, kFirst, Power1}, {SpeedSoundSonic, kFirst, {Center, More}},
+        {CaptainAmerican, kFirst, Power1},        {RockLee, kFirst, Power1},
+        {CharacterID::Hit, kFirst, Center}};
     for (const auto& one : cases) {
         for (const TargetType side : {kHero, kOpponent}) {
             SCOPED_TRACE(testing::Message() << EnumName(one.form) << " " << EnumName(side));

@@ -12,9 +12,11 @@ Step Rush(HitSpec hit, BySide<AnchorRole> on = AnchorRole::Center) {
         {Carry(Carried::Dash, hit, on), Dash({.secondsPerUnit = 0.03f}, {End(0.5f, kKeepTilt)})});
 }
 
-Arm DashThrough(Step charge, DashPath path) {
-    return {.charge = {std::move(charge)},
-            .release = {Carry(Carried::Dash, Blow(4, 9, 3)), Dash(path, {End(0.5f, kKeepBoth)})}};
+/// The bow wave is carried round the middle, or on the chest by the forms that gather there.
+Arm DashThrough(Step charge, DashPath path, AnchorRole on = AnchorRole::Center) {
+    return {
+        .charge = {std::move(charge)},
+        .release = {Carry(Carried::Dash, Blow(4, 9, 3), on), Dash(path, {End(0.5f, kKeepBoth)})}};
 }
 
 Arm Ambush(Step camera) {
@@ -29,9 +31,10 @@ BasePowerSkill::Repertoire Power1Hit::Arms(Caster owner) const {
     const DashPath through{
         .aimPast = 2, .stopPast = owner.Pick<float>({0, 2}), .shortestSeconds = 0.1f};
     return {.rows = {
-                {Who::If(!owner.IsHero(), {RockLee}), DashThrough(GlowOn(), through)},
+                {Who::If(!owner.IsHero(), {RockLee}),
+                 DashThrough(GlowOn(), through, AnchorRole::Power1)},
                 {{CaptainAmerican, WonderWoman, TheFlash, RockLee},
-                 DashThrough(GlowOn(), {.shortestSeconds = 0.1f})},
+                 DashThrough(GlowOn(), {.shortestSeconds = 0.1f}, AnchorRole::Power1)},
                 {{}, DashThrough(HandsOn(), through)},
             }};
 }
