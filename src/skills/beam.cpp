@@ -33,12 +33,13 @@ void Beam::Bind(Binder& layout) {
     layout.Value("maxZ", row.maxZ);
     layout.Value("valueCrease", row.valueCrease);
     layout.Value("timeDestroy", row.holdSeconds);
+    layout.Value("across", across);
     if (!hitBox.As<BoxCollider>()) layout.Fail("a beam needs a box collider");
 }
 
 void Beam::Awake() {
     BoxCollider& box = *hitBox.As<BoxCollider>();
-    box.size = {kBoxLength, line->endWidth};
+    box.size = {kBoxLength, across > 0 ? across : line->endWidth};
     box.offset = {kBoxStart, 0};
 }
 
@@ -73,11 +74,8 @@ void SkillKameGoku::OnInit() {
 }
 
 Vec2 SkillKameGoku::AimOrigin() const {
-    // These two breathe it from above their heads. The second's power puts it there, and aimed
-    // from the hip it would pass over the foe.
-    const bool isOverhead =
-        caster.Family() == Characters::Kaido || caster.Form() == CharacterID::Gouketsu;
-    return isOverhead ? caster.At(AnchorRole::Power2) : caster.Position();
+    // This family breathes it from above its head.
+    return caster.Family() == Characters::Kaido ? caster.At(AnchorRole::Power2) : caster.Position();
 }
 
 void UltimatePlasmaIronMan::OnInit() {

@@ -41,6 +41,8 @@ protected:
 
     Row row;
     Ref<Line> line;
+    /// How far across its hit box reaches, as its template has it; 0 keeps it to the line's width.
+    float across = 0;
 
 private:
     Sequence IEStartDrawLine();
@@ -75,9 +77,6 @@ public:
 
 protected:
     void OnInit() override;
-    /// Its power puts it at that anchor, and aimed from the hip a stream of them passes by a foe
-    /// that it has knocked down.
-    Vec2 AimOrigin() const override { return caster.At(AnchorRole::Power2); }
 };
 
 /// A long beam that swells at its muzzle while it is charged.
@@ -90,7 +89,4 @@ protected:
     void OnInit() override;
     /// It is armed the moment it is fired, and only then.
     void OnAction() override;
-    /// Its power puts it well clear of its owner's hip, so aimed from the hip it would pass by
-    /// the foe: it takes its aim from where it stands.
-    Vec2 AimOrigin() const override { return Position(); }
 };

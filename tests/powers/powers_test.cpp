@@ -889,3 +889,31 @@ TEST_F(Powers, ARainsGlowGoesOutAtItsTime) {
         EXPECT_NEAR(lit, one.seconds, 0.05f);
     }
 }
+
+TEST_F(Powers, EachCloseStrikeHangsOnItsOwnPlaceOnTheFighter) {
+    using enum AnchorRole;
+    const struct {
+        CharacterID form;
+        Slot slot;
+        BySide<AnchorRole> anchor;
+    } cases[] = {
+        {BankaiIchigo, kFirst, Helper},           {FullbringIchigo, kFirst, Helper},
+        {LuffyNormal, kSecond, Power2},           {LuffyNormal, kFirst, Power1},
+        {IchigoShinigami, kFirst, More},          {LuffyFourthGearBOUNDMAN, kFirst, More},
+        {LuffyFourthGearTankMan, kFirst, Power1}, {SpeedSoundSonic, kFirst, {Center, More}},
+        {CaptainAmerican, kFirst, Power1},        {RockLee, kFirst, Power1},
+        {CharacterID::Hit, kFirst, Center}};
+    for (const auto& one : cases) {
+        for (const TargetType side : {kHero, kOpponent}) {
+            SCOPED_TRACE(testing::Message() << EnumName(one.form) << " " << EnumName(side));
+            Meet(one.form, side);
+            Use(one.slot);
+            const auto& slot = dynamic_cast<const PowerSlot&>(
+                *(one.slot == kFirst ? caster.Self().activeSkillPower1
+                                     : caster.Self().activeSkillPower2));
+            ASSERT_TRUE(Eventually([&] { return !slot.carried.empty(); }, 3));
+            const GameObject& anchor = caster.Anchor(one.anchor[side]);
+            EXPECT_EQ(slot.carried.back()->Parent(), &anchor);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "battle/controls/button_skill_canvas.h"
 #include "data/fighter_ids.h"
+#include "data/heroes/forms.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -360,31 +361,58 @@ TEST_F(Skills, TheFirstPowersWaveOnAFoeAtHandIsTheChallengesFirstHitAndCountsOnc
     EXPECT_EQ(Fight().countHitDamePlayer, 6);
 }
 
-TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPutButThoseThatStandApartFromThere) {
-    enum class From { kOwner, kItself, kAnchor };
+TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPut) {
     const struct {
         const char* beam;
         const TemplateList& list;
         int index;
+        CharacterID form;
         float spread;
-        From from = From::kOwner;
-    } cases[] = {{"wave", kFirst, 0, 0},
-                 {"thrown line", kFirst, 19, 0},
-                 {"pulse", kFirst, 26, 2, From::kAnchor},
-                 {"long beam", kSecond, 1, 0, From::kItself}};
+        bool isFromOverhead = false;
+    } cases[] = {{"wave", kFirst, 0, CharacterID::GokuNormal, 0},
+                 {"wave of the four-armed form", kFirst, 0, CharacterID::Gouketsu, 0},
+                 {"breath of the dragon family", kFirst, 0, CharacterID::Kaido, 0, true},
+                 {"thrown line", kFirst, 19, CharacterID::GokuNormal, 0},
+                 {"pulse", kFirst, 26, CharacterID::IronmanGodKiller, 2},
+                 {"long beam", kSecond, 1, CharacterID::VegetaNormal, 0}};
     Begin();
     for (const auto& one : cases) {
         for (const Caster owner : {kHero, kFoe}) {
             SCOPED_TRACE(testing::Message() << one.beam << " of the " << EnumName(owner.Side()));
             Reset();
+            owner.Self().charID = one.form;
+            owner.Self().character = Forms::Family(one.form);
             const Vec2 at = owner.Position() + Vec2{0, 3};
             const Ref<GameObject> beam = Charge(owner, one.list, one.index, at);
-            const Vec2 origin = one.from == From::kItself   ? at
-                                : one.from == From::kAnchor ? owner.At(AnchorRole::Power2)
-                                                            : owner.Position();
+            const Vec2 origin =
+                one.isFromOverhead ? owner.At(AnchorRole::Power2) : owner.Position();
             const float aim = AngleOf(owner.FoePosition() - origin);
             EXPECT_NEAR(std::abs(DeltaAngle(beam->localRotation, aim)), 0, one.spread + 0.01f);
             Pool::Recycle(beam);
+        }
+    }
+}
+
+TEST_F(Skills, BeamsFiredFromAboveTheHeadStillStrikeTheFoeOnEitherSide) {
+    const struct {
+        const char* beam;
+        const TemplateList& list;
+        int index;
+    } cases[] = {{"wave", kFirst, 0}, {"pulse", kFirst, 26}, {"long beam", kSecond, 1}};
+    Begin();
+    for (const auto& one : cases) {
+        for (const float heroX : {-4.f, 4.f}) {
+            for (const float foeY : {0.f, 3.f}) {
+                SCOPED_TRACE(testing::Message()
+                             << one.beam << " from " << heroX << ", foe at " << foeY);
+                Reset(heroX, -heroX);
+                foe().SetPosition(foe().Position() + Vec2{0, foeY});
+                const Ref<GameObject> beam =
+                    Charge(kHero, one.list, one.index, kHero.At(AnchorRole::Power2));
+                Wait(1);
+                Lifetime(ActionSkill(*beam));
+                EXPECT_GE(HitsBy(kHero), 1);
+            }
         }
     }
 }

@@ -7,14 +7,16 @@ using enum CharacterID;
 
 namespace {
 /// A rush straight onto the foe, inside a bow wave.
-Step Rush(HitSpec hit) {
+Step Rush(HitSpec hit, BySide<AnchorRole> on = AnchorRole::Center) {
     return Together(
-        {Carry(Carried::Dash, hit), Dash({.secondsPerUnit = 0.03f}, {End(0.5f, kKeepTilt)})});
+        {Carry(Carried::Dash, hit, on), Dash({.secondsPerUnit = 0.03f}, {End(0.5f, kKeepTilt)})});
 }
 
-Arm DashThrough(Step charge, DashPath path) {
-    return {.charge = {std::move(charge)},
-            .release = {Carry(Carried::Dash, Blow(4, 9, 3)), Dash(path, {End(0.5f, kKeepBoth)})}};
+/// The bow wave is carried round the middle, or on the chest by the forms that gather there.
+Arm DashThrough(Step charge, DashPath path, AnchorRole on = AnchorRole::Center) {
+    return {
+        .charge = {std::move(charge)},
+        .release = {Carry(Carried::Dash, Blow(4, 9, 3), on), Dash(path, {End(0.5f, kKeepBoth)})}};
 }
 
 Arm Ambush(Step camera) {
@@ -29,9 +31,10 @@ BasePowerSkill::Repertoire Power1Hit::Arms(Caster owner) const {
     const DashPath through{
         .aimPast = 2, .stopPast = owner.Pick<float>({0, 2}), .shortestSeconds = 0.1f};
     return {.rows = {
-                {Who::If(!owner.IsHero(), {RockLee}), DashThrough(GlowOn(), through)},
+                {Who::If(!owner.IsHero(), {RockLee}),
+                 DashThrough(GlowOn(), through, AnchorRole::Power1)},
                 {{CaptainAmerican, WonderWoman, TheFlash, RockLee},
-                 DashThrough(GlowOn(), {.shortestSeconds = 0.1f})},
+                 DashThrough(GlowOn(), {.shortestSeconds = 0.1f}, AnchorRole::Power1)},
                 {{}, DashThrough(HandsOn(), through)},
             }};
 }
@@ -44,19 +47,20 @@ BasePowerSkill::Repertoire Power1Luffy::Arms(Caster owner) const {
                                          .hit = Spent(Smash(6), 0.2f),
                                          .tie = Tie::None}),
                                    End(owner.Pick<float>({1, 0.5f}), kKeepTilt)}};
-    return {.first = {QuickCamera(), AimAtFoe()},
-            .rows = {
-                {{LuffyFourthGearBOUNDMAN, DarkLuffyFourthGearBounceman},
-                 {.release = {Carry(Carried::Fist, Light(twin)), Carry(Carried::Barrage, twin),
-                              End(1.1f)}}},
-                {{LuffySecondGear, DarkLuffySecondGear},
-                 {.charge = {GlowOn(FighterEffect::Helper)}, .release = fist}},
-                {{LuffyNormal, LuffyThirdGear, LuffyGear5th, DarkLuffyNormal, DarkLuffyThirdGear},
-                 {.release = fist}},
-                {{LuffyFourthGearTankMan}, {.release = {Rush(Blow(4, 7, 0.5f))}}},
-                {{LuffyFourthGearSneakerman}, creature},
-                {Who::If(owner.IsHero(), {DarkLuffyFourthGearSneakerman}), creature},
-            }};
+    return {
+        .first = {QuickCamera(), AimAtFoe()},
+        .rows = {
+            {{LuffyFourthGearBOUNDMAN, DarkLuffyFourthGearBounceman},
+             {.release = {Carry(Carried::Fist, Light(twin)),
+                          Carry(Carried::Barrage, twin, AnchorRole::More), End(1.1f)}}},
+            {{LuffySecondGear, DarkLuffySecondGear},
+             {.charge = {GlowOn(FighterEffect::Helper)}, .release = fist}},
+            {{LuffyNormal, LuffyThirdGear, LuffyGear5th, DarkLuffyNormal, DarkLuffyThirdGear},
+             {.release = fist}},
+            {{LuffyFourthGearTankMan}, {.release = {Rush(Blow(4, 7, 0.5f), AnchorRole::Power1)}}},
+            {{LuffyFourthGearSneakerman}, creature},
+            {Who::If(owner.IsHero(), {DarkLuffyFourthGearSneakerman}), creature},
+        }};
 }
 
 BasePowerSkill::Repertoire Power1SwordGroup::Arms(Caster owner) const {
@@ -65,7 +69,7 @@ BasePowerSkill::Repertoire Power1SwordGroup::Arms(Caster owner) const {
         .rows = {
             {{IchigoShinigami, DarkIchigoShinigami},
              {.pose = PowerPose::Blade,
-              .charge = {HandsOn(), Carry(Carried::Slash, Blow(4, 7, 0.5f))},
+              .charge = {HandsOn(), Carry(Carried::Slash, Blow(4, 7, 0.5f), AnchorRole::More)},
               .release = {HandsOff(), AimAtFoe(), End(0.5f)}}},
             {Who::If(owner.IsHero(), {NineTails}),
              {.pose = PowerPose::Blade, .release = {Dive(3)}}},
@@ -84,6 +88,8 @@ BasePowerSkill::Repertoire Power1SwordGroup::Arms(Caster owner) const {
               .release = {Release(), End(2.5f)}}},
             {Who::If(owner.IsHero(), {Aizen}), Ambush(ShowBothFighters())},
             {{FullbringIchigo, Aizen}, Ambush(CloseUpOnFoe())},
-            {{SpeedSoundSonic}, {.pose = PowerPose::Blade, .release = {Rush(Smash(7))}}},
+            {{SpeedSoundSonic},
+             {.pose = PowerPose::Blade,
+              .release = {Rush(Smash(7), {AnchorRole::Center, AnchorRole::More})}}},
         }};
 }

@@ -13,10 +13,16 @@ constexpr float kDiveHeight = 4, kDiveHangSeconds = 0.5f, kDiveSeconds = 0.4f,
                 kDiveEndSeconds = 0.5f;
 constexpr float kHeroDiveSmoothing = 0.01f;
 
+/// Where each strike is carried: a drop or an ambush on the helper's place behind the shoulder,
+/// the point-blank blow above the head, the rush round the middle, every other at the chest.
 AnchorRole AnchorOf(Carried strike) {
-    using enum Carried;
-    const bool isAllRound = strike == Dash || strike == Dive || strike == Burst;
-    return isAllRound ? AnchorRole::Center : AnchorRole::Power1;
+    switch (strike) {
+    case Carried::Dive:
+    case Carried::Burst: return AnchorRole::Helper;
+    case Carried::Thrust: return AnchorRole::Power2;
+    case Carried::Dash: return AnchorRole::Center;
+    default: return AnchorRole::Power1;
+    }
 }
 
 /// +1 if the foe stands to the right, else -1.
@@ -41,6 +47,17 @@ Step Carry(Carried strike, HitSpec hit) {
     return [=](PowerSlot& slot) {
         GameObject& box = SkillSpawner::Carry(slot.caster, strike, AnchorOf(strike));
         slot.carried.emplace_back(SkillExtenstions::InitSkill(box, slot.caster, hit));
+    };
+}
+
+Step Carry(Carried strike, HitSpec hit, BySide<AnchorRole> on) {
+    return [=](PowerSlot& slot) {
+        const Caster caster = slot.caster;
+        const AnchorRole anchor = caster.Pick(on);
+        GameObject& box = SkillSpawner::Carry(caster, strike, anchor);
+        box.localPosition =
+            caster.Anchor(AnchorOf(strike)).localPosition - caster.Anchor(anchor).localPosition;
+        slot.carried.emplace_back(SkillExtenstions::InitSkill(box, caster, hit));
     };
 }
 

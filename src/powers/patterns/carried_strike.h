@@ -17,6 +17,8 @@ constexpr HitSpec Smash(float multiple) {
 
 /// Arms a strike on the fighter until the end step, the end of the skill phase or a hit.
 Step Carry(Carried strike, HitSpec hit);
+/// The same on another anchor, where it stands just where it would on its own.
+Step Carry(Carried strike, HitSpec hit, BySide<AnchorRole> on);
 /// The same with a template of the lists, which `Release` fires.
 Step Carry(Prefab prefab, AnchorRole anchor, HitSpec hit);
 
