@@ -89,6 +89,20 @@ protected:
         hero().Hp = foe().Hp = hero().MaxHp = foe().MaxHp = 100'000;
         Place(heroX, foeX);
     }
+    /// Runs a use from each side in turn, each on a field made afresh.
+    template <class Use>
+    void OnEachSide(float heroX, float foeX, Use&& use) {
+        for (const Caster owner : {kHero, kFoe}) {
+            SCOPED_TRACE(EnumName(owner.Side()));
+            Reset(heroX, foeX);
+            use(owner);
+        }
+    }
+    template <class Use>
+    void OnEachSide(Use&& use) {
+        OnEachSide(-4, 4, std::forward<Use>(use));
+    }
+
     static int HitsBy(Caster owner) {
         return RoundToInt((owner.Foe().MaxHp - owner.Foe().Hp) / owner.Damage());
     }
@@ -142,9 +156,8 @@ TEST_F(Skills, EachKindHitsItsFoeAsOftenAsItShouldAndEndsOnTime) {
     };
     Begin();
     for (const Case& one : cases) {
-        for (const Caster owner : {kHero, kFoe}) {
-            SCOPED_TRACE(testing::Message() << one.kind << " of the " << EnumName(owner.Side()));
-            Reset();
+        SCOPED_TRACE(one.kind);
+        OnEachSide([&](const Caster owner) {
             const Ref<GameObject> object = Fire(owner, one.list, one.index);
             const float life = Lifetime(object);
             EXPECT_FALSE(object);
@@ -152,7 +165,7 @@ TEST_F(Skills, EachKindHitsItsFoeAsOftenAsItShouldAndEndsOnTime) {
             EXPECT_EQ(HitsBy(owner), owner.Pick(one.hits));
             EXPECT_EQ(HitsBy(owner.Other()), 0);
             ExpectAllGivenBack();
-        }
+        });
     }
 }
 
@@ -236,9 +249,7 @@ TEST_F(Skills, AShotThatStandsStaysUntilAHitOrItsSpawnerRemovesIt) {
 TEST_F(Skills, EveryShotOfTheKrillinFamilyGrowsToItsFullSize) {
     Begin();
     // A shot that flies, though it waits to be sent.
-    for (const Caster owner : {kHero, kFoe}) {
-        SCOPED_TRACE(EnumName(owner.Side()));
-        Reset();
+    OnEachSide([&](const Caster owner) {
         owner.Self().character = Characters::Krillin;
         const Ref<GameObject> shot = Charge(owner, kSecond, kSentShot, Vec2{0, 6});
         shot->localScale = {0.5f, 0.5f};
@@ -247,7 +258,7 @@ TEST_F(Skills, EveryShotOfTheKrillinFamilyGrowsToItsFullSize) {
         Wait(1.2f);
         EXPECT_FLOAT_EQ(shot->localScale.x, 1);
         Pool::Recycle(shot);
-    }
+    });
 }
 
 TEST_F(Skills, WhatFliesDownEndsBelowTheFieldsDepth) {
@@ -318,14 +329,13 @@ TEST_F(Skills, EveryBeamButTheLongOneHitsFromItsSetUpOn) {
     };
     Begin();
     for (const Case& one : cases) {
-        for (const Caster owner : {kHero, kFoe}) {
-            SCOPED_TRACE(testing::Message() << one.beam << " of the " << EnumName(owner.Side()));
-            Reset();
+        SCOPED_TRACE(one.beam);
+        OnEachSide([&](const Caster owner) {
             const Ref<GameObject> beam = Charge(owner, one.list, one.index, owner.FoePosition());
             Steps(2);
             EXPECT_EQ(HitsBy(owner), owner.Pick(one.hitsBeforeFiring));
             Pool::Recycle(beam);
-        }
+        });
     }
 }
 
@@ -377,9 +387,8 @@ TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPut) {
                  {"long beam", kSecond, 1, CharacterID::VegetaNormal, 0}};
     Begin();
     for (const auto& one : cases) {
-        for (const Caster owner : {kHero, kFoe}) {
-            SCOPED_TRACE(testing::Message() << one.beam << " of the " << EnumName(owner.Side()));
-            Reset();
+        SCOPED_TRACE(one.beam);
+        OnEachSide([&](const Caster owner) {
             owner.Self().charID = one.form;
             owner.Self().character = Forms::Family(one.form);
             const Vec2 at = owner.Position() + Vec2{0, 3};
@@ -389,7 +398,7 @@ TEST_F(Skills, ABeamIsAimedAsItsOwnerSeesTheFoeWhereverItIsPut) {
             const float aim = AngleOf(owner.FoePosition() - origin);
             EXPECT_NEAR(std::abs(DeltaAngle(beam->localRotation, aim)), 0, one.spread + 0.01f);
             Pool::Recycle(beam);
-        }
+        });
     }
 }
 
@@ -435,9 +444,7 @@ TEST_F(Skills, ABeamsHitBoxIsPushedOutWithItsGrowthAndStopsAtItsLimit) {
 
 TEST_F(Skills, TheLongBeamIsArmedTheMomentItIsFired) {
     Begin();
-    for (const Caster owner : {kHero, kFoe}) {
-        SCOPED_TRACE(EnumName(owner.Side()));
-        Reset();
+    OnEachSide([&](const Caster owner) {
         const Ref<GameObject> beam = Charge(owner, kSecond, 1, owner.FoePosition());
         Steps(2);
         ASSERT_EQ(HitsBy(owner), 0);
@@ -447,7 +454,7 @@ TEST_F(Skills, TheLongBeamIsArmedTheMomentItIsFired) {
         Steps(1);
         EXPECT_EQ(HitsBy(owner), 1);
         Pool::Recycle(beam);
-    }
+    });
 }
 
 TEST_F(Skills, AThrownWeaponSpinsInTheWayTheHerosSideGivesIt) {
@@ -563,15 +570,13 @@ TEST_F(Skills, ACarriedStrikeKeepsItsOwnShapeWhereverTheFoeStands) {
 
 TEST_F(Skills, ACarriedStrikeIsArmedFromTheMomentItIsSetUp) {
     Begin();
-    for (const Caster owner : {kHero, kFoe}) {
-        SCOPED_TRACE(EnumName(owner.Side()));
-        Reset();
+    OnEachSide([&](const Caster owner) {
         const Ref<GameObject> fist =
             SkillSpawner::Carry(owner, SkillSpawner::Carried::Fist, AnchorRole::Power1);
         InitSkill(*fist, owner, {.damage = 1});
         EXPECT_TRUE(fist->GetComponent<Collider>()->Enabled());
         Pool::Recycle(fist);
-    }
+    });
 }
 
 TEST_F(Skills, AMissileLaunchedAwayFromItsFoeTurnsAndHits) {
@@ -713,12 +718,11 @@ TEST_F(Skills, ARobotDoubleStandsWhereItIsPutUnlessThatIsInTheFloor) {
 TEST_F(Skills, TheVolleyOfBallsFliesAtItsFoeFromEitherSide) {
     Begin();
     for (const float heroX : {-4.f, 4.f}) {
-        for (const Caster owner : {kHero, kFoe}) {
-            SCOPED_TRACE(testing::Message() << EnumName(owner.Side()) << ", hero at " << heroX);
-            Reset(heroX, -heroX);
+        SCOPED_TRACE(testing::Message() << "hero at " << heroX);
+        OnEachSide(heroX, -heroX, [&](const Caster owner) {
             Lifetime(Fire(owner, kFirst, 28, owner.At(AnchorRole::Power1)));
             EXPECT_GE(HitsBy(owner), 1);
-        }
+        });
     }
 }
 
@@ -738,14 +742,12 @@ TEST_F(Skills, AVolleyTurnsAtItsFoeUnmirroredFromEitherSide) {
 
 TEST_F(Skills, AVolleyHeldOnItsFoeStrikesItWithEveryBallBeforeItIsFired) {
     Begin();
-    for (const Caster owner : {kHero, kFoe}) {
-        SCOPED_TRACE(EnumName(owner.Side()));
-        Reset();
+    OnEachSide([&](const Caster owner) {
         const Ref<GameObject> volley = Charge(owner, kFirst, 28, owner.FoePosition());
         Wait(0.5f);
         EXPECT_EQ(HitsBy(owner), 4);
         Pool::Recycle(volley);
-    }
+    });
 }
 
 TEST_F(Skills, OnlyAReefBladesSecondPartIsTurnedToTheFoesSide) {
@@ -872,22 +874,19 @@ TEST_F(Skills, ACopysDropFallsOntoTheOpponentAndGoes) {
 
 TEST_F(Skills, OnlyTheHerosTeammateThrowsTheSmallBall) {
     Begin();
-    for (const Caster owner : {kHero, kFoe}) {
-        Reset();
+    OnEachSide([&](const Caster owner) {
         GameObject& ball = SkillSpawner::Spawn(owner, kSecond, 4, owner.At(AnchorRole::Power2));
         ball.GetComponent<UltimateJiren>()->isForCharHelp = true;
         InitSkill(ball, owner, {.damage = 1});
         Wait(1.2f);
         EXPECT_FLOAT_EQ(ball.localScale.x, owner.IsHero() ? 1.5f : 4) << EnumName(owner.Side());
         ball.Destroy();
-    }
+    });
 }
 
 TEST_F(Skills, AHeavyBallBurstInPlaceEndsItsOpponentsSecondPowerAndGoes) {
     Begin();
-    for (const Caster owner : {kHero, kFoe}) {
-        SCOPED_TRACE(EnumName(owner.Side()));
-        Reset();
+    OnEachSide([&](const Caster owner) {
         foe().IsOnSkillPower2 = true;
         foe().SetState(AIState::SkillPower2State);
         owner.ShowHands();
@@ -902,7 +901,7 @@ TEST_F(Skills, AHeavyBallBurstInPlaceEndsItsOpponentsSecondPowerAndGoes) {
         EXPECT_EQ(owner.Self().Effect(FighterEffect::HandL).ActiveSelf(), owner.IsHero());
         Wait(1.1f);
         EXPECT_FALSE(ball);
-    }
+    });
 }
 
 TEST_F(Skills, OnlyAGokuPutsOutItsBallsGatheringAsItThrowsIt) {
@@ -1411,9 +1410,8 @@ TEST_F(Skills, ABlastsStrikeLetsItsOwnerBeTouchedAgainUnlessAnotherHoldKeepsItUn
 TEST_F(Skills, ARingIsTurnedFromItsOwnerToItsTargetAndItsBeamsRunIntoItOnEitherSide) {
     Begin();
     for (const float heroX : {-4.f, 4.f}) {
-        for (const Caster owner : {kHero, kFoe}) {
-            SCOPED_TRACE(testing::Message() << EnumName(owner.Side()) << ", hero at " << heroX);
-            Reset(heroX, -heroX);
+        SCOPED_TRACE(testing::Message() << "hero at " << heroX);
+        OnEachSide(heroX, -heroX, [&](const Caster owner) {
             const Ref<GameObject> ring = Charge(owner, kSecond, kRing);
             const float facing = owner.FoePosition().x > owner.Position().x ? 1.f : -1.f;
             EXPECT_NEAR(Direction(ring->Rotation()).x, facing, 1e-3f);
@@ -1427,7 +1425,7 @@ TEST_F(Skills, ARingIsTurnedFromItsOwnerToItsTargetAndItsBeamsRunIntoItOnEitherS
                 EXPECT_GT(glm::dot(Normalized(run), Normalized(inward)), 0.999f) << k;
             }
             Pool::Recycle(ring);
-        }
+        });
     }
 }
 
