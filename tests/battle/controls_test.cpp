@@ -32,4 +32,17 @@ TEST_F(Controls, AControlFadesWhileAFighterStandsBehindItAndStillTakesTouches) {
     EXPECT_EQ(controls().joystick->alpha, 1);
 }
 
+TEST_F(Controls, TheirSetUpShowsTheSpecialButtonForAHeroWithAFormAndOtherwiseLeavesItBe) {
+    Begin();
+    const GameObject& special = controls()[BattleButton::Special].Object();
+    ASSERT_EQ(hero().limitUseBreak, 0);
+    EXPECT_FALSE(special.ActiveSelf());
+    for (const auto& [forms, shownBefore] : {std::pair{1, false}, {0, true}}) {
+        hero().limitUseBreak = forms;
+        controls()[BattleButton::Special].SetActive(shownBefore);
+        controls().Init();
+        EXPECT_TRUE(special.ActiveSelf()) << forms;
+    }
+}
+
 }  // namespace
