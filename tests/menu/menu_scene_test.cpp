@@ -14,6 +14,7 @@
 #include "engine/ui/drop_down.h"
 #include "engine/ui/image.h"
 #include "engine/ui/motion.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
@@ -29,6 +30,7 @@
 #include "menu/hub/form_menu.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/popup_change_infor_user.h"
+#include "menu/profile/popup_create_name.h"
 #include "menu/profile/popup_select_avatar.h"
 #include "menu/profile/popup_select_national.h"
 #include "menu/rewards/souls/form_merge_soul.h"
@@ -46,6 +48,26 @@
 #include "support/menu_test.h"
 
 namespace {
+
+/// Works the handler that a control of `root`'s layout names, as a press of that control would.
+void Press(const GameObject& root, std::string_view handler) {
+    for (const Control* control : root.GetComponentsInChildren<Control>()) {
+        for (const LayoutEvent* event : control->Events()) {
+            if (event->HandlerName() == handler) return event->Raise();
+        }
+    }
+    ADD_FAILURE() << "no control works " << handler;
+}
+
+/// Where the eye sees the widget this moment, motions and all.
+Rect DrawnBounds(const Widget& widget) {
+    for (const Placement& placed :
+         Placement::All(Placement::Moment::Now, Placement::Reach::ScrolledAwayToo)) {
+        if (placed.widget == &widget) return placed.Bounds();
+    }
+    ADD_FAILURE() << widget.Object().name << " is not drawn";
+    return {};
+}
 
 /// The menu scene, with its clicks counted.
 class MenuScene : public MenuTest {
@@ -476,6 +498,65 @@ TEST_F(MenuScene, CancellingARenamePutsTheStoredNameBackHidesItsConfirmationAndI
     EXPECT_FALSE(confirmation->ActiveSelf());
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(profile.isOpened);
+}
+
+TEST_F(MenuScene, EveryRefusedRenamePutsTheStoredNameBackAsItsOwnWarningEnds) {
+    ObscuredPrefs::SetString(KeyData::keyNamePlayer, "Mai");
+    PopupChangeInforUser& profile = *Menu().formPopupChangeInforUser;
+    profile.Open();
+    TextInput& field = *FindId(profile.Object(), "ipFieldName")->GetComponent<TextInput>();
+    field.SetText("Mai!");
+    Press(profile.Object(), "OnCheckEditName");
+    Wait(1);
+    Press(profile.Object(), "OnCheckEditName");
+    Wait(0.6f);
+    EXPECT_EQ(field.GetText(), "Mai");
+    // Typed once the first warning has let go; the second one's end still puts the name back.
+    field.SetText("Linh");
+    Wait(1);
+    EXPECT_EQ(field.GetText(), "Mai");
+}
+
+TEST_F(MenuScene, TheFirstNamePopUpReopensWithItsWarningUntilTheWarningsTimeIsUp) {
+    auto& popup = *SceneRef<PopupCreateName>();
+    popup.Open();
+    const GameObject& warning = *FindId(popup.Object(), "txtWarning");
+    EXPECT_FALSE(warning.ActiveSelf());
+    FindId(popup.Object(), "inputName")->GetComponent<TextInput>()->SetText("");
+    Press(popup.Object(), "OnClickCreateName");
+    popup.Close();
+    Wait(0.5f);
+    popup.Open();
+    Steps(1);
+    EXPECT_TRUE(warning.ActiveSelf());
+    Wait(1.6f);
+    EXPECT_FALSE(warning.ActiveSelf());
+}
+
+TEST_F(MenuScene, ARefusedNameLeavesItsFieldStandingWhereItIs) {
+    ObscuredPrefs::SetString(KeyData::keyNamePlayer, "Mai");
+    struct Case {
+        FormBase* popup;
+        std::string_view field, refused, confirm;
+    };
+    for (const auto& [popup, fieldId, refused, confirm] :
+         {Case{Menu().formPopupChangeInforUser.Get(), "ipFieldName", "Mai!", "OnCheckEditName"},
+          Case{SceneRef<PopupCreateName>().Get(), "inputName", "", "OnClickCreateName"}}) {
+        popup->Open();
+        Wait(1);
+        TextInput& field = *FindId(popup->Object(), fieldId)->GetComponent<TextInput>();
+        field.SetText(refused);
+        const Vec2 place = DrawnBounds(field).Min();
+        Press(popup->Object(), confirm);
+        float farthest = 0;
+        for (int step = 0; step < Time::kStepsPerSecond / 2; ++step) {
+            Steps(1);
+            farthest = std::max(farthest, glm::distance(DrawnBounds(field).Min(), place));
+        }
+        EXPECT_EQ(farthest, 0) << fieldId;
+        popup->Close();
+        Wait(1);
+    }
 }
 
 TEST_F(MenuScene, TheAvatarPickerOffersTheOwnedHeroesFacesAndNothingMore) {
