@@ -8,6 +8,7 @@
 #include "data/data_extenstions.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/type/paragraph.h"
+#include "menu/cards/equip_slot.h"
 #include "menu/cards/inventory.h"
 #include "menu/cards/inventory_slot.h"
 #include "menu/cards/popup_infor_item.h"
@@ -67,6 +70,13 @@ Rect DrawnBounds(const Widget& widget) {
     }
     ADD_FAILURE() << widget.Object().name << " is not drawn";
     return {};
+}
+
+/// The words that a paragraph sets, run together.
+std::string Words(const Paragraph& paragraph) {
+    std::string words;
+    for (const Paragraph::Piece& piece : paragraph.Pieces()) words += piece.text;
+    return words;
 }
 
 /// The menu scene, with its clicks counted.
@@ -694,6 +704,23 @@ TEST_F(MenuScene, ACellOfTheBagShowsTheCardsPictureForACell) {
               ListItem::GetIconBig(4));
 }
 
+TEST_F(MenuScene, ACardSlotGivenTheCardItHoldsPutsItOnAgain) {
+    VariableSystem::LstItem.clear();
+    auto card = std::make_shared<ItemProgress>(ItemProgress{.ID = 3});
+    VariableSystem::AddItem(card);
+    Menu().formHero->Open();
+    EquipSlot& slot = *Menu().formHero->Object().GetComponentsInChildren<EquipSlot>().front();
+    int equipped = 0;
+    const bool verbose = Log::IsVerbose();
+    Log::SetVerbose(true);
+    Log::Redirect([&](Log::Level, std::string_view line) { equipped += line == "OnEquipped "; });
+    slot.Equip(card);
+    slot.Equip(card);
+    Log::Redirect({});
+    Log::SetVerbose(verbose);
+    EXPECT_EQ(equipped, 2);
+}
+
 /// The menu scene as it starts.
 class MenuStart : public DataTest {};
 
@@ -792,6 +819,51 @@ TEST_F(MenuScene, AHeroAtItsTopLevelOffersItsBreakthroughWhetherOwnedOrNot) {
         hero.indexBreakthrough = 0;
         heroes.SetInfor(row);
         EXPECT_TRUE(breakthrough.ActiveSelf()) << row;
+    }
+}
+
+TEST_F(MenuScene, TheStageDrawsANewHerosBattlePowerAndValuesInFullFromTheFirstFrame) {
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    Wait(1);
+    std::vector<Text*> numbers;
+    for (Text* text : heroes.Object().GetComponentsInChildren<Text>()) {
+        if (text->Object().id == "txtBP" || text->Object().id == "txtValue")
+            numbers.push_back(text);
+    }
+    ASSERT_GE(numbers.size(), 5u);
+    // As drawn before the change.
+    for (Text* number : numbers) number->Typeset();
+    const std::string power = numbers.front()->GetText();
+    CharacterData& next = *DataCache::arrCharData.at(3);
+    next.level = next.levelMax;
+    heroes.SetInfor(3);
+    Steps(1);
+    ASSERT_NE(numbers.front()->GetText(), power);
+    for (Text* number : numbers) {
+        EXPECT_EQ(Words(number->Typeset()), Words(Paragraph(number->GetText(), number->Style())))
+            << number->Object().id;
+    }
+}
+
+TEST_F(MenuScene, ALevelUpRaisesAHeroBelowItsTopLevelWhetherOwnedOrNot) {
+    ObscuredPrefs::SetInt(KeyData::keyTutorialUpgrade, 1);
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    const Button& upgrade = *FindId(heroes.Object(), "objBtnUpgrade")->GetComponent<Button>();
+    for (const int row : {0, 3}) {
+        const CharacterData& hero = *DataCache::arrCharData.at(row);
+        ASSERT_EQ(hero.isUnlock, row == 0);
+        ASSERT_LT(hero.level, hero.levelMax) << row;
+        const int level = hero.level;
+        VariableSystem::Coins = hero.coinUpgrade;
+        heroes.SetInfor(row);
+        clicks = 0;
+        upgrade.Events().front()->Raise();
+        EXPECT_EQ(DataCache::arrCharData.at(row)->level, level + 1) << row;
+        EXPECT_EQ(VariableSystem::Coins, 0) << row;
+        EXPECT_EQ(clicks, 1) << row;
+        Wait(HeroStage::kChargeSeconds + 0.1f);
     }
 }
 
