@@ -6,6 +6,7 @@
 #include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
 #include "data/data_extenstions.h"
+#include "data/rewards/shop_tables.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -36,6 +37,8 @@
 #include "menu/profile/popup_create_name.h"
 #include "menu/profile/popup_select_avatar.h"
 #include "menu/profile/popup_select_national.h"
+#include "menu/rewards/chests/popup_open_chest.h"
+#include "menu/rewards/quests/form_quest.h"
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
 #include "menu/rewards/souls/form_split_souls.h"
@@ -719,6 +722,43 @@ TEST_F(MenuScene, ACardSlotGivenTheCardItHoldsPutsItOnAgain) {
     Log::Redirect({});
     Log::SetVerbose(verbose);
     EXPECT_EQ(equipped, 2);
+}
+
+TEST_F(MenuScene, TheLightBehindOpenedCardsKeepsItsColourWhateverTheirStars) {
+    PopupOpenChest& show = *Menu().formOpenChest;
+    const Image& light = *FindId(show.Object(), "objLight")->GetComponent<Image>();
+    const DataChests& chest = DataChests::All().front();
+    std::vector<Color> colours;
+    for (const StarType stars : {StarType::OneStar, StarType::FiveStars}) {
+        show.Init(ItemProgress{.ID = 3, .StarType = stars}, chest);
+        colours.push_back(light.color);
+        show.Close();
+        Wait(1);
+    }
+    std::vector<CardPtr> ten;
+    for (int i = 0; i < 10; ++i) {
+        ten.push_back(std::make_shared<ItemProgress>(
+            ItemProgress{.ID = 3, .StarType = i == 9 ? StarType::FiveStars : StarType::OneStar}));
+    }
+    show.Init(ten, chest);
+    colours.push_back(light.color);
+    EXPECT_EQ(colours, std::vector<Color>(3, colours.front()));
+}
+
+TEST_F(MenuScene, TheQuestScreenShowsAFigureOfItsOwnWhicheverHeroThePlayerChose) {
+    FormQuest& quests = *Menu().formQuest;
+    const Figure& figure = *quests.Object().GetComponentInChildren<Figure>();
+    ASSERT_NE(DataCache::arrCharData.at(0)->charId, DataCache::arrCharData.at(3)->charId);
+    std::vector<const void*> looks;
+    for (const int chosen : {0, 3}) {
+        VariableSystem::IDSelected = chosen;
+        quests.Open();
+        Steps(1);
+        looks.push_back(&figure.CurrentLook());
+        quests.Close();
+        Wait(1);
+    }
+    EXPECT_EQ(looks.front(), looks.back());
 }
 
 /// The menu scene as it starts.
