@@ -10,6 +10,7 @@
 
 void GameData::Load() {
     LoadPlayer();
+    LoadTables();
     LoadModes();
 }
 
@@ -21,6 +22,9 @@ void GameData::LoadPlayer() {
 
     DataExtenstions::OnCheckQuality();
     VariableSystem::Init();
+}
+
+void GameData::LoadTables() {
     DataCache::GetDataChar();
     DataCache::GetAllEnemyData();
     DataCache::GetLevelData();

@@ -77,13 +77,14 @@ void MenuManager::Awake() {
 
 void MenuManager::Start() {
     GameData::LoadPlayer();
+    formMenu->Init();
+    GameData::LoadTables();
     NewDay::CheckResetNewDay();
     SoundController::Instance()->PlayMusic(true);
     TimerOnlineReward::Instance()->Init();
     GameData::LoadModes();
     // Behind the cover, so that opening the bag has no cells to build.
     formInventory->Init();
-    formMenu->Init();
     formMenu->Open();
     // Once open and shut, so that its cells are built and the first hero is chosen.
     formHero->Open();

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/text/localization_manager.h"
 #include "core/widgets/item_tab.h"
@@ -763,6 +764,51 @@ TEST_F(MenuScene, TheQuestScreenShowsAFigureOfItsOwnWhicheverHeroThePlayerChose)
 
 /// The menu scene as it starts.
 class MenuStart : public DataTest {};
+
+/// Notes how far the menu's start has come when the hub is first shown.
+class HubShownProbe : public Component {
+public:
+    void OnEnable() override {
+        if (std::exchange(seen, true)) return;
+        gameMode = VariableSystem::gameMode;
+        heroes = DataCache::arrCharData.size();
+        opponents = DataCache::lstEnemyData.size();
+        levels = DataCache::arrLevelData.size();
+        autoOpenDaily = ObscuredPrefs::GetInt(KeyData::keyAutoOpenDaily);
+    }
+
+    bool seen = false;
+    GameMode gameMode = GameMode::Story;
+    size_t heroes = 0;
+    size_t opponents = 0;
+    size_t levels = 0;
+    int autoOpenDaily = 0;
+};
+
+TEST_F(MenuStart, TheHubOpensOnceThePlayerIsLoadedAndBeforeTheTablesAndTheNewDay) {
+    ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);
+    // Yesterday's start opened the login gift; no day has been reset yet.
+    ObscuredPrefs::SetInt(KeyData::keyAutoOpenDaily, 1);
+    VariableSystem::gameMode = GameMode::Pvp;
+    // As at the first start of the game.
+    DataCache::arrCharData.clear();
+    DataCache::lstEnemyData.clear();
+    DataCache::arrLevelData.clear();
+    Scenes::LoadNow("menu");
+    const auto& probe = Menu().formMenu->Object().AddComponent<HubShownProbe>();
+    Steps(1);
+
+    ASSERT_TRUE(probe.seen);
+    EXPECT_EQ(probe.gameMode, GameMode::Story) << "the player's state is loaded first";
+    EXPECT_EQ(probe.heroes, 0u);
+    EXPECT_EQ(probe.opponents, 0u);
+    EXPECT_EQ(probe.levels, 0u);
+    EXPECT_EQ(probe.autoOpenDaily, 1) << "the new day is reset after the hub";
+    EXPECT_FALSE(DataCache::arrCharData.empty());
+    EXPECT_FALSE(DataCache::lstEnemyData.empty());
+    EXPECT_FALSE(DataCache::arrLevelData.empty());
+    EXPECT_EQ(ObscuredPrefs::GetInt(KeyData::keyAutoOpenDaily), 0);
+}
 
 TEST_F(MenuStart, TheHeroScreenIsOpenedAndShutOnceAndForgetsTheFirstChoice) {
     ObscuredPrefs::SetInt(KeyData::keyTutorialInGame, 1);

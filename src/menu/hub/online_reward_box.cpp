@@ -36,7 +36,7 @@ void OnlineRewardBox::Bind(Binder& layout) {
     layout.Handler("OnClickGetGiftOnline", &OnlineRewardBox::OnClickGetGiftOnline);
 }
 
-// The hub opens only once the new-day reset is done, so the timer is today's.
+// The box starts after the menu's start-up, so the timer is loaded and today's.
 void OnlineRewardBox::Start() {
     TimerOnlineReward::Instance()->txtTimer = txtTimer;
     TimerOnlineReward::onDoneOnlineReward.Connect(*this, [this] { Refresh(); });
