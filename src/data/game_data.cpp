@@ -29,7 +29,6 @@ void GameData::LoadTables() {
     DataCache::GetAllEnemyData();
     DataCache::GetLevelData();
     DataAvtShowHeroes::LoadAdressable();
-    DailyChallengeData::instance->Init();
 }
 
 void GameData::LoadModes() {
