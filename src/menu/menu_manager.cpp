@@ -104,8 +104,8 @@ void MenuManager::CheckUpdateVersion() {
 
 void MenuManager::OnConfigApplied() {
     DataCache::GetDataChar();
-    Reload();
     formMenu->Init();
+    Reload();
 }
 
 void MenuManager::CheckOpenNext() {
