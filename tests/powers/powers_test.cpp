@@ -348,14 +348,17 @@ TEST_F(Powers, ARainThatHasBegunFallsInFull) {
     EXPECT_EQ(Watch(3).size(), 9u);
 }
 
-TEST_F(Powers, ADashAtAFoeStraightAboveEndsOnIt) {
-    for (const float x : {0.f, 0.001f}) {
+// Straight below its foe the dash ends on it. A hair to one side the line through both is all
+// but upright, so the dash runs up through the foe to the top of the arena.
+TEST_F(Powers, ADashAtAFoeStraightAboveStrikesItAndEndsOnItOnlyWhereTheLineIsUpright) {
+    for (const auto& [x, end] : {std::pair{0.f, 1.f}, {0.001f, Field::kCeiling}}) {
+        SCOPED_TRACE(x);
         Meet(CharacterID::Hit, kHero);
         hero().SetPosition({0, Field::kStandingY});
         foe().SetPosition({x, 1});
         Use(kFirst);
         EXPECT_EQ(Watch(1.3f).size(), 1u);
-        EXPECT_NEAR(hero().Position().y, 1, 0.01f);
+        EXPECT_NEAR(hero().Position().y, end, 0.01f);
     }
 }
 

@@ -56,12 +56,7 @@ void ThrowDisc(PowerSlot& slot) {
         if (!object) continue;
         const Vec2 from = object->Position(), foe = caster.FoePosition();
         const float x = foe.x + (caster.Position().x < foe.x ? kDiscOvershoot : -kDiscOvershoot);
-        Vec2 to{x, foe.y};
-        if (std::abs(foe.x - from.x) >= kLeastRun) {
-            to.y = Utils::GetYInVectorIntoTwoPoint(from, foe, x);
-        } else if (std::abs(foe.y - from.y) >= kLeastRun) {
-            to = foe + Normalized(foe - from) * kDiscOvershoot;
-        }
+        const Vec2 to{x, Utils::GetYInVectorIntoTwoPoint(from, foe, x)};
         BaseSkill& disc = SkillExtenstions::SkillOf(*object);
         disc.Arm(true);
         disc.MoveToDir(to, glm::distance(from, to) * kDiscSecondsPerUnit).OnComplete(disc, [&disc] {

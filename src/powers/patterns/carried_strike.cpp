@@ -75,10 +75,7 @@ Step Dash(DashPath path, Steps arrival) {
     return [path, arrival = std::move(arrival)](PowerSlot& slot) {
         const Vec2 from = slot.caster.Position(), foe = slot.caster.FoePosition();
         const float way = WayToFoe(slot.caster);
-        float y = foe.y;
-        if (std::abs(foe.x - from.x) >= kLeastRun) {
-            y = Utils::GetYInVectorIntoTwoPoint(from, foe, foe.x + way * path.aimPast);
-        }
+        const float y = Utils::GetYInVectorIntoTwoPoint(from, foe, foe.x + way * path.aimPast);
         const Vec2 to =
             InsideArena({foe.x + way * path.stopPast, std::min(y, foe.y + path.highest)});
         // A dash that stops short takes as long as the whole way would.

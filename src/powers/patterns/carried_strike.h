@@ -50,5 +50,3 @@ Step Dive(float past = 0, Ending ending = kKeepTilt);
 
 /// The nearest point at which a fighter may be.
 Vec2 InsideArena(Vec2 point);
-/// Two points nearer than this along x give a line too steep to follow.
-inline constexpr float kLeastRun = 1;
