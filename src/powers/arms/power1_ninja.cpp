@@ -76,7 +76,7 @@ BasePowerSkill::Repertoire Power1Naruto::Arms(Caster owner) const {
                          Carry(P1(27), AnchorRole::Charge, isHero ? Steady(cut) : cut)},
               .release = {dash}}},
             {{SasukeShippuden, SasukeUchiaCurseMarkV2, DarkSasuke, DarkSasukeMaskV2, Kakashi},
-             {.charge = {AimAtFoe(), GlowOn(), GlowOn(kWhite), Carry(Carried::Charged, cut)},
+             {.charge = {AimAtFoe(), GlowOn(), GlowOn(kWhite), StrikeWithGlow(cut)},
               .release = {dash}}},
             {{NarutoSagaMode, DarkNarutoSaga},
              {.charge = {AimAtFoe(), Hold({.prefab = P1(28),
