@@ -976,3 +976,24 @@ TEST_F(Powers, TheBladeStrikesWithItsWhiteGlow) {
     EXPECT_EQ(foe().Hp, health);
     EXPECT_FALSE(glow.GetComponentInChildren<BaseSkill>());
 }
+
+// Only Kakashi's charge glow goes out as its dash arrives, before the end step takes the white one.
+TEST_F(Powers, OnlyKakashisChargeGlowGoesOutAsItsDashArrives) {
+    const struct {
+        CharacterID form;
+        Slot slot;
+        bool isOutFirst;
+    } cases[] = {{Kakashi, kSecond, true}, {SasukeShippuden, kFirst, false}};
+    for (const auto& one : cases) {
+        for (const TargetType side : {kHero, kOpponent}) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(one.form), EnumName(side)));
+            Meet(one.form, side);
+            Use(one.slot);
+            const GameObject& charge = caster.Self().Effect(FighterEffect::Charge);
+            ASSERT_TRUE(Eventually([&] { return charge.ActiveSelf(); }, 1));
+            ASSERT_TRUE(Eventually([&] { return !charge.ActiveSelf(); }, 4));
+            EXPECT_EQ(caster.Self().Effect(FighterEffect::ChargeWhite).ActiveSelf(),
+                      one.isOutFirst);
+        }
+    }
+}
