@@ -103,6 +103,15 @@ void PowerSlot::HideGlows() const {
     caster.Show(FighterEffect::ChargeWhite, false);
 }
 
+void PowerSlot::PutAway(Ref<GameObject>& object) const {
+    if (!object || object.Get() != &caster.Self().Effect(FighterEffect::ChargeWhite)) {
+        return Pool::Recycle(object);
+    }
+    // The fighter's own glow stays on it, and may be lit for its next power by now.
+    if (!caster.Self().isChargeSkill) object->SetActive(false);
+    object = {};
+}
+
 void PowerSlot::Later(float seconds, Steps steps) {
     waiting.push_back(After(seconds, [this, steps = std::move(steps)] { Run(steps, *this); }));
 }
@@ -121,7 +130,7 @@ void PowerSlot::DelayEndAction(float seconds, Ending ending) {
 Sequence PowerSlot::IEdelayEndAction(float seconds, Ending ending) {
     co_await Seconds{seconds};
     if (!ending.line.empty()) Log::Debug("{}", ending.line);
-    Pool::Recycle(objSkill);
+    PutAway(objSkill);
     RecycleAll(carried);
     if (ending.isChangeSmooth) RestoreCamera()(*this);
     // The glows, the tilt and the close-up may belong to the fighter's next power by now.

@@ -28,7 +28,7 @@ public:
     std::vector<Ref<GameObject>> carried;
     /// Fired already, but gone if the fighter is hit.
     std::vector<Ref<GameObject>> lstSkillCopy;
-    /// Fired already, but gone when the release is wound up.
+    /// Fired already, and put away when the release is wound up.
     Ref<GameObject> objSkill;
     /// The ally who has come down to help.
     Ref<GameObject> objCharHelp;
@@ -66,6 +66,8 @@ protected:
 private:
     Sequence IEdelayEndAction(float seconds, Ending ending);
     void HideGlows() const;
+    /// The release's own object: hidden if it is the fighter's, else gone.
+    void PutAway(Ref<GameObject>& object) const;
     void DropUnfinished();
 
     std::unique_ptr<BasePowerSkill> strategy;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/fighter/fighter_base.h"
 #include "data/fighter_ids.h"
 #include "data/tables/resource_asset.h"
 #include "engine/anim/skeleton.h"
@@ -19,8 +20,7 @@ BOOST_DESCRIBE_STRUCT(SignatureRow, (), (family, motif, emblem, strip, weapon, s
 
 const Table<SignatureRow> kSignatures{"signatures"};
 
-constexpr std::array kCarried{"dash", "charged", "dive",  "burst",
-                              "fist", "barrage", "slash", "thrust"};
+constexpr std::array kCarried{"dash", "dive", "burst", "fist", "barrage", "slash", "thrust"};
 
 std::string HexOf(Color color) {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
@@ -66,4 +66,8 @@ GameObject& SkillSpawner::Spawn(Caster caster, std::string_view name, Vec2 posit
 GameObject& SkillSpawner::Carry(Caster caster, Carried strike, AnchorRole anchor) {
     const std::string name = fmt::format("carried/{}", kCarried.at(static_cast<size_t>(strike)));
     return Load(caster, name).Instantiate(&caster.Anchor(anchor));
+}
+
+GameObject& SkillSpawner::CarryOnGlow(Caster caster, FighterEffect glow) {
+    return Load(caster, "carried/glow").Instantiate(&caster.Self().Effect(glow));
 }

@@ -20,7 +20,6 @@ GameObject& Spawn(Caster caster, std::string_view name, Vec2 position,
 /// `SkillsMovement` that `Init` arms, and stays until its spawner recycles it.
 enum class Carried {
     Dash,     ///< a bow wave round a fighter that rushes through its foe
-    Charged,  ///< a weapon held out through a dash
     Dive,     ///< a weapon under a fighter that falls on its foe
     Burst,    ///< an eruption round a fighter that has appeared beside its foe; reaches 4 units
     Fist,     ///< one huge blow on a tether; reaches out to the foe
@@ -30,6 +29,10 @@ enum class Carried {
 };
 /// A child of the anchor, so it follows the fighter's place, facing and tilt.
 GameObject& Carry(Caster caster, Carried strike, AnchorRole anchor);
+/// For a power whose strike is a glow of the fighter's: a hit box as large as the glow is drawn
+/// (assets/skills/carried/glow), made a child of it, so that it is where the glow is and goes out
+/// with it. `InitSkill` on the glow arms it.
+GameObject& CarryOnGlow(Caster caster, FighterEffect glow);
 
 /// What a template may take with `<param>`: look, glow, and the columns of tables/signatures.json.
 Blueprint::Parameters Signature(CharacterID form, Characters family, Color glow);

@@ -133,7 +133,9 @@ TEST_F(Powers, EachKindDealsItsMultipleAtItsTime) {
         {Madara, kOpponent, kQuick, 2, false, 0},
         {GokuNormal, kHero, kFirst, 4, true, 1},
         {GokuNormal, kOpponent, kSecond, 7, true, 2},
-        {SasukeShippuden, kOpponent, kFirst, 4, true, 1},
+        // The glow on the hand passes the hero against the wall, and meets it again as the
+        // caster turns on it: the hero's intake leaves the glow's hit box on.
+        {SasukeShippuden, kOpponent, kFirst, 8, true, 1},
         {SasukeShippuden, kHero, kSecond, 7, true, 2},
         {ItachiNormal, kHero, kFirst, 7, true, 2},
         {SpeedSoundSonic, kHero, kFirst, 7, true, 0.5f},
@@ -917,6 +919,84 @@ TEST_F(Powers, EachCloseStrikeHangsOnItsOwnPlaceOnTheFighter) {
             ASSERT_TRUE(Eventually([&] { return !slot.carried.empty(); }, 3));
             const GameObject& anchor = caster.Anchor(one.anchor[side]);
             EXPECT_EQ(slot.carried.back()->Parent(), &anchor);
+        }
+    }
+}
+
+// The blade forms' first power strikes with the white glow on the hand itself: a foe beside the
+// glow is out of its reach, one on it is struck, its hit box stays on the glow through the dash,
+// the hero's slot keeps the glow as its own object, and once the power is over the glow is
+// harmless again. Another form's white glow never strikes.
+TEST_F(Powers, TheBladeStrikesWithItsWhiteGlow) {
+    const auto pinFoe = [this](Vec2 at, float seconds) {
+        for (float time = 0; time < seconds; time += Time::Delta()) {
+            caster.Foe().SetPosition(at);
+            Steps(1);
+        }
+    };
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(SasukeShippuden, side, 8);
+        const auto& slot = dynamic_cast<const PowerSlot&>(*caster.Self().activeSkillPower1);
+        GameObject& glow = caster.Self().Effect(FighterEffect::ChargeWhite);
+        // Its looks sit where the glow is drawn, on the drawn hand.
+        const auto drawn = [&] { return glow.Children().front()->Position(); };
+        Use(kFirst);
+        ASSERT_TRUE(Eventually([&] { return caster.Self().isChargeSkill; }, 1));
+        Steps(2);
+        ASSERT_TRUE(glow.ActiveSelf());
+        const BaseSkill& strike = SkillExtenstions::SkillOf(glow);
+        const Collider& box = *strike.GetComponent<Collider>();
+        EXPECT_EQ(strike.caster.Side(), side);
+        EXPECT_EQ(slot.objSkill.Get(), side == kHero ? &glow : nullptr);
+        EXPECT_LT(glm::distance(box.Bounds().Centre(), drawn()), 1e-3f);
+
+        const float health = caster.Foe().Hp;
+        const Vec2 beside = drawn() + Vec2{2.2f, 0};
+        pinFoe(beside, 0.2f);
+        EXPECT_EQ(caster.Foe().Hp, health);
+        pinFoe(drawn(), 0.1f);
+        EXPECT_NEAR(health - caster.Foe().Hp, 4 * kAttack, 0.01f);
+        ASSERT_TRUE(caster.Self().isChargeSkill);
+
+        ASSERT_TRUE(Eventually([&] { return caster.Self().isPowerSkill; }, 2));
+        const Vec2 from = caster.Position();
+        while (glow.ActiveSelf()) {
+            EXPECT_LT(glm::distance(box.Bounds().Centre(), drawn()), 1e-3f);
+            Steps(1);
+        }
+        EXPECT_GT(glm::distance(caster.Position(), from), 1);
+        EXPECT_FALSE(slot.objSkill);
+        EXPECT_FALSE(glow.GetComponentInChildren<BaseSkill>());
+    }
+
+    Meet(GogetaUltra, kHero);
+    Use(kFirst);
+    GameObject& glow = hero().Effect(FighterEffect::ChargeWhite);
+    ASSERT_TRUE(Eventually([&] { return glow.ActiveSelf(); }, 1));
+    const float health = foe().Hp;
+    pinFoe(glow.Position(), 0.3f);
+    EXPECT_EQ(foe().Hp, health);
+    EXPECT_FALSE(glow.GetComponentInChildren<BaseSkill>());
+}
+
+// Only Kakashi's charge glow goes out as its dash arrives, before the end step takes the white one.
+TEST_F(Powers, OnlyKakashisChargeGlowGoesOutAsItsDashArrives) {
+    const struct {
+        CharacterID form;
+        Slot slot;
+        bool isOutFirst;
+    } cases[] = {{Kakashi, kSecond, true}, {SasukeShippuden, kFirst, false}};
+    for (const auto& one : cases) {
+        for (const TargetType side : {kHero, kOpponent}) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(one.form), EnumName(side)));
+            Meet(one.form, side);
+            Use(one.slot);
+            const GameObject& charge = caster.Self().Effect(FighterEffect::Charge);
+            ASSERT_TRUE(Eventually([&] { return charge.ActiveSelf(); }, 1));
+            ASSERT_TRUE(Eventually([&] { return !charge.ActiveSelf(); }, 4));
+            EXPECT_EQ(caster.Self().Effect(FighterEffect::ChargeWhite).ActiveSelf(),
+                      one.isOutFirst);
         }
     }
 }

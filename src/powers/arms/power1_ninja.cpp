@@ -49,6 +49,11 @@ void OpenEye(PowerSlot& slot) {
     slot.carried.emplace_back(SkillSpawner::Spawn(caster, "eye_veil", {}));
 }
 
+/// One form's charge glow goes out as its dash arrives; the white one stays until the end step.
+void PutOutKakashisGlow(PowerSlot& slot) {
+    if (slot.caster.Form() == Kakashi) slot.caster.Show(FighterEffect::Charge, false);
+}
+
 void WatchOpponent(PowerSlot&) {
     Caster::Camera().ShowCamera(TypeTarget::Target2);
 }
@@ -59,7 +64,7 @@ BasePowerSkill::Repertoire Power1Naruto::Arms(Caster owner) const {
     const HitSpec cut = Blow(4, 7, 0.5f);
     const Step dash =
         Dash({.secondsPerUnit = owner.Pick<float>({0.02f, 0.03f}), .aimPast = 2, .highest = 3},
-             {End(0.5f, kKeepBoth)});
+             {PutOutKakashisGlow, End(0.5f, kKeepBoth)});
     const Shot husk{.prefab = P1(29),
                     .at = isHero ? At(Skill1) : AtSelf(),
                     .hit = Blow(1.2f, 2),
@@ -76,7 +81,7 @@ BasePowerSkill::Repertoire Power1Naruto::Arms(Caster owner) const {
                          Carry(P1(27), AnchorRole::Charge, isHero ? Steady(cut) : cut)},
               .release = {dash}}},
             {{SasukeShippuden, SasukeUchiaCurseMarkV2, DarkSasuke, DarkSasukeMaskV2, Kakashi},
-             {.charge = {AimAtFoe(), GlowOn(), GlowOn(kWhite), Carry(Carried::Charged, cut)},
+             {.charge = {AimAtFoe(), GlowOn(), GlowOn(kWhite), StrikeWithGlow(cut)},
               .release = {dash}}},
             {{NarutoSagaMode, DarkNarutoSaga},
              {.charge = {AimAtFoe(), Hold({.prefab = P1(28),

@@ -71,6 +71,16 @@ Step Carry(Prefab prefab, AnchorRole anchor, HitSpec hit) {
     };
 }
 
+Step StrikeWithGlow(HitSpec hit) {
+    return [=](PowerSlot& slot) {
+        const Caster caster = slot.caster;
+        slot.carried.emplace_back(SkillSpawner::CarryOnGlow(caster, FighterEffect::ChargeWhite));
+        GameObject& glow = caster.Self().Effect(FighterEffect::ChargeWhite);
+        SkillExtenstions::InitSkill(glow, caster, hit);
+        if (caster.IsHero()) slot.objSkill = glow;
+    };
+}
+
 Step Dash(DashPath path, Steps arrival) {
     return [path, arrival = std::move(arrival)](PowerSlot& slot) {
         const Vec2 from = slot.caster.Position(), foe = slot.caster.FoePosition();
