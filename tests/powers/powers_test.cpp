@@ -923,6 +923,18 @@ TEST_F(Powers, EachCloseStrikeHangsOnItsOwnPlaceOnTheFighter) {
     }
 }
 
+// The weapon forms hold their weapon in the white charge glow, which stays on the leading hand.
+TEST_F(Powers, TheWeaponIsHeldInTheWhiteGlow) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(NarutoNormal, side, 8);
+        const auto& slot = dynamic_cast<const PowerSlot&>(*caster.Self().activeSkillPower1);
+        Use(kFirst);
+        ASSERT_TRUE(Eventually([&] { return !slot.held.empty(); }, 1));
+        EXPECT_EQ(slot.held.front()->Parent(), &caster.Self().Effect(FighterEffect::ChargeWhite));
+    }
+}
+
 // The blade forms' first power strikes with the white glow on the hand itself: a foe beside the
 // glow is out of its reach, one on it is struck, its hit box stays on the glow through the dash,
 // the hero's slot keeps the glow as its own object, and once the power is over the glow is

@@ -78,7 +78,7 @@ BasePowerSkill::Repertoire Power1Naruto::Arms(Caster owner) const {
             {{NarutoNormal, DarkNarutoNormal, Madara, HokageDeTu, Kabuto},
              {.pose = PowerPose::Blade,
               .charge = {AimAtFoe(), GlowOn(kWhite),
-                         Carry(P1(27), AnchorRole::Charge, isHero ? Steady(cut) : cut)},
+                         Carry(P1(27), FighterEffect::ChargeWhite, isHero ? Steady(cut) : cut)},
               .release = {dash}}},
             {{SasukeShippuden, SasukeUchiaCurseMarkV2, DarkSasuke, DarkSasukeMaskV2, Kakashi},
              {.charge = {AimAtFoe(), GlowOn(), GlowOn(kWhite), StrikeWithGlow(cut)},

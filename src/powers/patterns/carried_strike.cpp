@@ -37,6 +37,14 @@ void Appear(Caster caster, Vec2 point) {
     fighter.ScaleCheck();
     fighter.body->Reappear();
 }
+
+void CarryOn(PowerSlot& slot, Prefab prefab, GameObject& on, HitSpec hit) {
+    GameObject& object = prefab.Spawn(slot.caster, {});
+    object.SetParent(&on, false);
+    SkillExtenstions::InitSkill(object, slot.caster, hit);
+    slot.carried.emplace_back(object);
+    slot.held.emplace_back(object);
+}
 }  // namespace
 
 Vec2 InsideArena(Vec2 point) {
@@ -62,13 +70,11 @@ Step Carry(Carried strike, HitSpec hit, BySide<AnchorRole> on) {
 }
 
 Step Carry(Prefab prefab, AnchorRole anchor, HitSpec hit) {
-    return [=](PowerSlot& slot) {
-        GameObject& object = prefab.Spawn(slot.caster, {});
-        object.SetParent(&slot.caster.Anchor(anchor), false);
-        SkillExtenstions::InitSkill(object, slot.caster, hit);
-        slot.carried.emplace_back(object);
-        slot.held.emplace_back(object);
-    };
+    return [=](PowerSlot& slot) { CarryOn(slot, prefab, slot.caster.Anchor(anchor), hit); };
+}
+
+Step Carry(Prefab prefab, FighterEffect glow, HitSpec hit) {
+    return [=](PowerSlot& slot) { CarryOn(slot, prefab, slot.caster.Self().Effect(glow), hit); };
 }
 
 Step StrikeWithGlow(HitSpec hit) {

@@ -21,6 +21,8 @@ Step Carry(Carried strike, HitSpec hit);
 Step Carry(Carried strike, HitSpec hit, BySide<AnchorRole> on);
 /// The same with a template of the lists, which `Release` fires.
 Step Carry(Prefab prefab, AnchorRole anchor, HitSpec hit);
+/// The same, held in one of the fighter's glows.
+Step Carry(Prefab prefab, FighterEffect glow, HitSpec hit);
 /// The white charge glow itself is the strike, where it is drawn and as large. The hero's glow is
 /// also the slot's own object, which the end step hides.
 Step StrikeWithGlow(HitSpec hit);
