@@ -3,6 +3,7 @@
 #include "battle/screens/countdown.h"
 #include "battle/screens/form_lose.h"
 #include "battle/screens/form_save_me.h"
+#include "battle/screens/form_tutorial_in_game.h"
 #include "battle/screens/form_win.h"
 #include "battle/sound_control_in_game.h"
 #include "data/modes/data_tower_mode.h"
@@ -14,6 +15,7 @@
 #include "modes/league/form_result_pvp.h"
 #include "modes/tower/popup_select_item.h"
 #include "support/duel_test.h"
+#include "support/menu_test.h"
 
 using Match = Duel;
 
@@ -298,4 +300,17 @@ TEST_F(Match, TheOpponentsBannerShowsTheCountItIsGivenAndTheHeroTableItsRows) {
               DataCache::HeroTable().at(ToIndex(Characters::Vegeta)).charId);
     EXPECT_EQ(GameManager::GetCharacterData(CharacterID::LuffyNormal)->charId,
               CharacterID::LuffyNormal);
+}
+
+TEST_F(Match, TheTutorialDimsTheFightDeeplyForTheMentorAndFaintlyForALesson) {
+    VariableSystem::IsTutorialIngame = true;
+    Load();
+    FormTutorialInGame& tutorial = *Fight().formTutorial;
+    ASSERT_TRUE(Eventually([&] { return tutorial.isTutorial; }, 10));
+    const Image& panel = *FindId(tutorial.Object(), "imgPanel")->GetComponent<Image>();
+    const auto strength = [&] { return std::lround(panel.color.a * 255); };
+    EXPECT_EQ(strength(), 216);
+    tutorial.OnNextGuide();  // the stick, a highlighted control
+    EXPECT_EQ(strength(), 16);
+    EXPECT_TRUE(panel.Object().ActiveInHierarchy());
 }

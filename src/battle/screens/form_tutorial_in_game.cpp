@@ -12,6 +12,7 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/stick.h"
 #include "engine/ui/text.h"
 #include "online/qx_interface.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr std::string_view kFile = "Tutorial/TutorialInGame";
 constexpr int kSteps = 11;
 constexpr std::string_view kTextAttributes[] = {"textE", "textV", "textJP", "textPO", "textSP"};
+/// The panel's strength, of 255, while the mentor speaks and while a control is taught.
+constexpr float kMentorDim = 216;
+constexpr float kLessonDim = 16;
 
 // The pointing hand and the ring, in design pixels.
 constexpr float kRingOverControl = 1.16f;
@@ -123,6 +127,7 @@ void FormTutorialInGame::Bind(Binder& layout) {
     layout.Field("imgHand", imgHand);
     layout.Field("recFrameText", recFrameText);
     layout.Field("objWhis", objWhis);
+    layout.Field("imgPanel", imgPanel);
     layout.Field("txtInfor", txtInfor);
     layout.Field("txtTutWhis", txtTutWhis);
     layout.Field("txtKey", txtKey);
@@ -163,6 +168,7 @@ void FormTutorialInGame::ShowStep() {
     objWhis->SetActive(isMentor);
     objTutCurrent->SetActive(!isMentor);
     recFrameText->SetActive(!isMentor);
+    imgPanel->color.a = (isMentor ? kMentorDim : kLessonDim) / 255;
     (isMentor ? txtTutWhis : txtInfor)->SetText(step.strInfor);
     if (isMentor) return;
     txtKey->SetText(keyNames.at(step.idObject));

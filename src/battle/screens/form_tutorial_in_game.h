@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 
+class Image;
 class Widget;
 
 /// Where a pointing hand comes from: a turn clockwise from straight up, and how far from the
@@ -61,6 +62,8 @@ private:
     std::vector<Ref<Widget>> arrObjTut;
     Ref<Widget> objTutCurrent, objRing, objHand, imgHand, recFrameText;
     Ref<GameObject> objWhis;
+    /// Dims the fight: deeply while the mentor speaks, faintly while a control is taught.
+    Ref<Image> imgPanel;
     Ref<Text> txtInfor, txtTutWhis, txtKey;
     std::vector<std::string> keyNames;
 };
