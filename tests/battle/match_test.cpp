@@ -310,6 +310,7 @@ TEST_F(Match, TheTutorialDimsTheFightDeeplyForTheMentorAndFaintlyForALesson) {
     const Image& panel = *FindId(tutorial.Object(), "imgPanel")->GetComponent<Image>();
     const auto strength = [&] { return std::lround(panel.color.a * 255); };
     EXPECT_EQ(strength(), 216);
+    EXPECT_EQ(panel.color.WithAlpha(1), Colors::kBlack);
     tutorial.OnNextGuide();  // the stick, a highlighted control
     EXPECT_EQ(strength(), 16);
     EXPECT_TRUE(panel.Object().ActiveInHierarchy());
