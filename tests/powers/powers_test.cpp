@@ -21,6 +21,7 @@
 #include "powers/power_slot.h"
 #include "powers/quick_shots.h"
 #include "skills/base_skill.h"
+#include "skills/holding_ultimates.h"
 #include "skills/iron_man_call_robot.h"
 #include "support/duel_test.h"
 
@@ -569,6 +570,29 @@ TEST_F(Powers, TheStarRainsCasterHidesOnItsFoeUntilTheLastStarHasFallen) {
         EXPECT_NEAR(self.Position().x, caster.FoePosition().x, 0.1f);
         std::ranges::copy(Watch(0.5f), std::back_inserter(all));
         EXPECT_EQ(all.size(), 12u);
+    }
+}
+
+// The ring is turned toward the foe while it is charged, and squared up again before it closes on
+// the foe, whichever side the foe is on.
+TEST_F(Powers, TheRingIsSquaredUpBeforeItCloses) {
+    for (const TargetType side : {kHero, kOpponent}) {
+        SCOPED_TRACE(EnumName(side));
+        Meet(ThanosEndgame, side);
+        caster.Self().SetPosition({Field::kEdge, Field::kStandingY});
+        caster.Foe().SetPosition({Field::kEdge - 6, Field::kStandingY});
+        FighterBase& self = caster.Self();
+        Use(kSecond);
+        const auto ring = [] {
+            const auto rings = World::Root().GetComponentsInChildren<UltimateThanos69>();
+            return rings.empty() ? nullptr : &rings.front()->Object();
+        };
+        ASSERT_TRUE(Eventually([&] { return ring() != nullptr; }, 3));
+        EXPECT_NE(ring()->localRotation, 0);
+        ASSERT_TRUE(Eventually([&] { return !self.skeletonRig->visible; }, 4));
+        ASSERT_NE(ring(), nullptr);
+        EXPECT_EQ(ring()->localRotation, 0);
+        Watch(3);
     }
 }
 

@@ -118,6 +118,13 @@ Sequence IEShowSkill(Ref<PowerSlot> slot) {
     RestoreCamera()(*slot);
 }
 
+/// The ring was turned toward the foe as it formed; it closes in square.
+void SquareUp(PowerSlot& slot) {
+    for (const auto& object : slot.held) {
+        if (object) object->localRotation = 0;
+    }
+}
+
 Step Start(Sequence (*sequence)(Ref<PowerSlot>)) {
     return [=](PowerSlot& slot) { slot.StartSequence(sequence(slot)); };
 }
@@ -157,7 +164,8 @@ BasePowerSkill::Repertoire Power2Thanos::Arms(Caster) const {
     return {.rows = {
                 {{Thanos, OtsutsukiKaguya}, Raised({Flare, Headroom()}, {Start(UltimateThanos67)})},
                 {{ThanosEndgame},
-                 Raised({Flare, SoundOf(TargetType::Player, 1), Hold(ring)}, {Throw()})},
+                 Raised({Flare, SoundOf(TargetType::Player, 1), Hold(ring)},
+                        {LetGo(), SquareUp, Release()})},
                 {{ItachiAtkasuki}, Swallowing(65)},
                 {{GaraThieuNien}, Swallowing(60)},
                 {{ThanosSercetWar, YhwachOriginalForm, YhwachSoulKingAbsorbed, GaraaKazakage},
