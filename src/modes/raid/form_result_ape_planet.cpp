@@ -25,6 +25,7 @@ void FormResultApePlanet::Bind(Binder& layout) {
     layout.Field("txtHpCollected", txtHpCollected);
     layout.Field("txtHpCollectAllTime", txtHpCollectAllTime);
     layout.Field("txtRemainingBoss", txtRemainingBoss);
+    layout.Field("objRemainingBoss", objRemainingBoss);
     layout.Field("arrItemGiftApe", arrItemGiftApe);
     layout.Handler("OnClickClose", [] {
         SendDataServer();
@@ -49,6 +50,8 @@ void FormResultApePlanet::Init(bool isWin) {
     const float healthShare = Ratio(left, before.max);
     if (!isWin) Log::Debug("percentHP : {}", healthShare);
     ShowBoss(healthShare);
+    // Only a boss still standing has health left to show.
+    objRemainingBoss->SetActive(!isWin);
 
     // This may move on to the next difficulty, so the one just fought is shown first.
     raid.SaveHPAttack(left);

@@ -22,5 +22,6 @@ private:
     Ref<Portrait> imgBoss;
     Ref<Image> imgFillHpBoss;
     Ref<Text> txtNameBoss, txtHpCollected, txtHpCollectAllTime, txtRemainingBoss;
+    Ref<GameObject> objRemainingBoss;
     std::vector<Ref<ItemGiftApePlanet>> arrItemGiftApe;
 };
