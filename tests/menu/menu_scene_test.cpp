@@ -29,6 +29,7 @@
 #include "menu/cards/popup_verify_item.h"
 #include "menu/heroes/form_hero.h"
 #include "menu/heroes/form_select_hero_first_game.h"
+#include "menu/heroes/form_tutorial_upgrade.h"
 #include "menu/heroes/hero_list.h"
 #include "menu/heroes/hero_stage.h"
 #include "menu/heroes/item_select_hero_first.h"
@@ -874,6 +875,27 @@ TEST_F(MenuScene, TheHeroHoversOnItsStageAndALevelUpChargesItsKiForAMoment) {
     Wait(HeroStage::kChargeSeconds + 0.1f);
     EXPECT_EQ(hero.CurrentClip(), "idle_air");
     EXPECT_FALSE(charge.IsPlaying());
+}
+
+// The taught level-up charges the hero for as long as any other; the step that follows it does
+// not cut the charge short.
+TEST_F(MenuScene, TheTaughtLevelUpChargesTheHeroForItsFullMoment) {
+    ObscuredPrefs::SetInt(KeyData::keyTutorialUpgrade, 0);
+    VariableSystem::Coins = 0;
+    FormHero& heroes = *Menu().formHero;
+    heroes.Open();
+    heroes.CheckTutorial();
+    FormTutorialUpgrade& tutorial = *Menu().formTutorialUpgrade;
+    ASSERT_TRUE(tutorial.isTutorial);
+    FindId(tutorial.Object(), "btnNext")->GetComponent<Button>()->Events().front()->Raise();
+    ASSERT_TRUE(tutorial.IsAtUpgradeStep());
+    const Figure& hero = *FindId(heroes.Object(), "figure")->GetComponent<Figure>();
+    FindId(heroes.Object(), "objBtnUpgrade")->GetComponent<Button>()->Events().front()->Raise();
+    Wait(HeroStage::kChargeSeconds - 0.1f);
+    EXPECT_FALSE(tutorial.IsAtUpgradeStep());
+    EXPECT_EQ(hero.CurrentClip(), "gong_ki");
+    Wait(0.2f);
+    EXPECT_EQ(hero.CurrentClip(), "idle_air");
 }
 
 TEST_F(MenuScene, TheStageShowsAHeroAliveTheSameWayOwnedOrNotAndWhateverItsBreakthrough) {

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/guide/spotlight.h"
-#include "menu/heroes/form_hero.h"
 #include "menu/menu_manager.h"
 
 REGISTER_COMPONENT(FormTutorialUpgrade);
@@ -119,7 +118,6 @@ void FormTutorialUpgrade::OnNextGuide(bool isIncIndex) {
     rectFrameText->SetActive(true);
     rectFrameText->localPosition = step.vtPos;
     txtFrameText->SetText(step.strInfor);
-    Menu().formHero->SetInforItemHero();
     btnNext->SetActive(!IsAtUpgradeStep());
     spotlight->Show(lstObjTut.at(step.idObject), IsAtUpgradeStep());
 }
