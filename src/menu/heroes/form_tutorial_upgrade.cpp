@@ -91,10 +91,6 @@ bool FormTutorialUpgrade::IsAtUpgradeStep() const {
 
 void FormTutorialUpgrade::OnNextGuideDelay(float time) {
     ++indexTut;
-    // The cover stays, but clear, so that the level-up can be seen.
-    spotlight->Hide();
-    rectFrameText->SetActive(false);
-    imgBlack->color = Colors::kClear;
     After(time, [this] { OnNextGuide(false); });
 }
 

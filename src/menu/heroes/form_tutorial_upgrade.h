@@ -27,7 +27,8 @@ public:
 
     /// Whether it waits for the upgrade button, which is free meanwhile.
     bool IsAtUpgradeStep() const;
-    /// Leaves the step at once, and shows the next after `time` seconds.
+    /// Moves past the step at once and shows the next after `time` seconds; until then the step
+    /// stays in view.
     void OnNextGuideDelay(float time);
 
     bool isTutorial = false;
