@@ -5,17 +5,14 @@
 #include "data/cards/cards.h"
 #include "data/data_cache.h"
 #include "data/data_extenstions.h"
-#include "data/heroes/ranks.h"
 #include "data/variable_system.h"
 #include "engine/anim/figure.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/hub/form_select_mode.h"
 #include "menu/hub/form_vs.h"
 #include "menu/menu_manager.h"
 #include "modes/story/form_story.h"
 #include "screens/form_loading.h"
-#include "screens/hero_cell.h"
 #include "screens/hero_grid.h"
 
 REGISTER_COMPONENT(FormSelectHeroStory);
@@ -31,8 +28,6 @@ void FormSelectHeroStory::Bind(Binder& layout) {
     FormBase::Bind(layout);
     layout.Field("lstItems", lstItems);
     layout.Field("figure", figure);
-    layout.Field("imgRank", imgRank);
-    layout.Field("txtRank", txtRank);
     layout.Field("txtName", txtName);
     layout.Field("txtLevel", txtLevel);
     layout.Field("txtHp", txtHp);
@@ -73,8 +68,6 @@ void FormSelectHeroStory::OnClickSelectedHero(int id) {
     figure->Play("taunt", false, 0);
     figure->Queue("stance");
     txtName->SetText(hero->name);
-    txtRank->SetText(Ranks::Label(hero->rank));
-    imgRank->SetMain(RankColor(hero->rank));
     ShowStats(*hero);
     GetTagListChar(*hero);
 }

@@ -25,8 +25,7 @@ private:
 
     Ref<HeroGrid> lstItems;
     Ref<Figure> figure;
-    Ref<Image> imgRank;
-    Ref<Text> txtRank, txtName, txtLevel, txtHp, txtPower, txtAttack, txtSpeed;
+    Ref<Text> txtName, txtLevel, txtHp, txtPower, txtAttack, txtSpeed;
     std::vector<Ref<Text>> arrTxtTags;
     Ref<GameObject> objbtnClose;
 };
