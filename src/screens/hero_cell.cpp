@@ -40,6 +40,7 @@ Color RankColor(RankID rank) {
 
 void HeroCell::Bind(Binder& layout) {
     layout.Value("showsProgress", showsProgress);
+    layout.Value("showsRank", showsRank);
     layout.Value("silhouettes", silhouettes);
     layout.Field("imgAvt", imgAvt);
     layout.Field("imgFrame", imgFrame);
@@ -55,7 +56,8 @@ void HeroCell::Bind(Binder& layout) {
 void HeroCell::Show(const CharacterData& hero, bool isLocked) {
     imgAvt->SetLook(ToIndex(hero.charId));
     imgAvt->SetSilhouette(isLocked && silhouettes);
-    imgFrame->SetMain(RankColor(hero.rank));
+    if (showsRank) imgFrame->SetMain(RankColor(hero.rank));
+    imgRank->Object().SetActive(showsRank);
     imgRank->SetMain(isLocked && !silhouettes ? kLockedRank : RankColor(hero.rank));
     txtRank->SetText(Ranks::Label(hero.rank));
     objLock->SetActive(isLocked);

@@ -38,6 +38,8 @@ private:
     Ref<GameObject> objSelected;
     std::vector<Ref<Image>> arrImgStars;
     bool showsProgress = true;
+    /// Whether the hero's rank shows, as a badge and as the frame's colour.
+    bool showsRank = true;
     /// Whether a hero not owned yet is a black silhouette; else he keeps his colours and his rank
     /// badge turns grey, as in the hero screen's own list.
     bool silhouettes = true;
