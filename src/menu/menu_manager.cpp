@@ -135,9 +135,9 @@ void MenuManager::CheckOpenNext() {
 void MenuManager::StartFirstFight() const {
     IsTutorialIngame = true;
     levelStoryCurrent = DataCache::arrLevelData.at(0);
-    enemySelected = DataCache::lstEnemyData.at(DataCache::kTrainingEnemyRow);
-    DataCache::enemyDataSelected = enemySelected;
-    charEnemySelected = enemySelected->charId;
+    objLoadingStartGame->SetActive(true);
+    charEnemySelected = CharacterID::SasukeShippuden;
+    DataCache::enemyDataSelected = DataCache::lstEnemyData.at(DataCache::kTrainingEnemyRow);
     formVS->Open();
 }
 

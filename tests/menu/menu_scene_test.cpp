@@ -6,6 +6,7 @@
 #include "core/widgets/item_tab.h"
 #include "data/cards/card_tables.h"
 #include "data/cards/cards.h"
+#include "data/data_cache.h"
 #include "data/data_extenstions.h"
 #include "data/rewards/shop_tables.h"
 #include "engine/anim/figure.h"
@@ -34,12 +35,14 @@
 #include "menu/heroes/hero_stage.h"
 #include "menu/heroes/item_select_hero_first.h"
 #include "menu/hub/form_menu.h"
+#include "menu/hub/form_vs.h"
 #include "menu/menu_manager.h"
 #include "menu/profile/popup_change_infor_user.h"
 #include "menu/profile/popup_create_name.h"
 #include "menu/profile/popup_select_avatar.h"
 #include "menu/profile/popup_select_national.h"
 #include "menu/rewards/chests/popup_open_chest.h"
+#include "menu/rewards/login/form_daily_gift.h"
 #include "menu/rewards/quests/form_quest.h"
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
@@ -823,6 +826,29 @@ TEST_F(MenuStart, TheHeroScreenIsOpenedAndShutOnceAndForgetsTheFirstChoice) {
     EXPECT_FALSE(Menu().formHero->isOpened);
     // Only the closing clicks.
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MenuStart, TheFirstRunFightsTheTrainingOpponentAsItsOwnCharacterBehindTheCover) {
+    VariableSystem::enemySelected = nullptr;
+    Scenes::LoadNow("menu");
+    Steps(1);
+    // The training record names another character: the first fight's opponent stays the same.
+    auto training = std::make_shared<EnemyData>(*DataCache::lstEnemyData.at(6));
+    training->charId = CharacterID::LuffyNormal;
+    DataCache::lstEnemyData.at(6) = training;
+    auto& cover = const_cast<GameObject&>(*FindId(World::Root(), "objLoadingStartGame"));
+    cover.SetActive(false);
+    Wait(1.85f);
+
+    EXPECT_TRUE(VariableSystem::IsTutorialIngame);
+    EXPECT_EQ(VariableSystem::charEnemySelected, CharacterID::SasukeShippuden);
+    EXPECT_EQ(DataCache::enemyDataSelected, training);
+    EXPECT_EQ(VariableSystem::enemySelected, nullptr) << "the story's opponent is not touched";
+    EXPECT_TRUE(cover.ActiveSelf());
+    EXPECT_TRUE(Menu().formVS->isOpened);
+    EXPECT_FALSE(Menu().formDailyGift->isOpened);
+    // The lesson is for the fight that this test never plays, not for the next test's.
+    VariableSystem::IsTutorialIngame = false;
 }
 
 TEST_F(MenuStart, AStoryHeroIsEarnedByTheWinNotByTheMenuLoading) {
