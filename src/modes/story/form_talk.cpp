@@ -63,6 +63,7 @@ Sequence FormTalk::PlayText(std::string speech) {
     }
     co_await Seconds{kPauseAfterSpeech};
     btnSkips->SetActive(true);
+    GameManager::Instance()->canvasGroup->touchable = true;
 }
 
 void FormTalk::OnClickSkips() {
