@@ -55,7 +55,6 @@ void FormApePlanet::Bind(Binder& layout) {
     layout.Field("txtNameBoss", txtNameBoss);
     layout.Field("txtHpBoss", txtHpBoss);
     layout.Field("imgFillHpBoss", imgFillHpBoss);
-    layout.Field("objDestroyed", objDestroyed);
     layout.Field("arrItemGameMode", arrItemGameMode);
     layout.Field("arrItemGiftApe", arrItemGiftApe);
     layout.Field("objFree", objFree);
@@ -97,7 +96,6 @@ void FormApePlanet::ShowWeek() {
 }
 
 void FormApePlanet::OnOpenBoss() {
-    if (!IsBossAlive()) return figureBoss->Play("die", false);
     figureBoss->Play("stance");
     figureBoss->Queue("ki_charge_a", true, kRoarDelay);
     figureBoss->Queue("stance", true, kRoarSeconds);
@@ -115,7 +113,6 @@ void FormApePlanet::ShowDifficulty() {
     const float shown =
         isUnhurt ? raid.hpMax * QX_Interface::current->factorHpBossApeMode : raid.hpBossCurrent;
     txtHpBoss->SetText(Utils::ToShortFormat(std::trunc(shown)));
-    objDestroyed->SetActive(!IsBossAlive());
     imgBtnFree->grey = imgBtnVideo->grey = !IsBossAlive();
     ItemGiftApePlanet::Fill(arrItemGiftApe, raid.rewards);
     OnOpenBoss();

@@ -44,7 +44,6 @@ private:
     Ref<Figure> figureBoss;
     Ref<Text> txtNameBoss, txtHpBoss;
     Ref<Image> imgFillHpBoss;
-    Ref<GameObject> objDestroyed;
     std::vector<Ref<ItemGamemodeApe>> arrItemGameMode;
     std::vector<Ref<ItemGiftApePlanet>> arrItemGiftApe;
 
