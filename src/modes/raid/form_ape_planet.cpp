@@ -60,7 +60,6 @@ void FormApePlanet::Bind(Binder& layout) {
     layout.Field("objFree", objFree);
     layout.Field("objVideoAndPay", objVideoAndPay);
     layout.Field("objTimerVideo", objTimerVideo);
-    layout.Field("objUsedUp", objUsedUp);
     layout.Field("imgBtnFree", imgBtnFree);
     layout.Field("imgBtnVideo", imgBtnVideo);
     layout.Field("txtCountFree", txtCountFree);
@@ -123,7 +122,6 @@ void FormApePlanet::InitTypePlay() {
     const int countVideo = DataApePlanetMode::CountVideo;
     objFree->SetActive(countFree > 0);
     objVideoAndPay->SetActive(countFree <= 0);
-    objUsedUp->SetActive(countVideo <= 0);
     txtCountFree->SetText(fmt::format("{}/{}", countFree, kFreeFightsShown));
     txtCountVideo->SetText(fmt::format("{}/{}", countVideo, DataApePlanetMode::kVideoFights));
 }

@@ -47,7 +47,7 @@ private:
     std::vector<Ref<ItemGamemodeApe>> arrItemGameMode;
     std::vector<Ref<ItemGiftApePlanet>> arrItemGiftApe;
 
-    Ref<GameObject> objFree, objVideoAndPay, objTimerVideo, objUsedUp;
+    Ref<GameObject> objFree, objVideoAndPay, objTimerVideo;
     Ref<Image> imgBtnFree, imgBtnVideo;
     Ref<Text> txtCountFree, txtCountVideo, txtTimeVideo;
 
