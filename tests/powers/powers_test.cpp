@@ -684,6 +684,26 @@ TEST_F(Powers, TheBeamLeavesItsCasterUntiltedUnlessItIsTheSparePlainOne) {
     }
 }
 
+// A second power's beam levels a fighter that is tilted as it fires, on either side.
+TEST_F(Powers, ASecondPowersBeamLevelsItsCaster) {
+    for (const auto [form, side] : {std::pair{HollowifiedIchigo, kHero},
+                                    {HollowifiedIchigo, kOpponent},
+                                    {GohanKaio, kHero},
+                                    {GohanYoung, kOpponent}}) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(form), EnumName(side)));
+        Meet(form, side);
+        Use(kSecond);
+        ASSERT_TRUE(Eventually(
+            [&] {
+                if (!caster.Self().isPowerSkill) caster.Self().Object().localRotation = 20;
+                return caster.Self().isPowerSkill;
+            },
+            3));
+        Steps(2);
+        EXPECT_EQ(caster.Self().Object().localRotation, 0);
+    }
+}
+
 // The late end of a second power that no family starts: the first family's two more shots, of
 // which only the second knocks down; an eruption's caster back where it charged; nothing for
 // others.
