@@ -52,6 +52,7 @@
 #include "menu/rewards/wheel/prize_wheel.h"
 #include "menu/rewards/wheel/prize_wheel_reward.h"
 #include "modes/daily/popup_dailly_challenge.h"
+#include "online/qx_interface.h"
 #include "online/qx_push_more_games.h"
 #include "platform/links.h"
 #include "screens/form_shop.h"
@@ -218,6 +219,23 @@ TEST_F(MenuScene, TheWheelAnnouncesItsSpinsStopsMidSliceOrWithinItsSpreadAndMayM
     Wait(1);
     Menu().formLuckyWheel->Open();
     EXPECT_LT(spin(5), held + 18 - 1);
+}
+
+// A video spin waits as long as the configuration said when the wheel was shown, whatever a later
+// reply says.
+TEST_F(MenuScene, AVideoSpinWaitsAsTheConfigurationHadItWhenTheWheelWasShown) {
+    using namespace Q3::MiniGames;
+    int& minutes = QX_Interface::current->timeSpinWait;
+    const int before = std::exchange(minutes, 5);
+    Menu().formLuckyWheel->Open();
+    Steps(1);
+    minutes = 9;
+    SceneRef<MiniGame_Controller>()->AllowVideoRound();
+    Wait(10);
+    minutes = before;
+    const GameObject* countdown = FindId(Menu().formLuckyWheel->Object(), "CountTimeText");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->GetComponent<Text>()->GetText().substr(0, 3), "04:");
 }
 
 TEST_F(MenuScene, AWheelWithoutAPrizeStepPaysNothingButKeepsTheSpinsWait) {

@@ -684,6 +684,26 @@ TEST_F(Powers, TheBeamLeavesItsCasterUntiltedUnlessItIsTheSparePlainOne) {
     }
 }
 
+// A second power's beam levels a fighter that is tilted as it fires, on either side.
+TEST_F(Powers, ASecondPowersBeamLevelsItsCaster) {
+    for (const auto [form, side] : {std::pair{HollowifiedIchigo, kHero},
+                                    {HollowifiedIchigo, kOpponent},
+                                    {GohanKaio, kHero},
+                                    {GohanYoung, kOpponent}}) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(form), EnumName(side)));
+        Meet(form, side);
+        Use(kSecond);
+        ASSERT_TRUE(Eventually(
+            [&] {
+                if (!caster.Self().isPowerSkill) caster.Self().Object().localRotation = 20;
+                return caster.Self().isPowerSkill;
+            },
+            3));
+        Steps(2);
+        EXPECT_EQ(caster.Self().Object().localRotation, 0);
+    }
+}
+
 // The late end of a second power that no family starts: the first family's two more shots, of
 // which only the second knocks down; an eruption's caster back where it charged; nothing for
 // others.
@@ -749,6 +769,41 @@ TEST_F(Powers, ACopysHeightIsDrawnFromFiveBelowToFourAbove) {
     std::set<int> drawn;
     for (int draw = 0; draw < 400; ++draw) drawn.insert(RandomValueY());
     EXPECT_EQ(drawn, (std::set<int>{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4}));
+}
+
+// Copies stand on either side of the foe in turn, and the turn belongs to no rush: one cut short
+// after three copies leaves the next rush to begin on the left.
+TEST_F(Powers, TheCopiesSidesTakeTurnsAcrossRushes) {
+    std::vector<bool> isRight;
+    std::set<const Skeleton*> shown;
+    const auto watch = [&](float seconds) {
+        for (float time = 0; time < seconds; time += Time::Delta()) {
+            Steps(1);
+            std::set<const Skeleton*> now;
+            for (Skeleton* copy : World::Root().GetComponentsInChildren<Skeleton>()) {
+                if (!copy->Object().ActiveInHierarchy() ||
+                    !copy->Object().GetComponentInChildren<BaseSkill>()) {
+                    continue;
+                }
+                now.insert(copy);
+                if (!shown.contains(copy)) {
+                    isRight.push_back(copy->Object().Position().x > caster.FoePosition().x);
+                }
+            }
+            shown = std::move(now);
+        }
+    };
+    const auto rush = [&](float seconds) {
+        Meet(VastoLordeIchigo, kHero);
+        shown.clear();
+        Use(kFirst);
+        ASSERT_TRUE(Eventually([&] { return caster.Self().isPowerSkill; }, 3));
+        watch(seconds);
+    };
+    rush(1.2f);
+    ASSERT_EQ(isRight, (std::vector<bool>{true, false, true}));
+    rush(0.3f);
+    EXPECT_EQ(isRight, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(Powers, OnlyOneFormStaresWithARingedEye) {

@@ -86,8 +86,6 @@ private:
     SequenceHandle nameRequest;
     Ref<GameObject> popupFindPlayer, popupCheckInternet, objLoadingCom, objFoundCom;
     Ref<ContenderCard> cardPlayerInFind, cardComInFind;
-    Ref<Image> imgLeagueInFind;
-    Ref<Text> txtLeagueInFind, txtFindStatus;
 
     int IdSelect = 0;
     int timeCountdown = 0;

@@ -26,9 +26,6 @@ void FormPvP::BindSearch(Binder& layout) {
     layout.Field("objFoundCom", objFoundCom);
     layout.Field("cardPlayerInFind", cardPlayerInFind);
     layout.Field("cardComInFind", cardComInFind);
-    layout.Field("imgLeagueInFind", imgLeagueInFind);
-    layout.Field("txtLeagueInFind", txtLeagueInFind);
-    layout.Field("txtFindStatus", txtFindStatus);
     layout.Handler("OnRetryConnect", [this] { StartSequence(IERetryConnect()); });
     layout.Handler("OnCancelFind", &FormPvP::OnCancelFind);
     for (int id = 0; id < std::ssize(arrItemLeague); ++id) {
@@ -54,9 +51,6 @@ void FormPvP::InitFindPvp() {
     objLoadingCom->SetActive(true);
     objFoundCom->SetActive(false);
     cardPlayerInFind->Show(Contender::ThePlayer());
-    imgLeagueInFind->SetSprite(CurrentLeague().Emblem());
-    txtLeagueInFind->SetText(CurrentLeague().Name());
-    txtFindStatus->SetKey("FindingTarget");
 
     GetRandomUserFromServer();
     StartSequence(IEFindOpponent(Random::Range(3, 7)));
@@ -132,7 +126,6 @@ void FormPvP::FindRandomBot() {
     objLoadingCom->SetActive(false);
     objFoundCom->SetActive(true);
     cardComInFind->Show(bot);
-    txtFindStatus->SetKey("LeagueFound");
 }
 
 void FormPvP::EndSearch() {

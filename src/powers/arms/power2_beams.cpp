@@ -103,7 +103,8 @@ Arm Gathered(Steps release, PowerPose pose = PowerPose::Beam) {
 
 BasePowerSkill::Repertoire Power2Gohan::Arms(Caster) const {
     const Step glow = Together({HandsOn(), GlowOn(), HeroChargeCry()});
-    const Step beam = Together({Sound(kHeroBeamSound), SkillTypeKame(P2(15), Skill1, Blow(7, 2))});
+    const Step beam =
+        Together({Sound(kHeroBeamSound), SkillTypeKame(P2(15), Skill1, Blow(7, 2)), Level()});
     return {.rows = {
                 {{GaraThieuNien, GaraaKazakage}, GreatSword(HeroChargeCry(), 61, 5)},
                 {{Gohan2}, GreatSword(HeroChargeCry(), 13, 5)},

@@ -181,7 +181,7 @@ BasePowerSkill::Repertoire Power2Ichigo::Arms(Caster) const {
                 {{HollowifiedIchigo, VastoLordeIchigo, FullbringIchigo, DarkHollowifiedIchigo,
                   DarkVastoLordeIchigo},
                  {.release = {Sound({1, kSilent}), SkillTypeKame(P2(44), Skill1, Blow(7, 2)),
-                              Soon(0.8f, {RestoreCamera()})}}},
+                              Level(), Soon(0.8f, {RestoreCamera()})}}},
                 {{FGTIchigo, DarkFGTIchigo},
                  {.pose = PowerPose::Blade,
                   .charge = {ShowBothFighters(), Breaker(45, 10, Tie::Main),

@@ -16,6 +16,16 @@ constexpr float kHoverSeconds = 0.4f, kFlightSeconds = 0.3f, kLingerSeconds = 0.
 /// How solid a copy is while it hovers.
 constexpr float kFaint = 0.45f;
 
+/// The side of the last copy, shared by every rush of both fighters: a rush cut short leaves the
+/// next one to go on from the other side.
+bool isLeft = false;
+
+/// Puts each copy on the other side of its target from the copy before.
+float RandomValue() {
+    isLeft = !isLeft;
+    return isLeft ? kStartGap : -kStartGap;
+}
+
 Sequence IEOnChangeAnim(Ref<Skeleton> copy, Caster caster) {
     co_await Seconds{kHoverSeconds};
     ColorExtensions::DoChangeAlphaSkeleton(*copy, *copy, true, false);
@@ -26,8 +36,9 @@ Sequence IEOnChangeAnim(Ref<Skeleton> copy, Caster caster) {
 
 Step OnCopyChar(Prefab prefab, int number) {
     return [=](PowerSlot& slot) {
-        const float side = number % 2 == 0 ? 1 : -1;
-        const Vec2 offset{side * kStartGap, RandomValueY()};
+        const float gap = RandomValue();
+        const float side = gap > 0 ? 1 : -1;
+        const Vec2 offset{gap, static_cast<float>(RandomValueY())};
         GameObject& object =
             Spawn({.prefab = prefab,
                    .at = [=](Caster caster) { return AboveFloor(caster.FoePosition() + offset); },

@@ -40,6 +40,7 @@ void MiniGame_Controller::Bind(Binder& layout) {
 }
 
 void MiniGame_Controller::OnEnable() {
+    TimeToNextRound = QX_Interface::current->timeSpinWait;
     spin = Spin::None;
     txtCoinPay->SetText(std::to_string(-kSpinPrice));
     txtFly->SetText(std::to_string(-kSpinPrice));
@@ -110,7 +111,7 @@ void MiniGame_Controller::OnPrize() {
     if (isWaitKept) return;
     isWaitKept = true;
     if (spin == Spin::Free) freeWait.Start(TimeToReset);
-    if (spin == Spin::Video) videoWait.Start(QX_Interface::current->timeSpinWait * 60.0);
+    if (spin == Spin::Video) videoWait.Start(TimeToNextRound * 60.0);
 }
 
 void MiniGame_Controller::OnReadyForNextRound() {

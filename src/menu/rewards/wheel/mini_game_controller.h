@@ -68,6 +68,8 @@ private:
     bool mIsPlaying = false;
     /// The free spin's wait, in seconds.
     int TimeToReset = 0;
+    /// The video spin's wait, in minutes, as the configuration had it when the screen was shown.
+    int TimeToNextRound = 0;
     const StoredWait freeWait{"nextspinFreeTIme", StoredWait::Unreadable::Kept};
     const StoredWait videoWait{"nextspin", StoredWait::Unreadable::Kept};
 
