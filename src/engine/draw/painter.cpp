@@ -219,6 +219,7 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
         batch->texture = texture;
         batch->clip = state.clip;
     }
+    batch->isOpaque &= !texture || texture->isOpaque;
 
     const int first = static_cast<int>(batch->vertices.size());
     for (const Vertex& vertex : vertices) {
@@ -239,23 +240,40 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
 
 void Painter::Flush() {
     if (!batch->indices.empty() && !renderer.cache->IsNoting()) {
-        const TextureData* data = batch->texture.get();
-        const bool isOpaque = batch->isOpaque && (!data || data->isOpaque);
-        const SDL_BlendMode blend = isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+        if (waiting == queued.size()) queued.emplace_back();
+        Batch& kept = queued[waiting++];
+        std::swap(kept.vertices, batch->vertices);
+        std::swap(kept.indices, batch->indices);
+        kept.texture = batch->texture;
+        kept.clip = batch->clip;
+        kept.isOpaque = batch->isOpaque;
+    }
+    batch->vertices.clear();
+    batch->indices.clear();
+    batch->isOpaque = true;
+}
+
+void Painter::Send() {
+    Flush();
+    for (std::size_t i = 0; i < waiting; ++i) {
+        Batch& each = queued[i];
+        const TextureData* data = each.texture.get();
+        const SDL_BlendMode blend = each.isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
         if (data) {
             SDL_SetTextureBlendMode(data->texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(renderer.device, blend);
         }
-        SDL_RenderSetClipRect(renderer.device, &batch->clip);
-        SDL_RenderGeometry(renderer.device, data ? data->texture : nullptr, batch->vertices.data(),
-                           static_cast<int>(batch->vertices.size()), batch->indices.data(),
-                           static_cast<int>(batch->indices.size()));
+        SDL_RenderSetClipRect(renderer.device, &each.clip);
+        SDL_RenderGeometry(renderer.device, data ? data->texture : nullptr, each.vertices.data(),
+                           static_cast<int>(each.vertices.size()), each.indices.data(),
+                           static_cast<int>(each.indices.size()));
         ++renderer.drawCalls;
+        each.texture.reset();
+        each.vertices.clear();
+        each.indices.clear();
     }
-    batch->vertices.clear();
-    batch->indices.clear();
-    batch->isOpaque = true;
+    waiting = 0;
 }
 
 Texture Painter::MakeTexture(int width, int height, const void* rgba, int pitch) {
@@ -272,7 +290,7 @@ Texture Painter::RenderToTexture(int width, int height, const std::function<void
     const bool wasNoting = renderer.cache->SetNoting(false);
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer.device);
     const auto leave = [this, outerTarget, wasNoting](Painter* inner) {
-        inner->Flush();
+        inner->Send();
         SDL_SetRenderTarget(renderer.device, outerTarget);
         renderer.cache->SetNoting(wasNoting);
     };
