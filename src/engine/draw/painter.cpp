@@ -214,11 +214,16 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
                      std::span<const int> indices) {
     const State& state = states.back();
     if (state.tint.a < kInvisibleAlpha || SDL_RectEmpty(&state.clip)) return;
-    if (texture != batch->texture || !SDL_RectEquals(&state.clip, &batch->clip)) {
+    // Pictures that share a page go together; the first one keeps the page alive.
+    const auto device = [](const std::shared_ptr<TextureData>& data) {
+        return data ? data->texture : nullptr;
+    };
+    if (device(texture) != device(batch->texture) || !SDL_RectEquals(&state.clip, &batch->clip)) {
         Flush();
         batch->texture = texture;
         batch->clip = state.clip;
     }
+    const Rect part = texture ? texture->part : kWhole;
     batch->isOpaque &= !texture || texture->isOpaque;
 
     const int first = static_cast<int>(batch->vertices.size());
@@ -233,7 +238,8 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
             {{point.x, point.y},
              {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), cover},
              // SDL refuses a whole batch for one coordinate that is a rounding error outside.
-             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
+             {part.x + std::clamp(vertex.uv.x, 0.f, 1.f) * part.w,
+              part.y + std::clamp(vertex.uv.y, 0.f, 1.f) * part.h}});
     }
     for (int index : indices) batch->indices.push_back(first + index);
 }
