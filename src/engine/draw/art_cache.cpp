@@ -161,8 +161,7 @@ const std::shared_ptr<TextureData>& ArtCache::Find(Art art, Vec2 pixels) {
         }
         // At once, or a new scene's first frame would hold the old scene's pictures as well.
         Evict(static_cast<std::size_t>(surface->w) * surface->h * kBytesPerPixel);
-        best = &sizes.emplace_back(
-            Upload(surface->w, surface->h, surface->pixels, surface->pitch, true));
+        best = &sizes.emplace_back(Upload(surface->w, surface->h, surface->pixels, surface->pitch));
         bytes += BytesOf(*best->texture);
     }
     best->lastUsed = frame;
@@ -182,11 +181,6 @@ std::shared_ptr<TextureData> ArtCache::Create(int width, int height, int access)
 }
 
 std::shared_ptr<TextureData> ArtCache::Upload(int width, int height, const void* rgba, int pitch) {
-    return Upload(width, height, rgba, pitch, false);
-}
-
-std::shared_ptr<TextureData> ArtCache::Upload(int width, int height, const void* rgba, int pitch,
-                                              bool mayShare) {
     const int fullWidth = std::max(width, 1);
     const int fullHeight = std::max(height, 1);
     const auto count = static_cast<std::size_t>(fullWidth) * fullHeight;
@@ -199,8 +193,7 @@ std::shared_ptr<TextureData> ArtCache::Upload(int width, int height, const void*
     SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, rgba, pitch ? pitch : rowBytes,
                          SDL_PIXELFORMAT_ARGB8888, pixels.get(), rowBytes);
     const bool isOpaque = std::ranges::all_of(all, [](auto pixel) { return pixel >> 24 == 0xFF; });
-    std::shared_ptr<TextureData> data;
-    if (mayShare) data = Share(fullWidth, fullHeight, pixels.get());
+    std::shared_ptr<TextureData> data = Share(fullWidth, fullHeight, pixels.get());
     if (!data) {
         data = Create(fullWidth, fullHeight, SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(data->texture, nullptr, pixels.get(), rowBytes);

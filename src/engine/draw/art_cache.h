@@ -78,8 +78,6 @@ private:
     };
 
     std::shared_ptr<TextureData> Create(int width, int height, int access);
-    std::shared_ptr<TextureData> Upload(int width, int height, const void* rgba, int pitch,
-                                        bool mayShare);
     /// A cell on a shared page with `pixels` in it, or none if the picture is too large.
     std::shared_ptr<TextureData> Share(int width, int height, const std::uint32_t* pixels);
     /// Drops the pictures unused longest until `room` more bytes fit the budget, keeping those of
