@@ -352,3 +352,23 @@ TEST_F(Opponent, BetweenTwoQuickShotsItStillCountsAsShootingAndCannotDodge) {
     Steps(1);
     EXPECT_FALSE(foe().isSkill1);
 }
+
+TEST_F(Opponent, ARankedOpponentOfAnotherStyleLetsItsKiChoicePassWhateverItsKi) {
+    Begin(GameMode::Pvp);
+    Place(-6, 6);
+    Fight().isTesting = false;
+    foe().aiStyle = AIStyle::Style2;
+    // The seed whose first choice is the third, the ki choice.
+    std::uint64_t seed = 1;
+    for (Random::Seed(seed); RandomByWeight::SpawnByWeight(std::array{5.f, 85.f, 10.f}) != 2;
+         Random::Seed(++seed)) {
+    }
+    foe().SetState(AIState::CloseState);
+    for (int step = 0; step < 120 && foe().State() == AIState::CloseState; ++step) {
+        foe().Ki = foe().MaxKi;
+        Random::Seed(seed);
+        Steps(1);
+    }
+    EXPECT_EQ(foe().storeRandom, 2);
+    EXPECT_EQ(foe().State(), AIState::None);
+}
