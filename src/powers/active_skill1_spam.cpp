@@ -91,5 +91,5 @@ void ActiveSkill1_Spam::OnDisable() {
 
 Sequence ActiveSkill1_Spam::IERestart() {
     co_await Seconds{kRepeatDelay};
-    caster.Ai()->IsOnSkill1 = false;
+    caster.Ai()->IsOnSkill1 = caster.Ai()->isSkill1 = false;
 }

@@ -97,7 +97,10 @@ float SkillSword2ThorBonus::FullScale() const {
 FallingWeapon::Flight SkillSword2ThorBonus::Plan() const {
     if (!isSuperMan && !IsHandThrown()) return Drop(0.25f);
     const Flight sweep = Sweep();
-    if (IsHandThrown()) return {Position(), Beyond(caster.Position(), sweep.to), sweep.seconds * 3};
+    // A weapon thrown by hand takes a flight time of its own, three times as long.
+    if (IsHandThrown()) {
+        return {Position(), Beyond(caster.Position(), sweep.to), DrawFlightSeconds() * 3};
+    }
     return {sweep.from, Beyond(sweep.from, sweep.to), sweep.seconds * 1.5f};
 }
 

@@ -328,3 +328,47 @@ TEST_F(Opponent, ItsAiUsesEveryAttackAndNeverStallsUnderRandomHits) {
 }
 
 }  // namespace
+
+TEST_F(Opponent, BetweenTwoQuickShotsItStillCountsAsShootingAndCannotDodge) {
+    Begin();
+    foe().Ki = 10 * foe().kiUsingSkill1;
+    foe().SetState(AIState::Skill1State);
+    // One shot is over and the next has not left: the pause of a repeat.
+    const auto pausing = [&] { return foe().IsOnSkill1 && !foe().IsShooting(); };
+    ASSERT_TRUE(Eventually(pausing, 5));
+    Steps(2);
+    ASSERT_TRUE(pausing());
+    EXPECT_TRUE(foe().isSkill1);
+    std::uint64_t seed = 1;
+    for (Random::Seed(seed); Random::Range(0, 2) != 1; Random::Seed(++seed)) {
+    }
+    Random::Seed(seed);
+    foe().OnAppear();
+    EXPECT_EQ(foe().State(), AIState::Skill1State);
+
+    // The last shot it can pay for ends the volley, and with it the shooting.
+    foe().Ki = foe().kiUsingSkill1;
+    ASSERT_TRUE(Eventually([&] { return foe().State() == AIState::ResetAI; }, 5));
+    Steps(1);
+    EXPECT_FALSE(foe().isSkill1);
+}
+
+TEST_F(Opponent, ARankedOpponentOfAnotherStyleLetsItsKiChoicePassWhateverItsKi) {
+    Begin(GameMode::Pvp);
+    Place(-6, 6);
+    Fight().isTesting = false;
+    foe().aiStyle = AIStyle::Style2;
+    // The seed whose first choice is the third, the ki choice.
+    std::uint64_t seed = 1;
+    for (Random::Seed(seed); RandomByWeight::SpawnByWeight(std::array{5.f, 85.f, 10.f}) != 2;
+         Random::Seed(++seed)) {
+    }
+    foe().SetState(AIState::CloseState);
+    for (int step = 0; step < 120 && foe().State() == AIState::CloseState; ++step) {
+        foe().Ki = foe().MaxKi;
+        Random::Seed(seed);
+        Steps(1);
+    }
+    EXPECT_EQ(foe().storeRandom, 2);
+    EXPECT_EQ(foe().State(), AIState::None);
+}

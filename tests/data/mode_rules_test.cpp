@@ -1,6 +1,7 @@
 #include <limits>
 #include <set>
 
+#include "core/random_by_weight.h"
 #include "data/data_extenstions.h"
 #include "data/modes/daily_challenge_data.h"
 #include "data/modes/data_ape_planet_mode.h"
@@ -125,6 +126,23 @@ TEST_F(TowerRules, HealingIsLeftOutOfFirstOffersOnlyHoweverManyThereWere) {
     };
     EXPECT_EQ(leastOffered(true), ItemPCMode::MaxHpUpLv1);
     EXPECT_EQ(leastOffered(false), ItemPCMode::RegenHPLv1);
+}
+
+TEST_F(TowerRules, AnOfferDrawsOnTheSameWeightsAgainUntilItHasThreeDifferentItems) {
+    EXPECT_TRUE(DataTowerMode::CheckIndexRd(4, {7, 4}));
+    EXPECT_FALSE(DataTowerMode::CheckIndexRd(3, {7, 4}));
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Random::Seed(seed);
+        const std::vector<ItemPCModeData> offered = tower.PickItem(false);
+        Random::Seed(seed);
+        std::vector<int> drawn;
+        while (drawn.size() < 3) {
+            const int index = RandomByWeight::SpawnByWeight(tower.arrProps);
+            if (!std::ranges::count(drawn, index)) drawn.push_back(index);
+        }
+        ASSERT_EQ(offered.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ToIndex(offered[i].item), drawn[i]) << seed;
+    }
 }
 
 class RaidRules : public DataTest {

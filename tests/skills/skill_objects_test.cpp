@@ -1315,6 +1315,29 @@ TEST_F(Skills, AWeaponKeepsTheTurnItsTemplateGaveItUnlessItTurnsAsItIsFired) {
     }
 }
 
+TEST_F(Skills, AWeaponThrownByHandDrawsAFlightTimeOfItsOwn) {
+    Begin();
+    Reset();
+    hero().charID = CharacterID::NarutoSixPathsSaga;
+    struct Probe : SkillSword2ThorBonus {
+        Flight Planned() const { return Plan(); }
+    };
+    const Blueprint empty = Blueprint::FromText("<object/>");
+    GameObject& object = empty.Instantiate();
+    const auto& probe = object.AddComponent<Probe>();
+    InitSkill(object, kHero, {.damage = 1});
+    Random::Seed(7);
+    const float seconds = probe.Planned().seconds;
+    // The sweep's offset and time come first; the hand's own time follows them.
+    Random::Seed(7);
+    Random::Range(-3.f, 3.f);
+    const float swept = Random::Range(0.4f, 0.6f);
+    const float own = Random::Range(0.4f, 0.6f);
+    ASSERT_NE(own, swept);
+    EXPECT_FLOAT_EQ(seconds, own * 3);
+    object.Destroy();
+}
+
 TEST_F(Skills, ATurningBulletFacesItsFoeAndOnlyOneHerosUltimateIsTurnedOverFromTheRight) {
     Begin();
     struct Case {

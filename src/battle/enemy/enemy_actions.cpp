@@ -45,7 +45,8 @@ void EnemyController::OnSkill1Spam() {
         return SetState(AIState::NormalState);
     }
     if (Ki < kiUsingSkill1) return OnMeleeAtk();
-    IsOnSkill1 = true;
+    // It counts as shooting until its slot decides against another shot, gap included.
+    IsOnSkill1 = isSkill1 = true;
     Ki -= kiUsingSkill1;
     skill1Count = 1 - skill1Count;
     activeSkillSpam->ActiveSkill();
@@ -76,7 +77,7 @@ void EnemyController::StartPower(int power, bool& started, float cost) {
 }
 
 void EnemyController::FinishAction() {
-    IsOnMeleeAtk = IsOnSkill1 = IsOnSkillPower1 = IsOnSkillPower2 = false;
+    IsOnMeleeAtk = IsOnSkill1 = IsOnSkillPower1 = IsOnSkillPower2 = isSkill1 = false;
     SetState(AIState::ResetAI);
 }
 

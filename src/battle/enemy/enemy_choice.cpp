@@ -48,9 +48,12 @@ void EnemyController::ChooseByKi() {
         storeRandom = RandomByWeight::RandomTwoElement(50, 50);
         return storeRandom == kAttack ? OnAttack() : OnMove();
     }
-    if (IsMode(GameMode::ApePlanet) || (IsRankedFight() && Ki >= KiUsingTele)) return OnAttack();
-    // A ranked opponent of another style lets the choice pass, and chooses again next step.
-    if (IsRankedFight() && aiStyle != AIStyle::Style1) return;
+    if (IsMode(GameMode::ApePlanet)) return OnAttack();
+    if (IsRankedFight()) {
+        // A ranked opponent of another style lets the choice pass, and chooses again next step.
+        if (aiStyle != AIStyle::Style1) return;
+        if (Ki >= KiUsingTele) return OnAttack();
+    }
     StartKiCharge(DrawKiTarget());
     mind.inititiateAI = false;
 }

@@ -158,6 +158,7 @@ void FighterBase::ResetState() {
     }
     for (const auto& effect : kEffects) (this->*effect.part)->SetActive(false);
     isMove = isBlock = isChargeKI = isTeleport = isHit = isFalling = isStandUp = isDie = false;
+    isSkill1 = false;
     isSpecialMeleeAtk = isTransformSpecial = false;
     timePressed = 0;
     shownMove = MoveType::None;
@@ -171,7 +172,6 @@ void FighterBase::ResetState() {
 
 void FighterBase::MirrorSlots() {
     isAttack = activeMeleeAtk->isSkilling;
-    if (!IsHero()) isSkill1 = IsShooting();
     isChargeSkill = RunningPower().isCharging;
     isPowerSkill = RunningPower().isSkilling;
 }

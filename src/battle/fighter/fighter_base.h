@@ -98,8 +98,9 @@ public:
     bool isFalling = false;
     bool isStandUp = false;
     bool isDie = false;
-    /// Mirrors of the slots: melee, quick shot, and the two phases of the running power. The hero's
-    /// `isSkill1` stays false, so that it may raise its guard while a quick shot is still flying.
+    /// Mirrors of the slots: melee and the two phases of the running power. `isSkill1` is the
+    /// opponent's own: from its first quick shot until it fires no more. The hero's stays false,
+    /// so that it may raise its guard while a quick shot is still flying.
     bool isAttack = false, isSkill1 = false, isChargeSkill = false, isPowerSkill = false;
     /// The third strike of a combo is being played.
     bool isSpecialMeleeAtk = false;

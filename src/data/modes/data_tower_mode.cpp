@@ -196,8 +196,23 @@ void DataTowerMode::OnSetNotDetectRegen(bool isDetect) {
 
 std::vector<ItemPCModeData> DataTowerMode::PickItem(bool isFirstPick) {
     OnSetNotDetectRegen(!isFirstPick);
-    std::vector<float> weights = arrProps;
-    return RandomTools::PickRandom(arrItemsData, kItemsOffered, weights);
+    // With fewer than three items left to draw, new ones would be awaited for ever.
+    if (std::ranges::count_if(arrProps, [](float weight) { return weight > 0; }) < kItemsOffered) {
+        std::vector<float> weights = arrProps;
+        return RandomTools::PickRandom(arrItemsData, kItemsOffered, weights);
+    }
+    std::vector<int> drawn;
+    while (std::ssize(drawn) < kItemsOffered) {
+        const int index = RandomByWeight::SpawnByWeight(arrProps);
+        if (!CheckIndexRd(index, drawn)) drawn.push_back(index);
+    }
+    std::vector<ItemPCModeData> items;
+    for (const int index : drawn) items.push_back(arrItemsData.at(index));
+    return items;
+}
+
+bool DataTowerMode::CheckIndexRd(int indexRd, const std::vector<int>& lst) {
+    return std::ranges::find(lst, indexRd) != lst.end();
 }
 
 const ItemPCModeData& DataTowerMode::PickSingleItem() const {

@@ -75,8 +75,10 @@ public:
     /// Lets the healing items be drawn again, or keeps them out of the draws.
     void OnSetNotDetectRegen(bool isDetect);
 
-    /// Three different items. The first offer of a run holds no healing.
+    /// Three different items, each drawn on the same weights again until it is new. The first
+    /// offer of a run holds no healing.
     std::vector<ItemPCModeData> PickItem(bool isFirstPick);
+    static bool CheckIndexRd(int indexRd, const std::vector<int>& lst);
     const ItemPCModeData& PickSingleItem() const;
     void AddItem(ItemPCMode item);
 
