@@ -47,13 +47,16 @@ std::string StarMissionList::GetTextMission(const MisionData& mission) {
     return subject ? ReplaceAll(text, "X", *subject) : text;
 }
 
-int StarMissionList::Show(int level) {
+int StarMissionList::Show(int level, bool isWon) {
     const auto& missions = DataStarStoryMode::instance->arrDataLevel.at(level - 1).missions;
+    int lit = 0;
     for (size_t i = 0; i < missions.size(); ++i) {
-        arrStarsOn.at(i)->SetActive(missions[i].IsCompleted);
+        const bool isLit = missions[i].IsCompleted && (isWon || i > 0);
+        arrStarsOn.at(i)->SetActive(isLit);
         arrTxtMission.at(i)->SetText(GetTextMission(missions[i]));
+        lit += isLit;
     }
-    return static_cast<int>(std::ranges::count(missions, true, &MisionData::IsCompleted));
+    return lit;
 }
 
 void StarMissionList::ShowBefore(int level) {

@@ -11,8 +11,8 @@ struct MisionData;
 /// A story level's three missions in words, each beside a star that is lit if it was met.
 class StarMissionList : public Component {
 public:
-    /// Gives the number of lit stars.
-    int Show(int level);
+    /// Gives the number of lit stars. After a loss the first star, the win's own, stays dark.
+    int Show(int level, bool isWon = true);
     /// The save knows only how many were met, so the stars are lit once all three have been.
     void ShowBefore(int level);
 

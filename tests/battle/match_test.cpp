@@ -108,6 +108,34 @@ TEST_F(Match, AWorseReplayShowsItsOwnStarsAndKeepsTheBest) {
     EXPECT_EQ(VariableSystem::StarCollect, 3);
 }
 
+TEST_F(Match, ALossLeavesTheFirstStarDarkEvenWhenItsMissionWasMet) {
+    auto& missions = DataStarStoryMode::instance->arrDataLevel.at(0).missions;
+    const auto kept = missions;
+    using enum TypeMissionStar;
+    // Met by any fight, lost or won.
+    const MisionData anyCombo{.typeMission = HitComboType};
+    missions = {anyCombo, anyCombo, {WinLevel}};
+    Begin();
+    Fight().OnLose();
+    const FormLose& screen = *Fight().formLose;
+    ASSERT_TRUE(Eventually([&] { return screen.isOpened; }, 10));
+    missions = kept;
+
+    const auto lit = [&](std::string_view name) {
+        std::vector<bool> shown;
+        const auto walk = [&](const auto& self, const GameObject& object) -> void {
+            for (const auto& child : object.Children()) {
+                if (child->id == name) shown.push_back(child->ActiveSelf());
+                self(self, *child);
+            }
+        };
+        walk(walk, screen.Object());
+        return shown;
+    };
+    EXPECT_EQ(lit("arrStarsOn"), (std::vector{false, true, false}));
+    EXPECT_EQ(lit("arrStarOnTop"), (std::vector{true, false, false}));
+}
+
 TEST_F(Match, AWinPaysAndCountsOnceEvenWithNoTimeOnTheClock) {
     Begin();
     const int coins = VariableSystem::Coins;

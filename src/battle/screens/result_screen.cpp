@@ -42,7 +42,7 @@ void ResultScreen::Present(PassLevelStatus status) {
     objMissionStory->SetActive(isStory);
     if (isStory) {
         txtLevel->SetText(std::to_string(VariableSystem::levelCurrent));
-        ShowStars();
+        ShowStars(status != PassLevelStatus::Fail);
         Fight().isRunningTime = false;
         LogManager::LogLevel(VariableSystem::levelCurrent, LevelDifficulty::Normal,
                              ToInt(Fight().timeDuration), status, "storymode");
@@ -50,8 +50,8 @@ void ResultScreen::Present(PassLevelStatus status) {
     FormBase::Open();
 }
 
-void ResultScreen::ShowStars() {
-    const int earned = objMissionStory->Show(VariableSystem::levelCurrent);
+void ResultScreen::ShowStars(bool isWon) {
+    const int earned = objMissionStory->Show(VariableSystem::levelCurrent, isWon);
     for (int i = 0; i < std::ssize(arrStarOnTop); ++i) arrStarOnTop[i]->SetActive(i < earned);
 }
 

@@ -26,7 +26,7 @@ protected:
     Ref<Text> txtCoin, txtScore;
 
 private:
-    void ShowStars();
+    void ShowStars(bool isWon);
 
     Ref<Figure> figure;
     Ref<GameObject> objTxtLevel, objTxtVersus, objGridStarTop;
