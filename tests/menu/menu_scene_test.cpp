@@ -28,6 +28,7 @@
 #include "menu/cards/inventory_slot.h"
 #include "menu/cards/popup_infor_item.h"
 #include "menu/cards/popup_verify_item.h"
+#include "menu/cards/tutorial_use_card.h"
 #include "menu/heroes/form_hero.h"
 #include "menu/heroes/form_select_hero_first_game.h"
 #include "menu/heroes/form_tutorial_upgrade.h"
@@ -117,6 +118,26 @@ TEST_F(MenuScene, OpeningTheHeroScreenSelectsTheFirstHeroWithItsSound) {
     ASSERT_NE(selectSound, nullptr);
     heroes.Open();
     EXPECT_TRUE(selectSound->IsPlaying());
+}
+
+TEST_F(MenuScene, TheCardLessonsFirstStepStaysWhileTheCoverDarkensAndAClearingHoldsIt) {
+    TutorialUseCard& lesson = *Menu().formTutorialCards;
+    lesson.Open();
+    const GameObject& frame = *FindId(lesson.Object(), "rectFrameText");
+    const GameObject& cover = *FindId(lesson.Object(), "fadeImage");
+
+    lesson.OnNextGuide();
+    Steps(2);
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_TRUE(cover.ActiveSelf());
+
+    // Cleared before the darkening ends, the lesson stays on its step.
+    lesson.SetFade(false, false);
+    EXPECT_FALSE(frame.ActiveSelf());
+    EXPECT_FALSE(cover.ActiveSelf());
+    Wait(2);
+    EXPECT_TRUE(lesson.isOpened);
+    EXPECT_FALSE(frame.ActiveSelf());
 }
 
 TEST_F(MenuScene, AnEmptyPlaceOfTheBagClicksWhenMergingButNotWhenSplitting) {

@@ -42,7 +42,7 @@ void InventorySlot::OnClickShowItem() {
     Menu().popupInfoCard->Init(item);
     TutorialUseCard& tutorial = *Menu().formTutorialCards;
     tutorial.OnNextGuide();
-    tutorial.OnSetupSpecialCase(true);
+    tutorial.OnSetupSpecialCase(true, true);
 }
 
 void InventorySlot::RemoveItemFromInventory() {

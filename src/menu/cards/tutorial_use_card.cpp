@@ -4,8 +4,10 @@
 #include "core/widgets/tween_image_color.h"
 #include "data/save/custom_player_prefs.h"
 #include "data/tables/resource_asset.h"
+#include "data/variable_system.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
+#include "menu/cards/inventory_slot.h"
 #include "menu/cards/popup_infor_item.h"
 #include "menu/guide/spotlight.h"
 #include "menu/menu_manager.h"
@@ -18,16 +20,18 @@ struct TutorialCardData {
     std::string objShow;  ///< as `Spotlight::Find` takes it, or empty
     std::array<float, 2> vtPosFrameTalk{};
     bool isShowBtnNext = false;
-    bool unlocksPopup = false;
 };
-BOOST_DESCRIBE_STRUCT(TutorialCardData, (),
-                      (keyInfo, objShow, vtPosFrameTalk, isShowBtnNext, unlocksPopup))
+BOOST_DESCRIBE_STRUCT(TutorialCardData, (), (keyInfo, objShow, vtPosFrameTalk, isShowBtnNext))
 
 namespace {
 
 const Table<TutorialCardData> kSteps{"card_tutorial"};
 constexpr std::string_view kPassedKey = "tutorial_cardsPassed";
 constexpr std::string_view kStepKey = "tutorial_cards";
+/// The steps that point at a card of the bag.
+constexpr int kFillSlotSteps[] = {4, 8};
+/// The steps after the card pop-up has been looked at, which give it back.
+constexpr int kUnlockPopupSteps[] = {7, 11};
 
 }  // namespace
 
@@ -56,13 +60,17 @@ void TutorialUseCard::Open() {
 
 void TutorialUseCard::SetFade(bool value, bool isStartGame) {
     if (!isOpened) return;
+    fadeImage->SetActive(value);
+    // The first step stays in view while the screen darkens; later ones give way at once.
+    if (!value || indexTut > 0) HideStep();
+    fadeImage->Play([this, value, isStartGame] {
+        if (value && !isStartGame) OnChangeGuide();
+    });
+}
+
+void TutorialUseCard::HideStep() {
     spotlight->Hide();
     rectFrameText->SetActive(false);
-    fadeImage->SetActive(value);
-    if (!value) return;
-    fadeImage->Play([this, isStartGame] {
-        if (!isStartGame) OnChangeGuide();
-    });
 }
 
 void TutorialUseCard::OnChangeGuide() {
@@ -73,12 +81,19 @@ void TutorialUseCard::OnChangeGuide() {
         return;
     }
     PlayerPrefs::SetInt(kStepKey, ++indexTut);
-    if (kSteps->at(indexTut).unlocksPopup) OnSetupSpecialCase(false);
+    const TutorialCardData& step = kSteps->at(indexTut);
+    if (std::ranges::count(kFillSlotSteps, indexTut) && !VariableSystem::LstItem.empty()) {
+        // The slot pointed at shows the player's first card, whatever the bag showed there.
+        auto* slot = Spotlight::Find(step.objShow).Object().GetComponentInParent<InventorySlot>();
+        slot->ClearSlot();
+        slot->AddItem(VariableSystem::LstItem.at(0));
+    }
+    if (std::ranges::count(kUnlockPopupSteps, indexTut)) OnSetupSpecialCase(true, false);
     ShowStep();
 }
 
-void TutorialUseCard::OnSetupSpecialCase(bool isActive) {
-    if (!isOpened) return;
+void TutorialUseCard::OnSetupSpecialCase(bool isPopupInfo, bool isActive) {
+    if (!isOpened || !isPopupInfo) return;
     isBlockPopupInfoCard = isActive;
     Menu().popupInfoCard->GetComponent<Widget>()->sortOrder =
         isActive ? std::optional(Spotlight::kBelowTarget) : std::nullopt;

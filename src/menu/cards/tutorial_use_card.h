@@ -20,7 +20,7 @@ public:
     void SetFade(bool value, bool isStartGame);
 
     /// Lifts the card pop-up above the cover, only to be looked at, or gives it back.
-    void OnSetupSpecialCase(bool isActive);
+    void OnSetupSpecialCase(bool isPopupInfo, bool isActive);
 
     bool isBlockPopupInfoCard = false;
 
@@ -28,6 +28,7 @@ private:
     void Bind(Binder& layout) override;
     void OnChangeGuide();
     void ShowStep();
+    void HideStep();
 
     int indexTut = 0;
     Ref<Text> txtInfo;
