@@ -139,7 +139,7 @@ void GameManager::AssembleHero() {
     charController = FighterFactory::AssembleHero(hero.charId, *playerContainer);
     charController->heroID = hero.id;
     charOzaru = FighterFactory::AssembleGiantHero(hero.skillId, *playerContainer);
-    btnSkillCanvas->SetSkinBtn(hero);
+    btnSkillCanvas->SetSkinBtn(hero, false, 0);
 }
 
 void GameManager::LoadDataPlayer(bool isLoadPlayer) {

@@ -1,7 +1,11 @@
 #include "battle/controls/button_skill_canvas.h"
+#include "battle/hero/char_controller.h"
+#include "battle/screens/form_control.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/stick.h"
 #include "support/duel_test.h"
+#include "support/menu_test.h"
 
 namespace {
 
@@ -43,6 +47,52 @@ TEST_F(Controls, TheirSetUpShowsTheSpecialButtonForAHeroWithAFormAndOtherwiseLea
         controls().Init();
         EXPECT_TRUE(special.ActiveSelf()) << forms;
     }
+}
+
+TEST_F(Controls, TheGuideKeepsTheFacesTheHeroWasDressedWithAndOnlyAFormGivesTheSpecialItsIcon) {
+    Begin();
+    // A hero with a special of its own, but no form to take it.
+    CharacterData record = *DataCache::charHeroSelected;
+    record.indexBreakthrough = 0;
+    record.skillId = SkillSpecialID{3};
+    controls()[BattleButton::Special].imgIcon->SetSprite("icons/special_0");
+    controls().SetSkinBtn(record, false, 0);
+    controls().SetSkinbtnMelee(1);
+    Fight().formcontrol->Open();
+    const GameObject& guide = Fight().formcontrol->Object();
+    const auto* meleeInGuide = FindId(guide, "arrImgSkill")->GetComponent<Image>();
+    EXPECT_EQ(meleeInGuide->Sprite().Name(), record.lstSkillData.at(0).sprSkill);
+    EXPECT_EQ(controls()[BattleButton::Special].imgIcon->Sprite().Name(), "icons/special_0");
+
+    controls().SetSkinSpecial(true, 7);
+    EXPECT_EQ(controls()[BattleButton::Special].imgIcon->Sprite().Name(), "icons/special_7");
+}
+
+TEST_F(Controls, ResettingTheTimersRestartsOnlyTheCoolDownsThatRun) {
+    Begin();
+    using enum BattleButton;
+    controls()[Power1].Init(0, 4);
+    controls()[Teleport].StartCooldown();
+    Wait(1);
+    controls().SetTimer(true, true, true);
+    EXPECT_FALSE(controls()[Power1].IsCoolingDown());
+    EXPECT_FALSE(controls()[Power2].IsCoolingDown());
+    Wait(1.5f);
+    EXPECT_TRUE(controls()[Teleport].IsCoolingDown());
+    Wait(0.6f);
+    EXPECT_FALSE(controls()[Teleport].IsCoolingDown());
+}
+
+TEST_F(Controls, TheLastFormsCoolDownEndingAfterTheMatchStillMarksThatNoneIsLeft) {
+    Begin();
+    hero().limitUseBreak = hero().indexUseBreak = 1;
+    controls().Init();
+    InputButton& special = controls()[BattleButton::Special];
+    special.Init(0, 1);
+    special.StartCooldown();
+    Fight().isEndMatch = true;
+    Wait(1.5f);
+    EXPECT_TRUE(FindId(controls().Object(), "objLimistUseBreak")->ActiveSelf());
 }
 
 }  // namespace

@@ -444,14 +444,14 @@ TEST_F(HeroInAFight, ItsBattleUtilitiesPutAFirstPowerDownAndLightItsHands) {
     EXPECT_FLOAT_EQ(helper.animator->GetFloat("speed"), 1.5f);
 }
 
-TEST_F(HeroInAFight, TheButtonsTakeOtherMeleeIconsAndRestartChosenCoolDowns) {
+TEST_F(HeroInAFight, TheButtonsTakeOtherMeleeIconsAndResetChosenTimersOnlyWhileTheyRun) {
     using enum BattleButton;
     Begin();
     ButtonSkillCanvas& buttons = *Fight().btnSkillCanvas;
     buttons.SetTimer(true, false, true);
-    EXPECT_TRUE(buttons[Power1].IsCoolingDown());
+    EXPECT_FALSE(buttons[Power1].IsCoolingDown());
     EXPECT_FALSE(buttons[Power2].IsCoolingDown());
-    EXPECT_TRUE(buttons[Teleport].IsCoolingDown());
+    EXPECT_FALSE(buttons[Teleport].IsCoolingDown());
 
     Image& icon = *buttons[Melee].imgIcon;
     buttons.SetSkinbtnMelee(2);

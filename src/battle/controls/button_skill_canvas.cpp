@@ -4,12 +4,14 @@
 #include "battle/fighter/fight.h"
 #include "battle/fighter/fighter_body.h"
 #include "battle/hero/char_controller.h"
+#include "battle/screens/form_control.h"
 #include "data/heroes/character_data.h"
 #include "data/heroes/data_ingame.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/stick.h"
 #include "powers/base_active_skill.h"
@@ -119,17 +121,27 @@ void ButtonSkillCanvas::Init() {
     }
 }
 
-void ButtonSkillCanvas::SetSkinBtn(const CharacterData& hero) {
+void ButtonSkillCanvas::SetSkinBtn(const CharacterData& hero, bool hasSpecial, int specialId) {
+    using enum BattleButton;
     // The record lists melee, quick shot and the two powers, as the buttons do.
     for (size_t i = 0; i < hero.lstSkillData.size(); ++i) {
         arrInput.at(i)->imgIcon->SetSprite(hero.lstSkillData[i].sprSkill);
     }
     const size_t set = hero.typeUniverse == TypeUniverse{} ? 0 : 1;
-    (*this)[BattleButton::Teleport].imgIcon->SetSprite(arrSprTele.at(set));
-    (*this)[BattleButton::Block].imgIcon->SetSprite(arrSprBlock.at(set));
-    (*this)[BattleButton::ChargeKi].imgIcon->SetSprite(arrSprChargeKI.at(set));
-    (*this)[BattleButton::Special].imgIcon->SetSprite(
-        fmt::format("icons/special_{}", ToIndex(hero.skillId)));
+    (*this)[Teleport].imgIcon->SetSprite(arrSprTele.at(set));
+    (*this)[Block].imgIcon->SetSprite(arrSprBlock.at(set));
+    (*this)[ChargeKi].imgIcon->SetSprite(arrSprChargeKI.at(set));
+    SetSkinSpecial(hasSpecial, specialId);
+    std::vector<const Image*> faces;
+    for (const BattleButton role : {Melee, Skill1, Power1, Power2, Teleport, Block, ChargeKi}) {
+        faces.push_back((*this)[role].imgIcon.Get());
+    }
+    Fight().formcontrol->SetImgSkill(faces);
+}
+
+void ButtonSkillCanvas::SetSkinSpecial(bool hasSpecial, int specialId) {
+    if (!hasSpecial) return;
+    (*this)[BattleButton::Special].imgIcon->SetSprite(fmt::format("icons/special_{}", specialId));
 }
 
 void ButtonSkillCanvas::SetSkinbtnMelee(int id) {
@@ -141,7 +153,7 @@ void ButtonSkillCanvas::SetTimer(bool power1, bool power2, bool teleport) {
     using enum BattleButton;
     for (const auto& [chosen, role] :
          {std::pair{power1, Power1}, {power2, Power2}, {teleport, Teleport}}) {
-        if (chosen) (*this)[role].StartCooldown();
+        if (chosen && (*this)[role].IsCoolingDown()) (*this)[role].StartCooldown();
     }
 }
 
@@ -157,14 +169,19 @@ void ButtonSkillCanvas::ShowFormTime(float share) {
 }
 
 void ButtonSkillCanvas::Update() {
-    if (!GameManager::Instance() || !IsMatchRunning()) return;
+    if (!GameManager::Instance()) return;
     const CharController& hero = *Fight().charController;
+    const bool isCooling = (*this)[BattleButton::Special].IsCoolingDown();
+    // The last form's cool-down, once over, leaves the mark that none is left.
+    if (wasSpecialCooling && !isCooling && hero.indexUseBreak >= hero.limitUseBreak) {
+        objLimistUseBreak->SetActive(true);
+    }
+    wasSpecialCooling = isCooling;
+    if (!IsMatchRunning()) return;
     for (const auto& input : arrInput) input->ShowAffordable(hero.Ki);
 
-    const bool isWaiting =
-        hero.limitUseBreak == 0 || (*this)[BattleButton::Special].IsCoolingDown();
+    const bool isWaiting = hero.limitUseBreak == 0 || isCooling;
     for (const auto& mark : objSpecialReady) mark->SetActive(!isWaiting && hero.HasSpecialLeft());
-    objLimistUseBreak->SetActive(!isWaiting && hero.indexUseBreak >= hero.limitUseBreak);
     GiveWay();
 }
 

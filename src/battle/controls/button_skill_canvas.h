@@ -18,11 +18,13 @@ class ButtonSkillCanvas : public Component {
 public:
     /// Reads the ki costs and the cool-downs of the hero now fighting.
     void Init();
-    /// Shows the hero's icons, on the buttons and in the controls guide.
-    void SetSkinBtn(const CharacterData& hero);
+    /// Shows the hero's icons on the buttons and hands them to the controls guide; with
+    /// `hasSpecial`, the special button shows special `specialId`.
+    void SetSkinBtn(const CharacterData& hero, bool hasSpecial, int specialId);
+    void SetSkinSpecial(bool hasSpecial, int specialId);
     /// Gives the melee button one of its other icons; an unknown one leaves it as it is.
     void SetSkinbtnMelee(int id);
-    /// Starts the chosen buttons' cool-downs afresh.
+    /// Starts the chosen buttons' running cool-downs afresh; one at rest stays at rest.
     void SetTimer(bool power1, bool power2, bool teleport);
     /// Lets exactly these buttons take touches.
     void SetRaycastBtn(std::initializer_list<BattleButton> touchable);
@@ -51,4 +53,5 @@ private:
     std::vector<Ref<GameObject>> objSpecialReady;
     /// Whether a fighter was behind each button, and then the stick, when they last looked.
     std::vector<bool> hidesFighter;
+    bool wasSpecialCooling = false;
 };

@@ -35,6 +35,7 @@ void CharController::Init() {
     if (record.indexBreakthrough > 0) {
         dataBreak = &DataIngame::dataBreakThrough().at(record.indexBreakthrough - 1);
         limitUseBreak = dataBreak->limitUse;
+        Fight().btnSkillCanvas->SetSkinSpecial(true, ToIndex(record.skillId));
     }
     Fight().btnSkillCanvas->Init();
 }

@@ -12,14 +12,15 @@ void FormControl::Bind(Binder& layout) {
 }
 
 void FormControl::Open() {
-    SetImgSkill();
+    // The guide's last row, the special form, shows the special button as it stands.
+    const BattleButton special = BattleButton::Special;
+    arrImgSkill.at(ToIndex(special))
+        ->SetSprite((*Fight().btnSkillCanvas)[special].imgIcon->Sprite());
     FormBase::Open();
 }
 
-void FormControl::SetImgSkill() {
-    for (const BattleButton role : EnumValues<BattleButton>()) {
-        arrImgSkill.at(ToIndex(role))->SetSprite((*Fight().btnSkillCanvas)[role].imgIcon->Sprite());
-    }
+void FormControl::SetImgSkill(std::span<const Image* const> faces) {
+    for (size_t i = 0; i < faces.size(); ++i) arrImgSkill.at(i)->SetSprite(faces[i]->Sprite());
 }
 
 void FormControl::Close() {
