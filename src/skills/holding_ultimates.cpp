@@ -40,15 +40,14 @@ void UltimateThanos68::OnInit() {
 }
 
 void UltimateThanos68::OnAction() {
-    if (isTheOne) return;
     if (Fight().isUltimateThanos68) return Object().Destroy();
-    Fight().isUltimateThanos68 = isTheOne = true;
+    Fight().isUltimateThanos68 = true;
     StartSequence(Fly());
 }
 
-void UltimateThanos68::OnDisable() {
-    const Ref<GameManager> fight = GameManager::Instance();
-    if (std::exchange(isTheOne, false) && fight) fight->isUltimateThanos68 = false;
+void UltimateThanos68::OnDestroy() {
+    // Whichever blast goes, the next one may fly.
+    if (const Ref<GameManager> fight = GameManager::Instance()) fight->isUltimateThanos68 = false;
 }
 
 Sequence UltimateThanos68::Fly() {

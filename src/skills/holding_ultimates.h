@@ -7,13 +7,13 @@
 class Line;
 
 /// A blast that flies up to the foe, pulls it in, swallows both fighters, shrinks, swells and
-/// strikes. Only one is under way at a time: `Action` destroys a second.
+/// strikes. `Action` destroys a blast fired while another is under way.
 class UltimateThanos68 : public BaseSkill {
 protected:
     void Bind(Binder& layout) override;
     void OnInit() override;
     void OnAction() override;
-    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Sequence Fly();
@@ -29,8 +29,6 @@ private:
     /// It stops once it is this near to the foe.
     float distanceActive = 6;
     bool isHidePersonAtk = true;
-    /// This is the blast that `GameManager::isUltimateThanos68` stands for.
-    bool isTheOne = false;
 };
 
 /// A ring of eight beams round the foe. The owner vanishes, and they stab through one by one.

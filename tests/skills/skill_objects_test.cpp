@@ -1117,14 +1117,18 @@ TEST_F(Skills, LeavingTheSceneDuringAHoldIsHarmless) {
     ExpectAllGivenBack();
 }
 
-TEST_F(Skills, ARefusedBlastLeavesTheFirstOneInCharge) {
+TEST_F(Skills, ARefusedBlastClearsTheFlagSoThatTheNextFliesAlongsideTheFirst) {
     Begin();
     Reset();
     const Ref<GameObject> first = Fire(kHero, kSecond, kBlast);
-    for (int refused = 0; refused < 2; ++refused) {
-        EXPECT_LT(Lifetime(Fire(kFoe, kSecond, kBlast)), 0.05f);
-    }
+    EXPECT_LT(Lifetime(Fire(kFoe, kSecond, kBlast)), 0.05f);
+    EXPECT_FALSE(Fight().isUltimateThanos68);
+    const Ref<GameObject> third = Fire(kFoe, kSecond, kBlast);
+    Steps(2);
+    EXPECT_TRUE(third);
+    EXPECT_TRUE(Fight().isUltimateThanos68);
     EXPECT_NEAR(Lifetime(first), 4.15f, 0.15f);
+    Lifetime(third);
     ExpectAllGivenBack();
 }
 
