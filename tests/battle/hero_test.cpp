@@ -326,6 +326,8 @@ TEST_F(HeroInAFight, TheModeSetsItsNumbers) {
         EXPECT_EQ(hero().Hp, expected.hp) << EnumName(expected.mode);
         EXPECT_EQ(hero().Damage, expected.damage) << EnumName(expected.mode);
         EXPECT_EQ(hero().Ki, 125);
+        // No card, so no destruction strike: the hero reads as holding none.
+        EXPECT_EQ(hero().percentPassHakai, -1);
     }
 }
 

@@ -61,7 +61,7 @@ public:
 
     /// Card passives; each is 0 without its card.
     float dameByComboOfGod = 0;
-    float percentPassHakai = 0;
+    float percentPassHakai = -1;
     bool isActiveComboOfGod = false;
 
     /// The special form: its row (null if the hero has none), uses, and the seconds it has left.

@@ -94,5 +94,6 @@ void CharController::ApplyPassives(const CharacterData& record) {
     dameByComboOfGod = percent(PassiveSkillType::ComboOfGod) / 100 * Damage;
     percentAngry = percent(PassiveSkillType::Angry);
     percentRegenKiByHurryUp = percent(PassiveSkillType::HurryUp);
-    percentPassHakai = percent(PassiveSkillType::Hakai);
+    // Kept as it comes: -1 says the hero holds no such card.
+    percentPassHakai = DataExtenstions::OnCheckPassive(passives, PassiveSkillType::Hakai);
 }
