@@ -1,5 +1,6 @@
 #include "battle/controls/button_skill_canvas.h"
 #include "battle/hero/char_help.h"
+#include "battle/hero/character_config.h"
 #include "battle/hero/passive_combo_of_god.h"
 #include "battle/hero/shadow_clone.h"
 #include "battle/screens/form_tutorial_in_game.h"
@@ -328,6 +329,24 @@ TEST_F(HeroInAFight, TheModeSetsItsNumbers) {
         EXPECT_EQ(hero().Ki, 125);
         // No card, so no destruction strike: the hero reads as holding none.
         EXPECT_EQ(hero().percentPassHakai, -1);
+    }
+}
+
+TEST(CharacterConfig, KiAndSpeedKeepWithinTheirBounds) {
+    CharacterData record;
+    record.maxKi = 300, record.moveSpeed = 4, record.maxSpeed = 5;
+    const struct {
+        float ki;
+        int factorIncKI;
+        float level, maxKi, speed;
+    } cases[] = {
+        {245, 3, 2, 251, 4.25f}, {245, 30, 2, 300, 4.25f}, {-40, 10, 2, 0, 4.25f},
+        {0, 0, 20, 0, 5},        {0, 0, -4, 0, 4},
+    };
+    for (const auto& [ki, factor, level, maxKi, speed] : cases) {
+        record.ki = ki, record.factorIncKI = factor;
+        EXPECT_EQ(CharacterConfig::GetMaxKI(record, level), maxKi) << ki << " " << level;
+        EXPECT_EQ(CharacterConfig::GetMoveSpeed(record, level), speed) << level;
     }
 }
 

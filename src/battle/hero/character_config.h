@@ -28,12 +28,18 @@ inline float GetUncappedKI(const CharacterData& hero, float level) {
     return hero.ki + level * static_cast<float>(hero.factorIncKI);
 }
 
+/// `value` held within `least` .. `most`; where those cross, `most` holds above `least`.
+inline float Clamp(float value, float least, float most) {
+    if (value < least) return least;
+    return value > most ? most : value;
+}
+
 inline float GetMaxKI(const CharacterData& hero, float level) {
-    return std::min(GetUncappedKI(hero, level), hero.maxKi);
+    return Clamp(GetUncappedKI(hero, level), 0, hero.maxKi);
 }
 
 inline float GetMoveSpeed(const CharacterData& hero, float level) {
-    return std::min(hero.moveSpeed + level * 0.125f, hero.maxSpeed);
+    return Clamp(hero.moveSpeed + level * 0.125f, hero.moveSpeed, hero.maxSpeed);
 }
 
 /// The ki that one step of charging gives a fighter of that capacity and that strength of ki.
