@@ -15,7 +15,7 @@ protected:
     /// not and, for a hero with bloodthirst, drain it or not.
     void Punch(bool isBlocked, bool drains) {
         const auto decides = [&] {
-            if ((Random::Range(0, 12) == 0) != isBlocked) return false;
+            if ((Random::Range(1, 13) == 2) != isBlocked) return false;
             return !hero().isBloodThirst || (Random::Range(0, 100) == 1) == drains;
         };
         std::uint64_t seed = 1;

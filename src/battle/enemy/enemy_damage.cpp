@@ -15,8 +15,8 @@
 namespace {
 constexpr int kMeleeHurtSound = 1, kSkillHurtSound = 3, kDeathSound = 4, kHurtVoice = 0;
 constexpr float kBlockCost = 5;
-/// One melee contact in this many is blocked.
-constexpr int kBlockOdds = 12;
+/// A melee contact draws one of twelve, and this one is blocked.
+constexpr int kBlockDraws = 12, kBlockDraw = 2;
 constexpr float kHeroKiPerHit = 2;
 constexpr float kHitPush = 0.3f;
 constexpr float kGravity = 1.5f;
@@ -53,7 +53,7 @@ void EnemyController::TakeDamage(const HitSpec& hit, GameObject* attacker, Vec2 
 
 void EnemyController::OnMeleeContact(Vec2 point) {
     CharController& hero = Hero();
-    const bool wantsBlock = Random::Range(0, kBlockOdds) == 0;
+    const bool wantsBlock = Random::Range(1, kBlockDraws + 1) == kBlockDraw;
     if (hero.isBloodThirst && Random::Range(0, 100) == 1) OnBloodthirst();
     if (wantsBlock && TryBlock()) {
         ShowBlockedStrike(point);
