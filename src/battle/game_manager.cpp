@@ -27,6 +27,7 @@
 #include "platform/dev_keys.h"
 #include "screens/popup_get_coin.h"
 #include "skills/fight_hold.h"
+#include "skills/skill_spawner.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -98,6 +99,12 @@ void GameManager::Start() {
     audioMusic->SetClip(themes[Random::Looks().Range(0, static_cast<int>(themes.size()))]);
     audioMusic->SetVolume(kQuietMusic);
     PlayMusic(true);
+    // The first power and the first hit would otherwise read these mid-fight.
+    SkillSpawner::Prepare();
+    for (const TemplateList* list :
+         {&arrPrefabSkill1, &arrPrefabSkillPower1, &arrPrefabSkillPower2, &lstEffHit}) {
+        list->Count();
+    }
     Init(true);
 }
 

@@ -54,6 +54,10 @@ Blueprint::Parameters SkillSpawner::Signature(CharacterID form, Characters famil
             {"?sound", row->sound}};
 }
 
+void SkillSpawner::Prepare() {
+    kSignatures.Load();
+}
+
 GameObject& SkillSpawner::Spawn(Caster caster, const TemplateList& list, int index, Vec2 position) {
     return Pool::Spawn(list.Get(index, SignatureOf(caster)), position);
 }

@@ -34,6 +34,9 @@ GameObject& Carry(Caster caster, Carried strike, AnchorRole anchor);
 /// with it. `InitSkill` on the glow arms it.
 GameObject& CarryOnGlow(Caster caster, FighterEffect glow);
 
+/// Reads what the first spawn would otherwise read in the middle of a fight: the signatures table.
+void Prepare();
+
 /// What a template may take with `<param>`: look, glow, and the columns of tables/signatures.json.
 Blueprint::Parameters Signature(CharacterID form, Characters family, Color glow);
 }  // namespace SkillSpawner

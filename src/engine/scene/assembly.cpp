@@ -120,10 +120,18 @@ const std::string* Assembly::Read(int index, std::string_view name) {
     return attribute ? &attribute->value : nullptr;
 }
 
+namespace {
+/// Most names that are looked for differ from the attribute's in their length or first letter.
+bool SameName(const std::string& attribute, std::string_view name) {
+    return attribute.size() == name.size() && (name.empty() || attribute[0] == name[0]) &&
+           std::string_view(attribute) == name;
+}
+}  // namespace
+
 const BlueprintNode::Attribute* Assembly::ReadAttribute(int index, std::string_view name) {
     const auto& attributes = entries[index].node->attributes;
     for (size_t i = 0; i < attributes.size(); ++i) {
-        if (attributes[i].name != name) continue;
+        if (!SameName(attributes[i].name, name)) continue;
         entries[index].read.set(i);
         return &attributes[i];
     }

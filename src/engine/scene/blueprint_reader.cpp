@@ -265,8 +265,12 @@ void Expand(const Node& source, const Scope& scope, Nodes& into) {
 Blueprint Blueprint::Load(std::string_view name, const Parameters& parameters) {
     static StringMap<Blueprint> loaded;
     std::string key(name);
-    for (const auto& [parameter, value] : parameters)
-        key += fmt::format("\n{}={}", parameter, value);
+    for (const auto& [parameter, value] : parameters) {
+        key += '\n';
+        key += parameter;
+        key += '=';
+        key += value;
+    }
     if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
 
     Attributes given;
