@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound_controller.h"
+#include "core/text/tr.h"
 #include "data/cards/card_tables.h"
 #include "data/rewards/shop_tables.h"
 #include "engine/scene/binder.h"
@@ -47,6 +48,8 @@ void PopupOpenChest::Bind(Binder& layout) {
 void PopupOpenChest::Init(const ItemProgress& itemProgress, const DataChests& dataChests) {
     isOpenTen = false;
     itemCard->Init(itemProgress);
+    itemCard->SetSetLine(
+        fmt::format("{}: {}", Tr(Key::Set), ItemCard::SetName(itemProgress.SetType)));
     Begin(dataChests);
 }
 
