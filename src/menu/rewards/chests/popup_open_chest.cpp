@@ -55,7 +55,10 @@ void PopupOpenChest::Init(const ItemProgress& itemProgress, const DataChests& da
 
 void PopupOpenChest::Init(const std::vector<CardPtr>& lstItem, const DataChests& dataChests) {
     isOpenTen = true;
-    for (std::size_t i = 0; i < lstItem.size(); ++i) arrItemCardTen.at(i)->Init(*lstItem[i]);
+    for (std::size_t i = 0; i < lstItem.size(); ++i) {
+        arrItemCardTen.at(i)->SetActive(true);
+        arrItemCardTen.at(i)->Init(*lstItem[i]);
+    }
     Begin(dataChests);
 }
 
@@ -80,6 +83,7 @@ void PopupOpenChest::Open() {
 }
 
 void PopupOpenChest::Close() {
+    for (const auto& cell : arrItemCardTen) cell->SetActive(false);
     Menu().formTutorialCards->OnNextGuide();
     FormBase::Close();
 }
