@@ -28,13 +28,11 @@ void FormRate::Bind(Binder& layout) {
 }
 
 void FormRate::CheckRate(int id) {
-    PlaySoundClick();
     rate = id + 1;
     for (int star = 0; star < std::ssize(objStars); ++star) objStars[star]->SetActive(star < rate);
 }
 
 void FormRate::OnClickRate() {
-    PlaySoundClick();
     const bool isBest = rate == kBestRate;
     if (isBest && !kHasRated) QX_Interface::current->RateInApp();
     kHasRated = true;
