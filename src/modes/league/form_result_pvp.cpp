@@ -117,7 +117,7 @@ void FormResultPvp::Open() {
     FormBase::Open();
     objSelectTypeRate->SetActive(true);
     SetTypeRate();
-    if (isWinMatch) cardPick = StartSequence(IEShowGiftCard());
+    if (isWinMatch) StartSequence(IEShowGiftCard());
 }
 
 Sequence FormResultPvp::IEShowGiftCard() {
@@ -161,7 +161,6 @@ void FormResultPvp::ActiveMoveRate(const Side& receiver, int idRate) {
 }
 
 void FormResultPvp::OnClickClose() {
-    cardPick.Stop();
     VariableSystem::isOpenPvpModeFormGame = true;
     Fight().formLoading->Init("Menu", 1);
 }

@@ -50,7 +50,6 @@ private:
     /// The ratings that the player has given the opponent on this screen, each at most once.
     std::array<bool, 3> isRated{};
     GiftMatch paid;
-    SequenceHandle cardPick;
 
     Side player, bot;
     /// Defeat, victory.
