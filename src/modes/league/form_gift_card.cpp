@@ -101,17 +101,18 @@ Sequence FormGiftCard::IEStartShowRd() {
     co_await Seconds{2.5f};
 
     objTxtWantBonus->SetActive(false);
-    for (const auto& cell : arrItemGiftCard) cell->SetActive(false);
+    for (const auto& cell : arrItemGiftCard) cell->Object().localScale = {};
     effRandomCard->SetActive(true);
     SoundControlInGame::Instance()->PlaySoundUI(SoundControlInGame::kCardShuffle);
-    co_await Seconds{4.5f};
+    co_await Seconds{3.5f};
 
-    effRandomCard->SetActive(false);
+    // The backs are laid while the shuffle still hides the cells.
+    for (const auto& cell : arrItemGiftCard) cell->OnHide();
+    co_await Seconds{1};
+
     objTxtTitle->SetActive(true);
-    for (const auto& cell : arrItemGiftCard) {
-        cell->OnHide();
-        cell->SetActive(true);
-    }
+    for (const auto& cell : arrItemGiftCard) cell->Object().localScale = {1, 1};
+    effRandomCard->SetActive(false);
 }
 
 void FormGiftCard::OnGetGift(int id) {
