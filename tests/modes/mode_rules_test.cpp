@@ -85,10 +85,20 @@ TEST_F(ModeRules, ARunFromACheckpointHoldsTheSkippedPicksAndKeepsTheirSchedule) 
 }
 
 TEST_F(ModeRules, TheSoulOfferIsWhatIsMissingOrElseAWholeSet) {
+    VariableSystem::RankHeroStrongest = RankID::E;
     for (const auto& [owned, offered] : {std::pair{0, 5}, {3, 2}, {5, 5}, {9, 5}}) {
         VariableSystem::Souls(SoulsID::Soul1) = owned;
         EXPECT_EQ(SoulOffer::ForStrongestHero().countSoulNeed, offered) << owned;
     }
+}
+
+TEST_F(ModeRules, TheSoulOfferGoesByTheRankRecordedForTheStrongestHero) {
+    Hero(VariableSystem::IdHeroStrongestAll).rank = RankID::E;
+    VariableSystem::RankHeroStrongest = RankID::D;
+    const SoulOffer offer = SoulOffer::ForStrongestHero();
+    EXPECT_EQ(offer.soulsID, SoulsID::Soul2);
+    EXPECT_EQ(offer.countSoulNeed, 5);
+    VariableSystem::RankHeroStrongest = RankID::E;
 }
 
 TEST_F(ModeRules, AHeroPastEveryRowOfTheSoulTableIsOfferedNoneOfTheLastTier) {

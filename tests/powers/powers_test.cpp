@@ -196,6 +196,27 @@ TEST_F(Powers, TheRobotsStandOnTheirCircleRoundTheCasterAndOnlyOneInTheFloorRise
     EXPECT_NEAR(heights[2], 2.4f * std::sin(2.f), 0.02f);
 }
 
+TEST_F(Powers, ARobotBeyondTheFoeLooksTheCastersWayAndTurnsAboutToAim) {
+    Meet(IronmanMark85, kHero, 1.5f);
+    Use(kSecond);
+    std::vector<IronManCallRobot*> robots;
+    for (int step = 0; step < 300 && robots.size() < 3; ++step) {
+        Steps(1);
+        robots = World::Root().GetComponentsInChildren<IronManCallRobot>();
+    }
+    ASSERT_EQ(robots.size(), 3u);
+    const float foe = caster.FoePosition().x;
+    int beyond = 0;
+    for (const IronManCallRobot* robot : robots) {
+        const GameObject& body = robot->Object();
+        EXPECT_GT(body.localScale.x, 0) << body.Position().x;
+        if (body.Position().x <= foe) continue;
+        ++beyond;
+        EXPECT_GT(std::abs(body.localRotation), 150.f);
+    }
+    EXPECT_EQ(beyond, 1);
+}
+
 TEST_F(Powers, AQuickShotLeavesFromTheHandBeforeItsFighterTurnsToTheFoe) {
     Meet(GokuNormal, kHero);
     caster.Foe().SetPosition(caster.Foe().Position() + Vec2{0, 4});

@@ -48,8 +48,6 @@ void FormSelectMode::Bind(Binder& layout) {
 }
 
 void FormSelectMode::Open() {
-    imgNeedUnlockFirst->SetActive(false);
-    imgCommingSoon->SetActive(false);
     objVipStory->SetActive(true);
     objVipPCMode->SetActive(true);
     FormBase::Open();
@@ -111,5 +109,6 @@ void FormSelectMode::OnClickMiniMode() {
 
 void FormSelectMode::ShowNote(const Ref<GameObject>& note) {
     note->SetActive(true);
-    After(kNoteSeconds, [note] { note->SetActive(false); });
+    // The note goes on the hub's own time, even if the hub is left and opened again meanwhile.
+    DelayedTask(kNoteSeconds, [note] { note->SetActive(false); });
 }

@@ -22,7 +22,10 @@ REGISTER_COMPONENT(FormShopSpecial);
 SoulOffer SoulOffer::ForStrongestHero(SoulsID last) {
     const CharacterData& hero = *DataCache::arrCharData.at(VariableSystem::IdHeroStrongestAll);
     for (const DataPriceSoulRank& row : DataIngame::dataPriceSoulRanks()) {
-        if (row.rankID != hero.rank || row.limitBreakThrough < hero.indexBreakthrough) continue;
+        if (row.rankID != VariableSystem::RankHeroStrongest ||
+            row.limitBreakThrough < hero.indexBreakthrough) {
+            continue;
+        }
         const int missing = row.value - VariableSystem::GetCountSouls(row.soulsID);
         return {.soulsID = row.soulsID, .countSoulNeed = missing > 0 ? missing : row.value};
     }

@@ -62,7 +62,9 @@ Step Tendril(Place at, Tie tie) {
 Sequence DeLayIronManCallRobot(Ref<IronManCallRobot> robot, Caster caster) {
     GameObject& body = robot->Object();
     const Vec2 way = caster.FoePosition() - body.Position();
-    robot->Face(caster.FoePosition());
+    // A double looks the way its caster does; one that stands beyond the foe turns about instead.
+    const float size = std::abs(body.localScale.x);
+    body.localScale.x = caster.Position().x > caster.FoePosition().x ? -size : size;
     body.localRotation = AngleOf(body.localScale.x < 0 ? -way : way);
     robot->Play("charge_skill_2");
     co_await Seconds{kRobotCharge};
