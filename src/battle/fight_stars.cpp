@@ -23,8 +23,9 @@ void GameManager::LoadDataStar() {
 void GameManager::OnResultMission() {
     int stars = 0;
     for (MisionData& mission : dataLevelStory().missions) {
-        mission.IsCompleted = CheckCompletedMission(mission);
-        stars += mission.IsCompleted;
+        if (!CheckCompletedMission(mission)) continue;
+        mission.IsCompleted = true;
+        ++stars;
     }
     const std::string key = KeyData::keyStarOnLevel + (VariableSystem::levelCurrent - 1);
     const int best = SavedCount(key);

@@ -7,6 +7,7 @@
 #include "data/heroes/forms.h"
 #include "data/player.h"
 #include "data/tables/resource_asset.h"
+#include "data/variable_system.h"
 #include "engine/base/strings.h"
 
 BOOST_DESCRIBE_STRUCT(SkillHeroData, (), (sprSkill, nameSkill))
@@ -124,7 +125,9 @@ void GetAllEnemyData() {
 
 void GetLevelData() {
     arrLevelData.clear();
-    for (const LevelData& row : LevelTable()) {
+    // The story has a fixed number of levels; a table with fewer is a data error.
+    for (int i = 0; i < VariableSystem::levelStoryLimit; ++i) {
+        const LevelData& row = LevelTable().at(static_cast<size_t>(i));
         auto level = std::make_shared<LevelData>(row);
         level->isUnlock =
             ReadUnlock(keyLevelUnlock + row.idLevel, arrLevelData.empty() || row.isUnlock);

@@ -28,10 +28,12 @@ struct ProgressList {
     void Assign(std::vector<Record> stored) const {
         records = std::move(stored);
         const bool isNew = records.empty();
+        const bool isShort = std::ssize(records) < count();
         for (int row = static_cast<int>(records.size()); row < count(); ++row) {
             records.push_back({isNew ? row : 0});
         }
-        Save();
+        // A list that was whole stays as it was stored.
+        if (isNew || isShort) Save();
     }
 
     void Load() const {

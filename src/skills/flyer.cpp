@@ -93,6 +93,7 @@ void UltimateJiren::OnInit() {
     const bool isSmall =
         (caster.IsHero() && isForCharHelp) || caster.Family() == Characters::Beerus;
     DOScaleObject(isSmall ? 1.5f : 4, 1);
+    speed = 20;
 }
 
 Sequence UltimateJiren::IEStartAction() {

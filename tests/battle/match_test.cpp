@@ -136,6 +136,18 @@ TEST_F(Match, ALossLeavesTheFirstStarDarkEvenWhenItsMissionWasMet) {
     EXPECT_EQ(lit("arrStarOnTop"), (std::vector{true, false, false}));
 }
 
+TEST_F(Match, ScoringMarksTheMissionsMetAndClearsNoMark) {
+    auto& missions = DataStarStoryMode::instance->arrDataLevel.at(0).missions;
+    const auto kept = missions;
+    Begin();
+    // The level's missions all ask for a win.
+    for (MisionData& mission : missions) mission.IsCompleted = true;
+    Fight().OnLose();
+    EXPECT_EQ(std::ranges::count(missions, true, &MisionData::IsCompleted), 3);
+    EXPECT_EQ(VariableSystem::StarCollect, 0);
+    missions = kept;
+}
+
 TEST_F(Match, AWinPaysAndCountsOnceEvenWithNoTimeOnTheClock) {
     Begin();
     const int coins = VariableSystem::Coins;

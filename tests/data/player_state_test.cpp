@@ -147,6 +147,26 @@ TEST_F(PlayerState, AShortQuestListKeepsItsProgressAndIsPadded) {
     EXPECT_EQ(MissionProgresses.front().ValProgress, 2);
 }
 
+TEST_F(PlayerState, AWholeProgressListIsNotWrittenAgain) {
+    const struct {
+        const char* key;
+        const char* id;
+        int count;
+    } lists[] = {{"MissionProgresses", "Id", Mission::Count()},
+                 {"AchievementProgresses", "ID", Archievement::Count()}};
+    for (const auto& [key, id, count] : lists) {
+        std::string stored = "[";
+        for (int row = 0; row < count; ++row) {
+            stored += fmt::format("{} {{ \"{}\": {}, \"ValProgress\": 1, \"IsClaimed\": false }}",
+                                  row ? "," : "", id, row);
+        }
+        stored += " ]";
+        PlayerPrefs::SetString(key, stored);
+        Init();
+        EXPECT_EQ(PlayerPrefs::GetString(key), stored) << key;
+    }
+}
+
 TEST_F(PlayerState, AQuestAnnouncesItselfWhenReachedAndThenFreezes) {
     const Tracked hub;
     int badges = 0;

@@ -87,6 +87,7 @@ void CharController::BeginForm(bool isGiant) {
     isUsingBreakThrough = true;
     isEndUsingBreak = false;
     timerDuringBreak = static_cast<float>(dataBreak->timeDuring);
+    if (!isGiant) Fight().btnSkillCanvas->Init();
     (*Fight().btnSkillCanvas)[BattleButton::Special].StartCooldown();
     HoldFight(false, !isGiant);
 }
