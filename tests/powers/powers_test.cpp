@@ -52,6 +52,16 @@ protected:
         Steps(2);
     }
 
+    /// Steps until that many robot doubles stand on the field, for at most five seconds.
+    std::vector<IronManCallRobot*> AwaitRobots(size_t count) {
+        std::vector<IronManCallRobot*> robots;
+        for (int step = 0; step < 300 && robots.size() < count; ++step) {
+            Steps(1);
+            robots = World::Root().GetComponentsInChildren<IronManCallRobot>();
+        }
+        return robots;
+    }
+
     void Use(Slot slot) {
         FighterBase& self = caster.Self();
         self.Ki = std::array{self.kiUsingSkill1, self.kiUsingPower1, self.kiUsingPower2}[slot];
@@ -179,11 +189,7 @@ TEST_F(Powers, TheRobotsStandOnTheirCircleRoundTheCasterAndOnlyOneInTheFloorRise
     Meet(IronmanMark85, kHero);
     const Vec2 centre = caster.Self().Position();
     Use(kSecond);
-    std::vector<IronManCallRobot*> robots;
-    for (int step = 0; step < 300 && robots.size() < 3; ++step) {
-        Steps(1);
-        robots = World::Root().GetComponentsInChildren<IronManCallRobot>();
-    }
+    const std::vector<IronManCallRobot*> robots = AwaitRobots(3);
     ASSERT_EQ(robots.size(), 3u);
     std::vector<float> heights;
     for (const IronManCallRobot* robot : robots)
@@ -199,11 +205,7 @@ TEST_F(Powers, TheRobotsStandOnTheirCircleRoundTheCasterAndOnlyOneInTheFloorRise
 TEST_F(Powers, ARobotBeyondTheFoeLooksTheCastersWayAndTurnsAboutToAim) {
     Meet(IronmanMark85, kHero, 1.5f);
     Use(kSecond);
-    std::vector<IronManCallRobot*> robots;
-    for (int step = 0; step < 300 && robots.size() < 3; ++step) {
-        Steps(1);
-        robots = World::Root().GetComponentsInChildren<IronManCallRobot>();
-    }
+    const std::vector<IronManCallRobot*> robots = AwaitRobots(3);
     ASSERT_EQ(robots.size(), 3u);
     const float foe = caster.FoePosition().x;
     int beyond = 0;
