@@ -31,6 +31,7 @@ Vec2 InsideUnitSphere() {
 }  // namespace
 
 void CameraController::Bind(Binder& layout) {
+    layout.Value("lens", lens);
     layout.Value("offset", offset);
     layout.Value("maxXLeft", maxXLeft);
     layout.Value("maxXRight", maxXRight);
@@ -39,6 +40,7 @@ void CameraController::Bind(Binder& layout) {
 
 void CameraController::Awake() {
     cam = GetComponent<Camera>();
+    cam->shakeOffset = lens;
 }
 
 void CameraController::ShowCamera(TypeTarget type) {
@@ -143,7 +145,7 @@ Sequence CameraController::IESwing() {
     shakeAmount = kPresetAmount;
     shakeDuration = kPresetDuration;
     turn = {};
-    cam->shakeOffset = {};
+    cam->shakeOffset = lens;
     isSmoothMoves = true;
     isRunning = false;
 }

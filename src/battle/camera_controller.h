@@ -63,8 +63,13 @@ private:
     Sequence IESwing();
 
     Ref<Camera> cam;
-    Vec2 offset{0, 0.75f};
-    float maxXLeft = -9, maxXRight = 9, maxYTop = 7.5f;
+    /// Where the centre of the view lies from the camera. Below it: the floor is far under the
+    /// lower limit, and a wide view of fighters on the floor keeps their feet clear of the
+    /// controls. `offset` lifts the camera by as much, so that a close-up shows the fighter a
+    /// little above its hips.
+    Vec2 lens{0, -1.7f};
+    Vec2 offset{0, 2.45f};
+    float maxXLeft = -9, maxXRight = 9, maxYTop = 9.2f;
     Vec2 velocity{};
     /// The middle of both fighters when they were last followed together.
     Vec2 boundsCentre{};

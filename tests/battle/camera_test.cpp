@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr float kGround = -4.4f, kLift = 0.75f;
+constexpr float kGround = -4.4f, kLift = 2.45f;
+const Vec2 kLens{0, -1.7f};
 
 class FightCamera : public WorldTest {
 protected:
@@ -39,6 +40,7 @@ TEST_F(FightCamera, KeepsItsLimitsOnlyWhileTheFightersAreApart) {
     Settle(6, 16);
     EXPECT_NEAR(lens.fieldOfView, 60, 0.01f);
     EXPECT_NEAR(glm::distance(At(), Vec2{9, 0}), 0, 0.01f);
+    EXPECT_EQ(lens.CurrentView().centre, At() + kLens);
 
     camera.ShowCamera(TypeTarget::Target2);
     camera.isZoomIn = true;
@@ -114,17 +116,17 @@ TEST_F(FightCamera, ASwingHaltsTheFollowAndCanBeMadeLongerThanThePresetWhichCome
     Settle(0, 2);
     camera.ShakeCamera();
     Steps(1);
-    EXPECT_EQ(lens.shakeOffset, Vec2{}) << "the preset length swings once";
+    EXPECT_EQ(lens.shakeOffset, kLens) << "the preset length swings once";
 
     // Half a second keeps swinging for long: the length shrinks ever more slowly towards the rest,
     // and the swing ends where it can shrink no more.
     camera.ShakeCamera(0, -1);
     Place(6, 10);
     Wait(3);
-    EXPECT_GT(glm::length(lens.shakeOffset), 0.001f);
+    EXPECT_GT(glm::distance(lens.shakeOffset, kLens), 0.001f);
     EXPECT_NEAR(At().x, 1, 0.01f) << "no follow meanwhile";
     Wait(30);
-    EXPECT_EQ(lens.shakeOffset, Vec2{});
+    EXPECT_EQ(lens.shakeOffset, kLens);
     EXPECT_EQ(camera.shakeAmount, 6);
     EXPECT_EQ(camera.shakeDuration, 1.5f);
     Wait(6);
