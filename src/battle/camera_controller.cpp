@@ -108,7 +108,10 @@ void CameraController::Shake(float duration, float magnitude) {
 Sequence CameraController::IEShake(float duration, float magnitude) {
     const Vec2 origin = Object().Position();
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        Object().SetPosition(origin + Vec2{RandomUnit(), RandomUnit()} * magnitude);
+        // A paused fight holds its picture: the jitter waits with the clock.
+        if (Time::Delta() > 0) {
+            Object().SetPosition(origin + Vec2{RandomUnit(), RandomUnit()} * magnitude);
+        }
         co_await NextFrame{};
     }
     Object().SetPosition(origin);

@@ -90,7 +90,7 @@ TEST_F(FightCamera, AHitsJitterHoldsTheCameraWhereItBeganWhileTheFollowGoesOn) {
     EXPECT_NEAR(At().x, 8, 0.01f) << "then the camera catches up";
 }
 
-TEST_F(FightCamera, AHitsJitterKeepsItsStrengthToTheEnd) {
+TEST_F(FightCamera, AHitsJitterKeepsItsStrengthToTheEndAndWaitsOutAPause) {
     Settle(0, 2);
     // Without a hero there is no follow: the jitter alone moves the camera.
     camera.target1 = {};
@@ -106,6 +106,12 @@ TEST_F(FightCamera, AHitsJitterKeepsItsStrengthToTheEnd) {
     };
 
     camera.Shake(0.3f, 0.2f);
+    Steps(1);
+    Time::SetScale(0);
+    const Vec2 paused = At();
+    Steps(30);
+    EXPECT_EQ(At(), paused) << "a pause holds the jitter";
+    Time::SetScale(1);
     EXPECT_LE(widest(0.2f), 0.2f);
     EXPECT_GT(widest(0.08f), 0.1f) << "the last steps of a jitter are as strong as its first";
     Wait(0.1f);
