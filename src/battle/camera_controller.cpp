@@ -8,37 +8,30 @@ REGISTER_COMPONENT(CameraController);
 
 namespace {
 constexpr float kCloseUpView = 30, kNearView = 45, kFarView = 60;
-/// The entrance frames both fighters, with their weapons and flames.
-constexpr float kPairCloseUpView = 38;
 /// Fighters nearer than this are followed without limits.
 constexpr float kNear = 5;
-constexpr float kMaxYBottom = 0;
+/// How low the camera may go during a close-up, and otherwise.
+constexpr float kCloseUpBottom = -50, kUsualBottom = 0;
 /// How far the camera stands from the field: what turns a swing into a shift of the view.
 constexpr float kDistance = 10;
 constexpr float kPresetAmount = 6, kPresetDuration = 1.5f, kSwingRest = 0.01f;
 
-/// How far the view looks below the camera when it is wide, and in a close-up.
-constexpr float kFarLookDown = 1.7f, kCloseUpLookDown = 0.75f;
-/// The room that a flying fighter needs between its hip and the top of the view.
-constexpr float kHeadroom = 3;
-/// How much higher a close-up with headroom looks.
-constexpr float kCloseUpLift = 0.7f;
-
-Vec2 RandomOffset() {
-    return {Random::Looks().Range(-1.f, 1.f), Random::Looks().Range(-1.f, 1.f)};
+float RandomUnit() {
+    return Random::Looks().Range(-1.f, 1.f);
 }
 
 /// A point drawn evenly from inside the unit sphere, as seen along its depth.
 Vec2 InsideUnitSphere() {
     for (;;) {
-        const float depth = Random::Looks().Range(-1.f, 1.f);
-        const Vec2 point = RandomOffset();
+        const float depth = RandomUnit();
+        const Vec2 point{RandomUnit(), RandomUnit()};
         if (glm::dot(point, point) + depth * depth <= 1) return point;
     }
 }
 }  // namespace
 
 void CameraController::Bind(Binder& layout) {
+    layout.Value("lens", lens);
     layout.Value("offset", offset);
     layout.Value("maxXLeft", maxXLeft);
     layout.Value("maxXRight", maxXRight);
@@ -47,8 +40,7 @@ void CameraController::Bind(Binder& layout) {
 
 void CameraController::Awake() {
     cam = GetComponent<Camera>();
-    farLookDown = kFarLookDown;
-    cam->shakeOffset = {0, -farLookDown};
+    cam->shakeOffset = lens;
 }
 
 void CameraController::ShowCamera(TypeTarget type) {
@@ -59,75 +51,77 @@ void CameraController::ShowCamera(TypeTarget type) {
 
 void CameraController::ShowBoth() {
     ShowCamera(TypeTarget::Dual);
-    isZoomIn = hasHeadroom = false;
+    isZoomIn = false;
 }
 
 void CameraController::Update() {
     // Measured during the frame, for the hero's walk to read.
     if (target1 && target2) {
         centerPosition = 2 * std::abs(target1->Position().x - target2->Position().x);
+        distance = glm::distance(target1->Position(), target2->Position());
     }
 }
 
 void CameraController::LateUpdate() {
-    if (!target1 || !target2 || Time::Delta() == 0) return;
-    if (!isSwinging) Follow();
-    const float closeUp = isShowTarget1 || isShowTarget2 ? kCloseUpView : kPairCloseUpView;
-    if (isZoomIn) EaseFieldOfView(hasHeadroom ? kNearView : closeUp);
-    // Shakes move the view alone, so that the follow goes on undisturbed beneath them.
-    cam->shakeOffset = Jitter() + swing - Vec2{0, LookDown()};
+    // Both fighters are measured and followed: without the opponent there is nothing to frame.
+    if (!target1 || !target2) return;
+    if (isSmoothMoves) Follow();
+    if (isZoomIn) {
+        maxYBottom = kCloseUpBottom;
+        EaseFieldOfView(kCloseUpView);
+    } else {
+        maxYBottom = kUsualBottom;
+    }
 }
 
-float CameraController::LookDown() {
-    const float wider = (cam->fieldOfView - kNearView) / (kFarView - kNearView);
-    const float highest = std::max(target1->Position().y, target2->Position().y);
-    const float spare =
-        Object().Position().y + Camera::HeightAt(kFarView) / 2 - highest - kHeadroom;
-    farLookDown = Lerp(farLookDown, std::clamp(spare, 0.f, kFarLookDown), Time::Delta() * 8);
-    return wider > 0 ? wider * farLookDown : -wider * kCloseUpLookDown;
-}
-
-Vec2 CameraController::FollowedPoint() const {
+Vec2 CameraController::FollowedPoint() {
     if (isShowTarget1) return target1->Position();
     if (isShowTarget2) return target2->Position();
-    return isDualTarget ? (target1->Position() + target2->Position()) / 2.f : centerPoint;
+    if (isDualTarget) boundsCentre = (target1->Position() + target2->Position()) / 2.f;
+    return boundsCentre;
 }
 
 void CameraController::Follow() {
     centerPoint = FollowedPoint();
     Vec2 goal = centerPoint + offset;
-    if (isZoomIn && hasHeadroom) goal.y += kCloseUpLift;
     if (!isZoomIn && isCheckLimit) {
-        const bool isNear = glm::distance(target1->Position(), target2->Position()) < kNear;
-        EaseFieldOfView(isNear ? kNearView : kFarView);
-        if (!isNear) goal = glm::clamp(goal, {maxXLeft, kMaxYBottom}, {maxXRight, maxYTop});
+        if (distance < kNear) {
+            EaseFieldOfView(kNearView);
+        } else {
+            EaseFieldOfView(kFarView);
+            goal = glm::clamp(goal, {maxXLeft, maxYBottom}, {maxXRight, maxYTop});
+        }
     }
     Object().SetPosition(
         SmoothDamp(Object().Position(), goal, velocity, smoothTime, Time::Delta()));
 }
 
 void CameraController::EaseFieldOfView(float degrees) {
+    if (cam->fieldOfView == degrees) return;
     cam->fieldOfView = Lerp(cam->fieldOfView, degrees, Time::Delta() * zoomTime * 2);
 }
 
 void CameraController::Shake(float duration, float magnitude) {
-    if (duration > 0) jolts.push_back({duration, magnitude});
+    StartSequence(IEShake(duration, magnitude));
 }
 
-Vec2 CameraController::Jitter() {
-    Vec2 jitter{};
-    for (Jolt& jolt : jolts) {
-        jitter += RandomOffset() * jolt.magnitude;
-        jolt.left -= Time::Delta();
+Sequence CameraController::IEShake(float duration, float magnitude) {
+    const Vec2 origin = Object().Position();
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        // A paused fight holds its picture: the jitter waits with the clock.
+        if (Time::Delta() > 0) {
+            Object().SetPosition(origin + Vec2{RandomUnit(), RandomUnit()} * magnitude);
+        }
+        co_await NextFrame{};
     }
-    std::erase_if(jolts, [](const Jolt& jolt) { return jolt.left <= 0; });
-    return jitter;
+    Object().SetPosition(origin);
 }
 
 void CameraController::ShakeCamera() {
+    isSmoothMoves = false;
     startAmount = shakeAmount;
     startDuration = shakeDuration;
-    if (!isSwinging) StartSequence(IESwing());
+    if (!isRunning) StartSequence(IESwing());
 }
 
 void CameraController::ShakeCamera(float amount, float duration) {
@@ -137,10 +131,12 @@ void CameraController::ShakeCamera(float amount, float duration) {
 }
 
 Sequence CameraController::IESwing() {
-    isSwinging = true;
+    isRunning = true;
     while (shakeDuration > kSwingRest) {
-        const Vec2 turn = InsideUnitSphere() * shakeAmount;
-        swing += glm::tan(glm::radians(turn)) * kDistance;
+        turn += InsideUnitSphere() * shakeAmount;
+        // Our drawing is flat: turning about x looks up or down the field, about y along it.
+        cam->shakeOffset =
+            Vec2{glm::tan(glm::radians(turn.y)), -glm::tan(glm::radians(turn.x))} * kDistance;
         shakeAmount = startAmount * Ratio(shakeDuration, startDuration);
         const float left = Lerp(shakeDuration, 0.f, shakeDuration - kSwingRest);
         // Just above the rest, the length can no longer shrink in single precision: the swing
@@ -151,6 +147,8 @@ Sequence CameraController::IESwing() {
     }
     shakeAmount = kPresetAmount;
     shakeDuration = kPresetDuration;
-    swing = {};
-    isSwinging = false;
+    turn = {};
+    cam->shakeOffset = lens;
+    isSmoothMoves = true;
+    isRunning = false;
 }

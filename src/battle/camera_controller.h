@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
@@ -27,16 +25,14 @@ public:
     void ShakeCamera(float amount, float duration);
     /// The jitter of a hit, as `Shake`.
     void ShakeCamera(float during, float amount, bool /*isNew*/) { Shake(during, amount); }
-    /// The jitter of a hit: up to `magnitude` world units, at full strength for `duration`
-    /// seconds. Jitters that overlap add up, each for its own time.
+    /// The jitter of a hit: for `duration` seconds the camera stands up to `magnitude` world units
+    /// away from where it stood as the jitter began, and returns there at the end.
     void Shake(float duration, float magnitude);
 
     /// The hero's object and the opponent's.
     Ref<GameObject> target1, target2;
     bool isDualTarget = true, isShowTarget1 = false, isShowTarget2 = false;
     bool isZoomIn = false;
-    /// The close-up leaves room above the fighter, for what it holds up or what falls on it.
-    bool hasHeadroom = false;
     bool isCheckLimit = true;
     float smoothTime = 0.5f;
     float zoomTime = 1;
@@ -45,6 +41,10 @@ public:
     Vec2 centerPoint{};
     /// Twice the fighters' gap along x.
     float centerPosition = 0;
+    /// How far apart the fighters are.
+    float distance = 0;
+    /// The lowest the camera goes while the fighters are apart: lower during a close-up.
+    float maxYBottom = 0;
 
     /// The strength, in degrees, and the length of the next swing.
     float shakeAmount = 6, shakeDuration = 1.5f;
@@ -56,25 +56,25 @@ protected:
 private:
     void Update() override;
     void LateUpdate() override;
-    Vec2 FollowedPoint() const;
+    Vec2 FollowedPoint();
     void Follow();
     void EaseFieldOfView(float degrees);
-    /// Keeps the feet clear of the buttons in a wide view, unless that would lose a flying
-    /// fighter, and the whole body in the picture in a close-up.
-    float LookDown();
-    Vec2 Jitter();
+    Sequence IEShake(float duration, float magnitude);
     Sequence IESwing();
 
     Ref<Camera> cam;
-    Vec2 offset{0, 1.5f};
-    float maxXLeft = -9, maxXRight = 9, maxYTop = 7.5f;
+    /// Where the centre of the view lies from the camera. Below it: the floor is far under the
+    /// lower limit, and a wide view of fighters on the floor keeps their feet clear of the
+    /// controls. `offset` lifts the camera by as much, so that a close-up shows the fighter a
+    /// little above its hips.
+    Vec2 lens{0, -1.7f};
+    Vec2 offset{0, 2.45f};
+    float maxXLeft = -9, maxXRight = 9, maxYTop = 9.2f;
     Vec2 velocity{};
-    float farLookDown = 0;
-    bool isSwinging = false;
+    /// The middle of both fighters when they were last followed together.
+    Vec2 boundsCentre{};
+    bool isSmoothMoves = true, isRunning = false;
     float startAmount = 0, startDuration = 0;
-    Vec2 swing{};
-    struct Jolt {
-        float left, magnitude;
-    };
-    std::vector<Jolt> jolts;
+    /// How far the swing has turned the camera, in degrees about x and about y.
+    Vec2 turn{};
 };

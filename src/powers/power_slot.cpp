@@ -53,8 +53,6 @@ void PowerSlot::OnSkill(bool isCharge) {
     caster.FocusCamera();
     if (!strategy) return;
     strategy->OnChargeSkill(*this);
-    // Only a beam's pose holds things in front of the fighter; the others hold them up.
-    if (!held.empty() && strategy->Pose() != PowerPose::Beam) Headroom()(*this);
 }
 
 void PowerSlot::OnAction() {

@@ -21,7 +21,7 @@ Arm DashThrough(Step charge, DashPath path, AnchorRole on = AnchorRole::Center) 
 
 Arm Ambush(Step camera) {
     return {.pose = PowerPose::Blade,
-            .release = {CloseUpOnFoe(), Headroom(), std::move(camera),
+            .release = {CloseUpOnFoe(), std::move(camera),
                         SkillTypeDashAttack(TypeAttackMelee::OnBehind, 2),
                         Carry(Carried::Burst, Smash(7)), End(1.5f)}};
 }

@@ -149,10 +149,9 @@ BasePowerSkill::Repertoire Power2Sequences::Arms(Caster owner) const {
         .prefab = P2(9), .hit = Spent(Blow(2, 4)), .tie = Tie::None, .adjust = Drift};
     return {
         .rows = {
-            {{F::Gotenk},
-             Raised({ChargeCry(), HandsOn(), Headroom(), Volley(4, 0, {Put(creature)})}, {})},
+            {{F::Gotenk}, Raised({ChargeCry(), HandsOn(), Volley(4, 0, {Put(creature)})}, {})},
             {{F::Batman}, Raised({GlowOn(kWhite)}, {GlowOff(kWhite), IEActiveSkillBatMan(owner)})},
-            {{F::Hulk}, Raised({UltimateHulk_OnSkill, Headroom()}, {HulkUntimate_OnAction()})},
+            {{F::Hulk}, Raised({UltimateHulk_OnSkill}, {HulkUntimate_OnAction()})},
             {{Madara, NineTails, Kurama}, Raised({}, {DelaySuperMan(P2(54))})},
             {{KisuleUrahara}, Raised({}, {DelaySuperMan(P2(52))})},
             {{}, Raised({}, {DelaySuperMan(P2(25))})},
@@ -162,7 +161,7 @@ BasePowerSkill::Repertoire Power2Sequences::Arms(Caster owner) const {
 BasePowerSkill::Repertoire Power2Thanos::Arms(Caster) const {
     const Shot ring{.prefab = P2(35), .hit = Steady(Blow(1, 8, 3))};
     return {.rows = {
-                {{Thanos, OtsutsukiKaguya}, Raised({Flare, Headroom()}, {Start(UltimateThanos67)})},
+                {{Thanos, OtsutsukiKaguya}, Raised({Flare}, {Start(UltimateThanos67)})},
                 {{ThanosEndgame},
                  Raised({Flare, SoundOf(TargetType::Player, 1), Hold(ring)},
                         {LetGo(), SquareUp, Release()})},

@@ -129,5 +129,5 @@ Step Dive(float past, Ending ending) {
         Appear(caster, landing + Vec2{0, kDiveHeight});
         slot.Move(landing, kDiveSeconds, kDiveHangSeconds, {End(kDiveEndSeconds, ending)});
     };
-    return Together({CloseUpOnFoe(), Headroom(), fall, Carry(Carried::Dive, Smash(6))});
+    return Together({CloseUpOnFoe(), fall, Carry(Carried::Dive, Smash(6))});
 }

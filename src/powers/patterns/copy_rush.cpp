@@ -60,7 +60,7 @@ Step IEOnCopyChar(Prefab copy) {
 }  // namespace
 
 Step SkillTypeCopyChar(Prefab copy) {
-    return Together({CloseUpOnFoe(), Headroom(), IEOnCopyChar(copy), End(kRushSeconds)});
+    return Together({CloseUpOnFoe(), IEOnCopyChar(copy), End(kRushSeconds)});
 }
 
 int RandomValueY() {

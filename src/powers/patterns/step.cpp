@@ -87,10 +87,6 @@ Step CloseUpOnFoe() {
     return [](PowerSlot& slot) { slot.caster.Other().FocusCamera(); };
 }
 
-Step Headroom() {
-    return [](PowerSlot&) { Caster::Camera().hasHeadroom = true; };
-}
-
 Step ShowBothFighters() {
     return [](PowerSlot&) { Caster::Camera().ShowBoth(); };
 }

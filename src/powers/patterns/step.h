@@ -39,8 +39,6 @@ Step VoiceOf(Caster side, int clip);
 Step QuickCamera(float smoothTime = 0.1f);
 Step RestoreCamera();
 Step CloseUpOnFoe();
-/// Widens the close-up for something above the fighter.
-Step Headroom();
 Step ShowBothFighters();
 
 struct Ending {
