@@ -165,6 +165,30 @@ TEST_F(HeroInAFight, AWalkShowsItsWayAndStandingStillFacesForward) {
     EXPECT_EQ(hero().anim->GetFloat("isMoveForward"), 1);
 }
 
+TEST_F(HeroInAFight, AHeldStickWaitsOneStepAfterAPowerEndsAndAStopKeepsTheWalkShown) {
+    Begin();
+    Place(0, 8);
+    hero().Ki = 100;
+    Tap("U");
+    ASSERT_TRUE(hero().isChargeSkill || hero().isPowerSkill);
+    TheStick().Push({1, 0});
+    float x = hero().Position().x;
+    for (int step = 0; step < 1000 && (hero().isChargeSkill || hero().isPowerSkill); ++step) {
+        x = hero().Position().x;
+        Steps(1);
+    }
+    ASSERT_FALSE(hero().isPowerSkill);
+    EXPECT_EQ(hero().Position().x, x) << "the step that sees the power end still holds it";
+    Steps(1);
+    EXPECT_GT(hero().Position().x, x);
+    EXPECT_EQ(hero().anim->GetFloat("Movement"), 1);
+
+    Hit(hero(), 1);
+    Steps(2);
+    ASSERT_TRUE(hero().isHit);
+    EXPECT_EQ(hero().anim->GetFloat("Movement"), 1) << "a refused step shows no stop";
+}
+
 TEST_F(HeroInAFight, AtTheEdgeItWalksOnTheSpot) {
     Begin();
     Place(-Field::kEdge, -10);

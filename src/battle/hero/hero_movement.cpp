@@ -8,6 +8,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/stick.h"
 #include "platform/dev_keys.h"
+#include "powers/base_active_skill.h"
 
 REGISTER_COMPONENT(PlayerGoku);
 REGISTER_COMPONENT(PlayerVegeta);
@@ -50,20 +51,21 @@ Sequence PlayerView::IEWaitStart() {
 
 void CharController::UpdatePlayer() {
     ScaleCheck();
-    MirrorSlots();
+    // The moves of this step still see the slots as the last step left them.
     ReadStick();
     if (DevKeys::enabled) ReadDeveloperKeys();
+    MirrorSlots();
     UpdateReactions();
     UpdateSpecialForm();
     if (isActiveComboOfGod && RunsOut(timerComboOfGod, kComboOfGodSeconds)) {
         isActiveComboOfGod = false;
     }
+    if (isStandUp && RunsOut(timerStandUp, kStandUpSeconds)) isStandUp = false;
 }
 
 void CharController::ReadStick() {
     Stick& joystick = *Fight().btnSkillCanvas->joystick;
     stick = {joystick.h, joystick.v};
-    ShowMove(MoveType::None);
     if (stick == Vec2{}) {
         OnIdle();
     } else {
@@ -96,12 +98,12 @@ void CharController::UpdateReactions() {
             timerHitFalling = 0;
         }
     }
-    if (isStandUp && RunsOut(timerStandUp, kStandUpSeconds)) isStandUp = false;
 }
 
 bool CharController::CanMove() const {
     if (!IsMatchRunning() || (Lesson::IsRunning() && !Lesson::IsAt(Lesson::kMove))) return false;
-    if (isAttack || isBlock || isSpecialMeleeAtk || isChargeSkill || isHit || IsDown())
+    if (activeMeleeAtk->isSkilling || isAttack || isBlock || isSpecialMeleeAtk || isChargeSkill ||
+        isHit || IsDown())
         return false;
     if (isTransformSpecial || Foe().isTransformSpecial) return false;
     const bool walksInPower2 =
