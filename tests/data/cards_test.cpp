@@ -6,6 +6,7 @@
 #include "data/cards/card_tables.h"
 #include "data/player.h"
 #include "data/rewards/shop_tables.h"
+#include "engine/base/random.h"
 #include "menu/hub/form_menu.h"
 #include "support/data_test.h"
 
@@ -53,6 +54,29 @@ TEST_F(CardRules, EachStarHasItsOwnLinesOnOfferAndAStarBeyondFiveNone) {
               offers[4].front().maxValRandom);
     EXPECT_EQ(ListItem::GetListItemAtt(0, OneStar).size(), 4u);
     EXPECT_TRUE(ListItem::GetListItemAtt(0, static_cast<StarType>(5)).empty());
+}
+
+TEST_F(CardRules, AStarBeyondFiveHasThreeLinesAndAClearFrame) {
+    for (const int star : {5, 9}) {
+        EXPECT_EQ(ItemProgress::LinesByStar(static_cast<StarType>(star)), 3) << star;
+        const Color frame = ExtentionsItem::GetColorByStars(static_cast<StarType>(star));
+        EXPECT_EQ(frame.a, 0) << star;
+        EXPECT_EQ(frame.r + frame.g + frame.b, 0) << star;
+    }
+}
+
+TEST_F(CardRules, APassiveIsAWeightedDrawOfFiveEqualShares) {
+    // The passive is the fourth draw of a roll, after the set, the kind and the star.
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Random::Seed(seed);
+        RandomGenerator replay = Random::Rules();
+        const CardPtr card = Roll(FiveStars);
+        replay.Value();
+        replay.NextBits();
+        replay.Value();
+        const int share = std::min(4, static_cast<int>(replay.Value() * 5));
+        EXPECT_EQ(ToIndex(card->PassiveSkillType), share) << seed;
+    }
 }
 
 TEST_F(CardRules, ARollOfAnyStarsReachesEveryNumberWithItsLines) {

@@ -115,7 +115,8 @@ const std::string& ExtentionsItem::GetSprItem(const Item& item, StarType) {
 }
 
 Color ExtentionsItem::GetColorByStars(StarType star) {
-    return kFrameColors.at(ToIndex(star));
+    const auto at = static_cast<std::size_t>(ToIndex(star));
+    return at < kFrameColors.size() ? kFrameColors[at] : Color{0, 0, 0, 0};
 }
 
 float PassiveSkillConfig::Percent(StarType star) const {

@@ -12,6 +12,10 @@ namespace {
 /// In `SetType` order.
 constexpr std::array kSetWeights{15.f, 15.f, 15.f, 15.f, 15.f, 6.f, 5.f, 5.f, 5.f, 2.f, 2.f};
 constexpr std::array kLinesByStar{1, 1, 2, 2, 3};
+/// A star beyond the table has as many lines as the highest.
+constexpr int kLinesBeyond = 3;
+/// In `PassiveSkillType` order.
+constexpr std::array kPassiveWeights{16.667f, 16.667f, 16.667f, 16.667f, 16.667f};
 constexpr SetType kTutorialSet = SetType::MANGA;
 
 const Item& DrawKind(bool isTutorial) {
@@ -47,7 +51,7 @@ CardPtr Roll(const Item& kind, StarType star) {
     card->StarType = star;
     if (card->HasPassive()) {
         card->PassiveSkillType =
-            ShuffleListExtensions::RandomItem(EnumValues<::PassiveSkillType>());
+            static_cast<::PassiveSkillType>(RandomByWeight::Choose(kPassiveWeights));
     }
     card->dictAttBySet = DataExtenstions::GetAttBySet(card->SetType, card->StarType);
     card->GetLimitLine();
@@ -73,5 +77,6 @@ void ItemProgress::GetLimitLine() {
 }
 
 int ItemProgress::LinesByStar(::StarType star) {
-    return kLinesByStar.at(ToIndex(star));
+    const auto at = static_cast<std::size_t>(ToIndex(star));
+    return at < kLinesByStar.size() ? kLinesByStar[at] : kLinesBeyond;
 }
