@@ -32,7 +32,6 @@ void DragonSkillShot::OnAction() {
     if (std::exchange(isActive, true)) return;
     PlaySound();
     if (Object().Parent()) Object().SetParent(nullptr);
-    target = Position();
     hops = StartSequence(DoAppearDragon());
     StartSequence(DoDisAppearDragon());
 }

@@ -944,6 +944,16 @@ TEST_F(Skills, ADragonStartsTurnedAsItsTemplateHasIt) {
     dragon->Destroy();
 }
 
+TEST_F(Skills, ADragonsFirstTurnIsTowardTheFieldsOriginBeforeItsFirstHopPoint) {
+    Begin();
+    Reset(4, -4);
+    const Ref<GameObject> dragon = Charge(kHero, kSecond, kDragon, Vec2{5, 3});
+    ActionSkill(*dragon);
+    Steps(1);
+    EXPECT_LT(dragon->localRotation, -5) << "its hop point is still the origin, down and left";
+    dragon->Destroy();
+}
+
 TEST_F(Skills, ADragonTurnsAsItFliesButIsNeverMirrored) {
     Begin();
     Reset(4, -4);
