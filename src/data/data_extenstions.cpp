@@ -48,6 +48,13 @@ constexpr SpecialTexts kSpecialTexts[] = {
     {Key::UniversalForce, Key::UniversalForceDes},
     {Key::FriendPower, Key::FriendPowerDes},
 };
+/// For a number beyond the list: both texts are the first one's name.
+constexpr SpecialTexts kUnknownSpecial{Key::Kaioken, Key::Kaioken};
+
+const SpecialTexts& TextsOf(SkillSpecialID id) {
+    const auto at = static_cast<std::size_t>(ToIndex(id));
+    return at < std::size(kSpecialTexts) ? kSpecialTexts[at] : kUnknownSpecial;
+}
 
 /// The story levels that win the starting heroes depend on which of them the player began with.
 struct Starters {
@@ -161,7 +168,10 @@ std::string ConvertNameSet(SetType set) {
     case SetType::THEDEATH: return "THE DEATH";
     case SetType::ULTIMATENINJA: return "ULTIMATE NINJA";
     case SetType::ONEPUNCH: return "ONE PUNCH";
-    default: return std::string(EnumName(set));
+    default: {
+        const std::string_view name = EnumName(set);
+        return name.empty() ? std::to_string(ToIndex(set)) : std::string(name);
+    }
     }
 }
 
@@ -183,12 +193,11 @@ int GetPercentHpCurrent(float hp, float hpMax) {
 }
 
 std::string GetSpecialNameSkill(SkillSpecialID id) {
-    return fmt::format("<color='red'><size=26>{}</size></color> ",
-                       Tr(kSpecialTexts[ToIndex(id)].name));
+    return fmt::format("<color='red'><size=26>{}</size></color> ", Tr(TextsOf(id).name));
 }
 
 std::string GetSpecialDesSkill(SkillSpecialID id) {
-    return Tr(kSpecialTexts[ToIndex(id)].description);
+    return Tr(TextsOf(id).description);
 }
 
 bool OnCheckHeroGiftEvent(CharacterID form) {

@@ -1,5 +1,6 @@
 #include "data/heroes/heroes.h"
 
+#include "core/text/tr.h"
 #include "data/cards/item_progress.h"
 #include "data/data_extenstions.h"
 #include "data/heroes/data_ingame.h"
@@ -163,6 +164,17 @@ TEST(DataHelpers, IncrementCountsFromOneAndANumberIsItsForm) {
     DataExtenstions::Increment(counts, SetType::EARTH);
     EXPECT_EQ(counts, (std::map<SetType, int>{{SetType::EARTH, 1}, {SetType::GOD, 2}}));
     EXPECT_EQ(DataExtenstions::ConvertCharacterID(117), CharacterID::OnePunchMan);
+}
+
+TEST_F(HeroRules, ANumberBeyondItsListHasItsOwnSetNameAndTheFirstSpecialsName) {
+    EXPECT_EQ(DataExtenstions::ConvertNameSet(SetType::NONE), "NONE");
+    EXPECT_EQ(DataExtenstions::ConvertNameSet(SetType::ONEPUNCH), "ONE PUNCH");
+    EXPECT_EQ(DataExtenstions::ConvertNameSet(static_cast<SetType>(12)), "12");
+    const auto beyond = static_cast<SkillSpecialID>(18);
+    EXPECT_EQ(DataExtenstions::GetSpecialNameSkill(beyond),
+              DataExtenstions::GetSpecialNameSkill(SkillSpecialID::Kaioken));
+    EXPECT_EQ(DataExtenstions::GetSpecialDesSkill(beyond), Tr(Key::Kaioken));
+    EXPECT_NE(DataExtenstions::GetSpecialDesSkill(SkillSpecialID::Kaioken), Tr(Key::Kaioken));
 }
 
 TEST_F(HeroRules, TheStrongestIsTheFirstAmongEqualsAndLeaguesIgnoreBreakthroughs) {
