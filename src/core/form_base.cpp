@@ -49,10 +49,10 @@ void FormBase::Open() {
 
 void FormBase::Close() {
     if (!Object().ActiveInHierarchy()) return;
-    isOpened = false;
     const auto hide = [this] {
         SetActive(false);
         SetTakesTouches(true);
+        isOpened = false;
     };
     if (!imgFrameBlack || !isDelayClose) {
         hide();
@@ -66,7 +66,9 @@ void FormBase::Close() {
 }
 
 void FormBase::OnDisable() {
-    if (IsClosing()) CancelClose();
+    if (!IsClosing()) return;
+    CancelClose();
+    isOpened = false;
 }
 
 void FormBase::GetCoin(const Ref<Text>& text) {

@@ -44,10 +44,9 @@ TEST_F(FormBaseTest, OnlyAnOverlayDelaysTheClose) {
                                               {"", false}}) {
         FormBase& form = OpenForm(attributes);
         form.Close();
-        // It counts as closed at once, even while its overlay fades.
-        EXPECT_FALSE(form.isOpened) << attributes;
         form.StopAllSequences();
         Wait(0.55f);
+        EXPECT_EQ(form.isOpened, delayed) << attributes;
         EXPECT_EQ(form.Object().ActiveSelf(), delayed) << attributes;
         Wait(0.1f);
         EXPECT_FALSE(form.isOpened || form.Object().ActiveSelf()) << attributes;
