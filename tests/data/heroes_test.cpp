@@ -3,6 +3,7 @@
 #include "core/text/tr.h"
 #include "data/cards/item_progress.h"
 #include "data/data_extenstions.h"
+#include "data/heroes/data_avt_show_heroes.h"
 #include "data/heroes/data_ingame.h"
 #include "data/heroes/ranks.h"
 #include "data/modes/leagues.h"
@@ -175,6 +176,17 @@ TEST_F(HeroRules, ANumberBeyondItsListHasItsOwnSetNameAndTheFirstSpecialsName) {
               DataExtenstions::GetSpecialNameSkill(SkillSpecialID::Kaioken));
     EXPECT_EQ(DataExtenstions::GetSpecialDesSkill(beyond), Tr(Key::Kaioken));
     EXPECT_NE(DataExtenstions::GetSpecialDesSkill(SkillSpecialID::Kaioken), Tr(Key::Kaioken));
+}
+
+TEST_F(HeroRules, EachLoadOfTheAvatarsAppendsThemAllInTheirOrderAgain) {
+    using DataAvtShowHeroes::lstSprAvtHeroes;
+    lstSprAvtHeroes.clear();
+    DataAvtShowHeroes::LoadData();
+    const std::vector<CharacterID> once = lstSprAvtHeroes;
+    ASSERT_FALSE(once.empty());
+    DataAvtShowHeroes::LoadData();
+    ASSERT_EQ(lstSprAvtHeroes.size(), 2 * once.size());
+    EXPECT_TRUE(std::equal(once.begin(), once.end(), lstSprAvtHeroes.begin() + std::ssize(once)));
 }
 
 TEST_F(HeroRules, TheStrongestIsTheFirstAmongEqualsAndLeaguesIgnoreBreakthroughs) {

@@ -19,7 +19,6 @@ void DataAvtShowHeroes::LoadAdressable() {
 }
 
 void DataAvtShowHeroes::LoadData() {
-    if (!lstSprAvtHeroes.empty()) return;
     for (const CharacterData& hero : DataCache::HeroTable()) lstSprAvtHeroes.push_back(hero.charId);
 }
 

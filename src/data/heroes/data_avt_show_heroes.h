@@ -15,7 +15,7 @@ inline std::vector<CharacterID> lstSprAvtHeroes;
 /// Loads the portraits at once if they were ever loaded, otherwise once the device is online.
 void LoadAdressable();
 
-/// Loads every portrait. A second load adds none again.
+/// Appends every portrait, so a second load holds each twice.
 void LoadData();
 
 /// Tells the callback whether the device is online.
