@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
 #include "powers/active_skill_power2.h"
+#include "powers/arms/shared_arms.h"
 #include "powers/base_active_skill.h"
 #include "powers/patterns/carried_strike.h"
 #include "powers/patterns/copy_rush.h"
@@ -792,6 +793,17 @@ TEST_F(Powers, ACopysHeightIsDrawnFromFiveBelowToFourAbove) {
     std::set<int> drawn;
     for (int draw = 0; draw < 400; ++draw) drawn.insert(RandomValueY());
     EXPECT_EQ(drawn, (std::set<int>{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4}));
+}
+
+TEST_F(Powers, ADragonDriftsOneToTheLeftAndFromThreeBelowToOneAbove) {
+    std::set<float> across, up;
+    for (int draw = 0; draw < 400; ++draw) {
+        const Vec2 drift = DragonDrift();
+        across.insert(drift.x);
+        up.insert(drift.y);
+    }
+    EXPECT_EQ(across, (std::set<float>{-1}));
+    EXPECT_EQ(up, (std::set<float>{-3, -2, -1, 0, 1}));
 }
 
 // Copies stand on either side of the foe in turn, and the turn belongs to no rush: one cut short
