@@ -984,6 +984,22 @@ TEST_F(Powers, TheReleaseOfABallOrABoulderPutsOutTheKiGlow) {
     }
 }
 
+// The boulder's throw puts out a white glow the fighter may still have lit.
+TEST_F(Powers, TheBouldersThrowPutsOutTheWhiteGlow) {
+    Meet(Hulk, kHero);
+    Use(kSecond);
+    GameObject& white = caster.Self().Effect(FighterEffect::ChargeWhite);
+    bool isReleased = false;
+    for (float time = 0; time < 6 && !isReleased; time += Time::Delta()) {
+        white.SetActive(true);
+        Steps(1);
+        isReleased = caster.Self().activeSkillPower2->isSkilling;
+    }
+    ASSERT_TRUE(isReleased);
+    Steps(20);
+    EXPECT_FALSE(white.ActiveSelf());
+}
+
 // The first power's rains put their glow out 1.3 s after the tenth weapon, the second power's one
 // round later.
 TEST_F(Powers, ARainsGlowGoesOutAtItsTime) {

@@ -70,7 +70,8 @@ void LiftBoulder(PowerSlot& slot) {
 }
 
 Step HulkUntimate_OnAction() {
-    return Later(kBoulderWindUp, {GlowOff(FighterEffect::ChargeKi), LiftBoulder, Release()});
+    return Later(kBoulderWindUp,
+                 {GlowOff(FighterEffect::ChargeKi), LiftBoulder, Release(), GlowOff(kWhite)});
 }
 
 void Flare(PowerSlot& slot) {
