@@ -1000,6 +1000,33 @@ TEST_F(Powers, TheBouldersThrowPutsOutTheWhiteGlow) {
     EXPECT_FALSE(white.ActiveSelf());
 }
 
+// The run through the foe, and the web before it, put out a white glow still lit: the run at once,
+// the web after its first pause (only the hero's).
+TEST_F(Powers, TheRunAndTheWebPutOutTheWhiteGlow) {
+    struct Case {
+        CharacterID form;
+        TargetType side;
+        int steps;
+    };
+    for (const Case& c :
+         {Case{Hulk, kHero, 3}, Case{Hulk, kOpponent, 3}, Case{SpidermanCosmic, kHero, 12}}) {
+        SCOPED_TRACE(ToIndex(c.form));
+        Meet(c.form, c.side);
+        Use(kFirst);
+        GameObject& white = caster.Self().Effect(FighterEffect::ChargeWhite);
+        bool isReleased = false;
+        for (float time = 0; time < 6 && !isReleased; time += Time::Delta()) {
+            white.SetActive(true);
+            Steps(1);
+            isReleased = caster.Self().activeSkillPower1->isSkilling;
+        }
+        ASSERT_TRUE(isReleased);
+        white.SetActive(true);
+        Steps(c.steps);
+        EXPECT_FALSE(white.ActiveSelf());
+    }
+}
+
 // The first power's rains put their glow out 1.3 s after the tenth weapon, the second power's one
 // round later.
 TEST_F(Powers, ARainsGlowGoesOutAtItsTime) {
