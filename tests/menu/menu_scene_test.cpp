@@ -48,6 +48,7 @@
 #include "menu/rewards/souls/form_merge_soul.h"
 #include "menu/rewards/souls/form_soul_manager.h"
 #include "menu/rewards/souls/form_split_souls.h"
+#include "menu/rewards/souls/popup_merge_result.h"
 #include "menu/rewards/wheel/form_lucky_wheel.h"
 #include "menu/rewards/wheel/mini_game_controller.h"
 #include "menu/rewards/wheel/prize_wheel.h"
@@ -153,6 +154,22 @@ TEST_F(MenuScene, AnEmptyPlaceOfTheBagClicksWhenMergingButNotWhenSplitting) {
         EXPECT_EQ(clicks, heard);
         bench->Close();
     }
+}
+
+// A fast merge that both won and lost shows what came of it under no banner of success.
+TEST_F(MenuScene, AMixedMergeShowsNoBannerOfSuccess) {
+    auto& result = *SceneRef<PopupMergeResult>();
+    const auto shown = [&](std::string_view id) {
+        return FindId(result.Object(), id)->ActiveSelf();
+    };
+    result.Init(SoulsID::Soul1, {.successes = 19, .failures = 1});
+    EXPECT_FALSE(shown("objMergeSuccess"));
+    EXPECT_FALSE(shown("objMergeFailed"));
+    EXPECT_TRUE(shown("objGained"));
+    EXPECT_TRUE(shown("objLost"));
+    result.Init(SoulsID::Soul1, {.successes = 2});
+    EXPECT_TRUE(shown("objMergeSuccess"));
+    EXPECT_FALSE(shown("objLost"));
 }
 
 TEST_F(MenuScene, TheWheelMarksTheSliceWonAndPaysItAMomentLater) {

@@ -1,5 +1,8 @@
+#include "data/save/key_data.h"
+#include "data/variable_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "menu/menu_manager.h"
 #include "modes/league/form_invite_pvp.h"
 #include "modes/league/form_pvp.h"
@@ -25,6 +28,16 @@ TEST_F(LeagueScreens, TheSearchForAnOpponentMakesNoSound) {
     const GameObject* search = FindId(Menu().formPvp->Object(), "popupFindPlayer");
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->GetComponentsInChildren<AudioSource>().empty());
+}
+
+// A season closed on the way in from an invitation shows its gems on the league screen too.
+TEST_F(LeagueScreens, TheSeasonsGemsShowOnTheLeagueScreenWhenClosedFromAnInvitation) {
+    ObscuredPrefs::SetInt(KeyData::keyCountMatchLeague + 0, 9);
+    Menu().formPvp->SetInitLeagueAuto(0);
+    const GameObject* gems = FindId(Menu().formPvp->Object(), "txtCoinPvp");
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(VariableSystem::Gems.Get(), 2);
+    EXPECT_EQ(const_cast<GameObject*>(gems)->GetComponent<Text>()->GetText(), "2");
 }
 
 }  // namespace

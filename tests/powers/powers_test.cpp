@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "powers/active_skill1_spam.h"
 #include "powers/active_skill_power2.h"
+#include "powers/arms/shared_arms.h"
 #include "powers/base_active_skill.h"
 #include "powers/patterns/carried_strike.h"
 #include "powers/patterns/copy_rush.h"
@@ -794,6 +795,17 @@ TEST_F(Powers, ACopysHeightIsDrawnFromFiveBelowToFourAbove) {
     EXPECT_EQ(drawn, (std::set<int>{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4}));
 }
 
+TEST_F(Powers, ADragonDriftsOneToTheLeftAndFromThreeBelowToOneAbove) {
+    std::set<float> across, up;
+    for (int draw = 0; draw < 400; ++draw) {
+        const Vec2 drift = DragonDrift();
+        across.insert(drift.x);
+        up.insert(drift.y);
+    }
+    EXPECT_EQ(across, (std::set<float>{-1}));
+    EXPECT_EQ(up, (std::set<float>{-3, -2, -1, 0, 1}));
+}
+
 // Copies stand on either side of the foe in turn, and the turn belongs to no rush: one cut short
 // after three copies leaves the next rush to begin on the left.
 TEST_F(Powers, TheCopiesSidesTakeTurnsAcrossRushes) {
@@ -969,6 +981,49 @@ TEST_F(Powers, TheReleaseOfABallOrABoulderPutsOutTheKiGlow) {
         ASSERT_TRUE(isReleased);
         Steps(20);
         EXPECT_FALSE(caster.Self().effChargeKI->ActiveSelf());
+    }
+}
+
+// The boulder's throw puts out a white glow the fighter may still have lit.
+TEST_F(Powers, TheBouldersThrowPutsOutTheWhiteGlow) {
+    Meet(Hulk, kHero);
+    Use(kSecond);
+    GameObject& white = caster.Self().Effect(FighterEffect::ChargeWhite);
+    bool isReleased = false;
+    for (float time = 0; time < 6 && !isReleased; time += Time::Delta()) {
+        white.SetActive(true);
+        Steps(1);
+        isReleased = caster.Self().activeSkillPower2->isSkilling;
+    }
+    ASSERT_TRUE(isReleased);
+    Steps(20);
+    EXPECT_FALSE(white.ActiveSelf());
+}
+
+// The run through the foe, and the web before it, put out a white glow still lit: the run at once,
+// the web after its first pause (only the hero's).
+TEST_F(Powers, TheRunAndTheWebPutOutTheWhiteGlow) {
+    struct Case {
+        CharacterID form;
+        TargetType side;
+        int steps;
+    };
+    for (const Case& c :
+         {Case{Hulk, kHero, 3}, Case{Hulk, kOpponent, 3}, Case{SpidermanCosmic, kHero, 12}}) {
+        SCOPED_TRACE(ToIndex(c.form));
+        Meet(c.form, c.side);
+        Use(kFirst);
+        GameObject& white = caster.Self().Effect(FighterEffect::ChargeWhite);
+        bool isReleased = false;
+        for (float time = 0; time < 6 && !isReleased; time += Time::Delta()) {
+            white.SetActive(true);
+            Steps(1);
+            isReleased = caster.Self().activeSkillPower1->isSkilling;
+        }
+        ASSERT_TRUE(isReleased);
+        white.SetActive(true);
+        Steps(c.steps);
+        EXPECT_FALSE(white.ActiveSelf());
     }
 }
 

@@ -126,6 +126,7 @@ void FormPvP::SetCoinPvp() {
 void FormPvP::OnSetRewardEndPvp() {
     if (const auto paid = LeagueRewards::CloseSeason(arrLuagueData)) {
         Menu().popupGiftEndRank->Init(paid->giftCoins, paid->giftPvpCoins);
+        SetCoinPvp();
     }
 }
 

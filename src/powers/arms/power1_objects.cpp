@@ -34,13 +34,16 @@ Step IEActiveSkillToppo(int count, int prefab, std::function<void(GameObject&)> 
 
 /// A ram through the foe.
 Step WaitCaptain() {
-    return Soon(
-        0.01f, {Carry(Carried::Dash, Blow(4, 3, 3)), Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
+    return Soon(0.01f, {GlowOff(kWhite), Carry(Carried::Dash, Blow(4, 3, 3)),
+                        Dash({.aimPast = 2}, {End(0.5f, kKeepBoth)})});
 }
 
 /// A release that takes its time, and keeps to it even if the fighter is hit meanwhile.
 Steps OnSkillSpiderman(Step attack) {
-    return {Soon(0.1f, {HandsOff(), Soon(0.4f, {std::move(attack)})})};
+    const Step heroGlowOff = [](PowerSlot& slot) {
+        if (slot.caster.IsHero()) GlowOff(kWhite)(slot);
+    };
+    return {Soon(0.1f, {HandsOff(), heroGlowOff, Soon(0.4f, {std::move(attack)})})};
 }
 
 void WearSecondSkin(GameObject& shot) {

@@ -49,8 +49,7 @@ Step IEActiveSkillBatMan(Caster owner) {
 
 /// The creature drifts away from its caster and then sets off by itself.
 void Drift(GameObject& creature) {
-    const Vec2 offset{Random::Range(-1, 1), Random::Range(-3, 3)};
-    Tween::Move(creature, creature.Position() + offset, kDriftSeconds)
+    Tween::Move(creature, creature.Position() + DragonDrift(), kDriftSeconds)
         .OnComplete(creature, [&creature] { SkillExtenstions::ActionSkill(creature); });
 }
 
@@ -71,7 +70,8 @@ void LiftBoulder(PowerSlot& slot) {
 }
 
 Step HulkUntimate_OnAction() {
-    return Later(kBoulderWindUp, {GlowOff(FighterEffect::ChargeKi), LiftBoulder, Release()});
+    return Later(kBoulderWindUp,
+                 {GlowOff(FighterEffect::ChargeKi), LiftBoulder, Release(), GlowOff(kWhite)});
 }
 
 void Flare(PowerSlot& slot) {
@@ -143,6 +143,10 @@ Step Breaker(int prefab, float beside, Tie tie) {
         {.prefab = P2(prefab), .at = AtFoe({beside, 0}), .hit = Steady(Blow(4, 8, 3)), .tie = tie});
 }
 }  // namespace
+
+Vec2 DragonDrift() {
+    return {static_cast<float>(Random::Range(-1, 0)), static_cast<float>(Random::Range(-3, 2))};
+}
 
 BasePowerSkill::Repertoire Power2Sequences::Arms(Caster owner) const {
     const Shot creature{

@@ -19,5 +19,7 @@ Arm GreatSword(Step cry, int prefab, int effect, bool isBladeShown = true);
 Shot SwallowingBlast(int prefab, Place at);
 /// A line thrown from the hands, and the fighter turned at its foe first if it aims.
 Step Seam(float multiple, bool isAimed = true);
+/// Where a summoned dragon drifts to from its caster before it sets off.
+Vec2 DragonDrift();
 /// A bolt from the sky.
 Step Smite(int prefab, float multiple);

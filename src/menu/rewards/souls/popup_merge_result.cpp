@@ -19,7 +19,8 @@ void PopupMergeResult::Bind(Binder& layout) {
 void PopupMergeResult::Init(SoulsID tier, MergeOutcome outcome) {
     const bool isSuccess = outcome.successes > 0;
     const bool isMixed = isSuccess && outcome.failures > 0;
-    objMergeSuccess->SetActive(isSuccess);
+    // A merge that both won and lost shows its two outcomes under neither banner.
+    objMergeSuccess->SetActive(isSuccess && !isMixed);
     objMergeFailed->SetActive(!isSuccess);
     objGained->SetActive(isSuccess);
     objLost->SetActive(outcome.failures > 0);
