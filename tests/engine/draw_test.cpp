@@ -120,31 +120,6 @@ TEST_F(Drawing, ARehearsedFrameIsTheSameAndRasterisesNothingTwice) {
     EXPECT_EQ(rehearsing.Statistics().rasterised, renderer.Statistics().rasterised);
 }
 
-TEST_F(Drawing, SmallPicturesGoTogetherAndKeepTheirOwnEdges) {
-    // The box is 16 pixels at any size, so a large one shows what filtering reads at its border.
-    const auto paint = [this] {
-        Painter& painter = renderer.BeginFrame();
-        painter.Fill(painter.VisibleArea(), Colors::kInk);
-        painter.Draw(Art("effects/glow"), Rect{0, 0, 60, 60});
-        painter.Draw(Art("effects/box"), Rect{70, 10, 100, 100}, kRed);
-        painter.Draw(Art("effects/spark"), Rect{180, 10, 50, 50});
-        painter.Draw(Art("effects/disc"), Rect{240, 10, 40, 40}, kGreen);
-        painter.Draw(Art("effects/box"), Rect{290, 10, 30, 120}, kBlue);
-        return renderer.ReadPixels();
-    };
-    const Pixels first = paint();
-    EXPECT_EQ(renderer.Statistics().drawCalls, 2) << "the fill, then every picture at once";
-    for (const auto& [area, color] :
-         {std::pair{Rect{70, 10, 100, 100}, kRed}, {Rect{290, 10, 30, 120}, kBlue}}) {
-        const Vec2 last = area.Max() - Vec2{1, 1};
-        for (const Vec2 at : {area.Min(), last, Vec2{area.x, last.y}, area.Centre()}) {
-            EXPECT_TRUE(Near(first.At(ToInt(at.x), ToInt(at.y)), color)) << at.x << ", " << at.y;
-        }
-        EXPECT_TRUE(Near(first.At(ToInt(last.x) + 1, ToInt(area.Centre().y)), Colors::kInk));
-    }
-    EXPECT_EQ(paint().rgba, first.rgba);
-}
-
 TEST_F(Drawing, OrderBeatsTheTreeAndTonesComeFromAbove) {
     auto& root = Build(R"(<effect bright="#00FF00">
         <sprite art="effects/disc" color="bright" size="2" order="1"/>

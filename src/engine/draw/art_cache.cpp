@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -21,11 +20,6 @@ constexpr float kMostShrink = 2.1f;
 constexpr float kFewestPixels = 16;
 /// A first frame has a few large pictures and many small ones: more threads would gain little.
 constexpr unsigned kMostRasterisers = 8;
-/// Pictures up to this size share pages of this size: a fighter's parts, the controls, sparks.
-constexpr int kPageSide = 1024;
-constexpr int kMostShared = 300;
-/// Each cell has its picture's edge pixels once more around it.
-constexpr int kFrame = 1;
 
 std::size_t BytesOf(const TextureData& data) {
     return static_cast<std::size_t>(data.width) * data.height * kBytesPerPixel;
@@ -60,73 +54,8 @@ bool Serves(int have, float wanted) {
 
 }  // namespace
 
-/// A texture that many small pictures share, in rows of cells. Filtering at a picture's border
-/// reads the edge pixels repeated around it, just as it would at the edge of its own texture.
-struct SharedPage {
-    struct Shelf {
-        int y = 0;
-        int height = 0;
-        int used = 0;
-    };
-
-    SharedPage() = default;
-    SharedPage(const SharedPage&) = delete;
-    SharedPage& operator=(const SharedPage&) = delete;
-    ~SharedPage() {
-        if (!owner.expired()) SDL_DestroyTexture(texture);
-    }
-
-    /// Room for a cell, or none: one that a picture no longer uses and that is at most a little
-    /// larger, a shelf at most a little taller, or else a new shelf.
-    std::optional<TextureData::Cell> Place(int width, int height) {
-        const auto fits = [](int have, int wanted) {
-            return have >= wanted && have <= wanted + wanted / 4 + 2;
-        };
-        auto reused = freed.end();
-        for (auto at = freed.begin(); at != freed.end(); ++at) {
-            if (fits(at->width, width) && fits(at->height, height) &&
-                (reused == freed.end() ||
-                 at->width * at->height < reused->width * reused->height)) {
-                reused = at;
-            }
-        }
-        if (reused != freed.end()) {
-            const TextureData::Cell cell = *reused;
-            freed.erase(reused);
-            return cell;
-        }
-        Shelf* best = nullptr;
-        for (Shelf& shelf : shelves) {
-            if (fits(shelf.height, height) && kPageSide - shelf.used >= width &&
-                (!best || shelf.height < best->height)) {
-                best = &shelf;
-            }
-        }
-        if (!best) {
-            constexpr int kRowStep = 4;
-            const int rowHeight = (height + kRowStep - 1) / kRowStep * kRowStep;
-            if (top + rowHeight > kPageSide) return std::nullopt;
-            best = &shelves.emplace_back(Shelf{top, rowHeight});
-            top += rowHeight;
-        }
-        const TextureData::Cell cell{best->used, best->y, width, best->height};
-        best->used += width;
-        return cell;
-    }
-
-    SDL_Texture* texture = nullptr;
-    std::weak_ptr<void> owner;
-    std::vector<Shelf> shelves;
-    int top = 0;
-    std::vector<TextureData::Cell> freed;
-};
-
 TextureData::~TextureData() {
-    if (page) {
-        page->freed.push_back(cell);
-    } else if (!owner.expired()) {
-        SDL_DestroyTexture(texture);
-    }
+    if (!owner.expired()) SDL_DestroyTexture(texture);
 }
 
 const std::shared_ptr<TextureData>& ArtCache::Find(Art art, Vec2 pixels) {
@@ -181,73 +110,18 @@ std::shared_ptr<TextureData> ArtCache::Create(int width, int height, int access)
 }
 
 std::shared_ptr<TextureData> ArtCache::Upload(int width, int height, const void* rgba, int pitch) {
-    const int fullWidth = std::max(width, 1);
-    const int fullHeight = std::max(height, 1);
-    const auto count = static_cast<std::size_t>(fullWidth) * fullHeight;
+    auto data = Create(width, height, SDL_TEXTUREACCESS_STATIC);
+    const std::size_t count = BytesOf(*data) / kBytesPerPixel;
     // Every pixel is written below, unless there are none to write: then it is one clear pixel.
     auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
     if (width < 1 || height < 1) std::fill_n(pixels.get(), count, 0);
     const std::span<const std::uint32_t> all(pixels.get(), count);
-    const int rowBytes = fullWidth * kBytesPerPixel;
+    const int rowBytes = data->width * kBytesPerPixel;
     // SDL multiplies only this format, but all it needs is alpha in the top byte, as ours has.
     SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, rgba, pitch ? pitch : rowBytes,
                          SDL_PIXELFORMAT_ARGB8888, pixels.get(), rowBytes);
-    const bool isOpaque = std::ranges::all_of(all, [](auto pixel) { return pixel >> 24 == 0xFF; });
-    std::shared_ptr<TextureData> data = Share(fullWidth, fullHeight, pixels.get());
-    if (!data) {
-        data = Create(fullWidth, fullHeight, SDL_TEXTUREACCESS_STATIC);
-        SDL_UpdateTexture(data->texture, nullptr, pixels.get(), rowBytes);
-    }
-    data->isOpaque = isOpaque;
-    return data;
-}
-
-std::shared_ptr<TextureData> ArtCache::Share(int width, int height, const std::uint32_t* pixels) {
-    if (width > kMostShared || height > kMostShared) return nullptr;
-    const int cellWidth = width + 2 * kFrame;
-    const int cellHeight = height + 2 * kFrame;
-    std::shared_ptr<SharedPage> page;
-    std::optional<TextureData::Cell> cell;
-    std::erase_if(pages, [](const auto& each) { return each.expired(); });
-    for (const auto& each : pages) {
-        page = each.lock();
-        cell = page->Place(cellWidth, cellHeight);
-        if (cell) break;
-    }
-    if (!cell) {
-        auto made = std::make_shared<SharedPage>();
-        made->texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          kPageSide, kPageSide);
-        // The picture then has a texture of its own.
-        if (!made->texture) return nullptr;
-        made->owner = lifetime;
-        SDL_SetTextureScaleMode(made->texture, SDL_ScaleModeLinear);
-        page = std::move(made);
-        newest = page;
-        pages.push_back(page);
-        cell = page->Place(cellWidth, cellHeight);
-    }
-    std::vector<std::uint32_t> framed(static_cast<std::size_t>(cellWidth) * cellHeight);
-    for (int y = 0; y < cellHeight; ++y) {
-        const int from = std::clamp(y - kFrame, 0, height - 1) * width;
-        for (int x = 0; x < cellWidth; ++x) {
-            framed[static_cast<std::size_t>(y) * cellWidth + x] =
-                pixels[from + std::clamp(x - kFrame, 0, width - 1)];
-        }
-    }
-    const SDL_Rect area{cell->x, cell->y, cellWidth, cellHeight};
-    SDL_UpdateTexture(page->texture, &area, framed.data(), cellWidth * kBytesPerPixel);
-    auto data = std::make_shared<TextureData>();
-    const auto side = static_cast<float>(kPageSide);
-    data->texture = page->texture;
-    data->width = width;
-    data->height = height;
-    data->part = {static_cast<float>(cell->x + kFrame) / side,
-                  static_cast<float>(cell->y + kFrame) / side, static_cast<float>(width) / side,
-                  static_cast<float>(height) / side};
-    data->owner = lifetime;
-    data->page = page;
-    data->cell = *cell;
+    data->isOpaque = std::ranges::all_of(all, [](auto pixel) { return pixel >> 24 == 0xFF; });
+    SDL_UpdateTexture(data->texture, nullptr, pixels.get(), rowBytes);
     return data;
 }
 

@@ -17,7 +17,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SharedPage;
 
 /// A texture with its colours multiplied by its alpha. Filtering such pixels leaves no dark
 /// fringe, and one blend mode then serves for both paint and light.
@@ -31,14 +30,6 @@ struct TextureData {
     int width = 0;
     int height = 0;
     bool isOpaque = false;
-    /// Where the pixels lie in `texture`, in fractions of it: all of it, unless they share a page
-    /// with other small pictures so that these go to the card in one call.
-    Rect part{0, 0, 1, 1};
-    /// The page that owns `texture`, if it is shared, and the room taken on it.
-    std::shared_ptr<SharedPage> page;
-    struct Cell {
-        int x = 0, y = 0, width = 0, height = 0;
-    } cell;
     /// Expires with the renderer, whose device takes the texture with it.
     std::weak_ptr<void> owner;
 };
@@ -78,8 +69,6 @@ private:
     };
 
     std::shared_ptr<TextureData> Create(int width, int height, int access);
-    /// A cell on a shared page with `pixels` in it, or none if the picture is too large.
-    std::shared_ptr<TextureData> Share(int width, int height, const std::uint32_t* pixels);
     /// Drops the pictures unused longest until `room` more bytes fit the budget, keeping those of
     /// the frame being drawn.
     void Evict(std::size_t room);
@@ -100,9 +89,6 @@ private:
 
     SDL_Renderer* device;
     std::shared_ptr<void> lifetime = std::make_shared<char>();
-    /// The pages that still serve a picture, and the last one made, kept even when empty.
-    std::vector<std::weak_ptr<SharedPage>> pages;
-    std::shared_ptr<SharedPage> newest;
     std::unordered_map<const Picture*, std::vector<Entry>> entries;
     std::uint64_t frame = 0;
     std::size_t bytes = 0;

@@ -214,17 +214,11 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
                      std::span<const int> indices) {
     const State& state = states.back();
     if (state.tint.a < kInvisibleAlpha || SDL_RectEmpty(&state.clip)) return;
-    // Pictures that share a page go together; the first one keeps the page alive.
-    const auto device = [](const std::shared_ptr<TextureData>& data) {
-        return data ? data->texture : nullptr;
-    };
-    if (device(texture) != device(batch->texture) || !SDL_RectEquals(&state.clip, &batch->clip)) {
+    if (texture != batch->texture || !SDL_RectEquals(&state.clip, &batch->clip)) {
         Flush();
         batch->texture = texture;
         batch->clip = state.clip;
     }
-    const Rect part = texture ? texture->part : kWhole;
-    batch->isOpaque &= !texture || texture->isOpaque;
 
     const int first = static_cast<int>(batch->vertices.size());
     for (const Vertex& vertex : vertices) {
@@ -238,48 +232,30 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
             {{point.x, point.y},
              {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), cover},
              // SDL refuses a whole batch for one coordinate that is a rounding error outside.
-             {part.x + std::clamp(vertex.uv.x, 0.f, 1.f) * part.w,
-              part.y + std::clamp(vertex.uv.y, 0.f, 1.f) * part.h}});
+             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
     }
     for (int index : indices) batch->indices.push_back(first + index);
 }
 
 void Painter::Flush() {
     if (!batch->indices.empty() && !renderer.cache->IsNoting()) {
-        if (waiting == queued.size()) queued.emplace_back();
-        Batch& kept = queued[waiting++];
-        std::swap(kept.vertices, batch->vertices);
-        std::swap(kept.indices, batch->indices);
-        kept.texture = batch->texture;
-        kept.clip = batch->clip;
-        kept.isOpaque = batch->isOpaque;
-    }
-    batch->vertices.clear();
-    batch->indices.clear();
-    batch->isOpaque = true;
-}
-
-void Painter::Send() {
-    Flush();
-    for (std::size_t i = 0; i < waiting; ++i) {
-        Batch& each = queued[i];
-        const TextureData* data = each.texture.get();
-        const SDL_BlendMode blend = each.isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+        const TextureData* data = batch->texture.get();
+        const bool isOpaque = batch->isOpaque && (!data || data->isOpaque);
+        const SDL_BlendMode blend = isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
         if (data) {
             SDL_SetTextureBlendMode(data->texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(renderer.device, blend);
         }
-        SDL_RenderSetClipRect(renderer.device, &each.clip);
-        SDL_RenderGeometry(renderer.device, data ? data->texture : nullptr, each.vertices.data(),
-                           static_cast<int>(each.vertices.size()), each.indices.data(),
-                           static_cast<int>(each.indices.size()));
+        SDL_RenderSetClipRect(renderer.device, &batch->clip);
+        SDL_RenderGeometry(renderer.device, data ? data->texture : nullptr, batch->vertices.data(),
+                           static_cast<int>(batch->vertices.size()), batch->indices.data(),
+                           static_cast<int>(batch->indices.size()));
         ++renderer.drawCalls;
-        each.texture.reset();
-        each.vertices.clear();
-        each.indices.clear();
     }
-    waiting = 0;
+    batch->vertices.clear();
+    batch->indices.clear();
+    batch->isOpaque = true;
 }
 
 Texture Painter::MakeTexture(int width, int height, const void* rgba, int pitch) {
@@ -296,7 +272,7 @@ Texture Painter::RenderToTexture(int width, int height, const std::function<void
     const bool wasNoting = renderer.cache->SetNoting(false);
     SDL_Texture* outerTarget = SDL_GetRenderTarget(renderer.device);
     const auto leave = [this, outerTarget, wasNoting](Painter* inner) {
-        inner->Send();
+        inner->Flush();
         SDL_SetRenderTarget(renderer.device, outerTarget);
         renderer.cache->SetNoting(wasNoting);
     };

@@ -120,11 +120,7 @@ private:
     struct Batch;
 
     void Begin(Vec2 pixels);
-    /// Closes the batch being gathered.
     void Flush();
-    /// Gives the device all that was drawn. Until then the frame's pictures can still be put on
-    /// pages that its earlier calls draw from, without the device having to finish those first.
-    void Send();
     void Quad(const std::shared_ptr<TextureData>& texture, Rect area, Rect uv, Color color);
     void Submit(const std::shared_ptr<TextureData>& texture, std::span<const Vertex> vertices,
                 std::span<const int> indices);
@@ -134,7 +130,4 @@ private:
     Renderer& renderer;
     std::vector<State> states;
     std::unique_ptr<Batch> batch;
-    /// The batches closed since the last Send; the first `waiting` of them are in use.
-    std::vector<Batch> queued;
-    std::size_t waiting = 0;
 };

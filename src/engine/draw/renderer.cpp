@@ -36,7 +36,7 @@ Renderer::Renderer(SDL_Renderer* sdlRenderer)
 Renderer::~Renderer() = default;
 
 Painter& Renderer::BeginFrame() {
-    painter.Send();
+    painter.Flush();
     cache->NextFrame();
     drawCalls = 0;
     const auto byte = [](float channel) { return RoundToInt<Uint8>(channel * 255); };
@@ -58,7 +58,7 @@ void Renderer::DrawWorld() {
 }
 
 Pixels Renderer::ReadPixels() {
-    painter.Send();
+    painter.Flush();
     Pixels pixels{ToInt(painter.Size().x), ToInt(painter.Size().y)};
     pixels.rgba.resize(static_cast<std::size_t>(pixels.width) * pixels.height * kChannels);
     if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
@@ -69,7 +69,7 @@ Pixels Renderer::ReadPixels() {
 }
 
 void Renderer::Present() {
-    painter.Send();
+    painter.Flush();
     SDL_RenderPresent(device);
 }
 
@@ -79,7 +79,7 @@ void Renderer::Rehearse(const std::function<void()>& draw) {
         draw();
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the frame meets it
     }
-    painter.Send();
+    painter.Flush();
     cache->RasteriseNoted();
 }
 
@@ -96,7 +96,7 @@ void Renderer::Prepare() {
     warming.Draw(seeThrough, kCorner);
     warming.Fill(kCorner, Colors::kWhite);
     warming.Fill(kCorner, kHalf);
-    painter.Send();
+    painter.Flush();
     // Only a read makes the device carry out what it was given.
     std::uint32_t pixel = 0;
     const SDL_Rect first{0, 0, 1, 1};
