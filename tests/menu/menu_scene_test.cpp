@@ -63,16 +63,6 @@
 
 namespace {
 
-/// Works the handler that a control of `root`'s layout names, as a press of that control would.
-void Press(const GameObject& root, std::string_view handler) {
-    for (const Control* control : root.GetComponentsInChildren<Control>()) {
-        for (const LayoutEvent* event : control->Events()) {
-            if (event->HandlerName() == handler) return event->Raise();
-        }
-    }
-    ADD_FAILURE() << "no control works " << handler;
-}
-
 /// Where the eye sees the widget this moment, motions and all.
 Rect DrawnBounds(const Widget& widget) {
     for (const Placement& placed :

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "data/save/key_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/control.h"
 #include "platform/prefs.h"
 #include "support/data_test.h"
 
@@ -14,6 +17,16 @@ inline const GameObject* FindId(const GameObject& root, std::string_view id) {
         if (const GameObject* found = FindId(*child, id)) return found;
     }
     return nullptr;
+}
+
+/// Works the handler that a control of `root`'s layout names, as a press of that control would.
+inline void Press(const GameObject& root, std::string_view handler) {
+    for (const Control* control : root.GetComponentsInChildren<Control>()) {
+        for (const LayoutEvent* event : control->Events()) {
+            if (event->HandlerName() == handler) return event->Raise();
+        }
+    }
+    ADD_FAILURE() << "no control works " << handler;
 }
 
 /// The menu scene of a player who has had the first fight.

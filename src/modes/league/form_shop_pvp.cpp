@@ -23,7 +23,7 @@ REGISTER_COMPONENT(FormShopPvp);
 
 namespace {
 
-/// The hero pop-up's picture of each offer, or -1 for the pop-up to find the hero's own.
+/// The hero pop-up's picture of each offer, or -1 for a hero that opens no pop-up.
 int GiftPicture(int hero) {
     constexpr std::array<std::pair<int, int>, 8> kPictures{
         {{55, 22}, {56, 23}, {57, 24}, {58, 25}, {59, 26}, {64, 27}, {65, 28}, {84, 29}}};
@@ -63,7 +63,9 @@ void ItemHeroShopPvp::OnClickBuyHero() {
     if (hero->isUnlock || price <= 0) return;
     if (!TrySpendShopGems(price)) return Log::Debug("Not enough CoinPvp");
 
-    Gift::Hero(ID, GiftPicture(ID)).Pay();
+    const int picture = GiftPicture(ID);
+    const Gift gift = Gift::Hero(ID, picture);
+    picture >= 0 ? gift.Pay() : gift.Add();
     LogManager::LogResource("sink", "buyheroPvp", "none", "coinPvP", price,
                             VariableSystem::LevelMax);
     SoundController::Instance()->PlaySound(MenuSound::kReward);
