@@ -53,6 +53,20 @@ protected:
         Steps(2);
     }
 
+    /// Keeps the white glow lit, as another power might, until that slot releases; false if it
+    /// never does within six seconds.
+    bool LightWhiteUntilReleased(Slot slot) {
+        GameObject& white = caster.Self().Effect(FighterEffect::ChargeWhite);
+        const BaseActiveSkill& power =
+            slot == kFirst ? *caster.Self().activeSkillPower1 : *caster.Self().activeSkillPower2;
+        for (float time = 0; time < 6; time += Time::Delta()) {
+            white.SetActive(true);
+            Steps(1);
+            if (power.isSkilling) return true;
+        }
+        return false;
+    }
+
     /// Steps until that many robot doubles stand on the field, for at most five seconds.
     std::vector<IronManCallRobot*> AwaitRobots(size_t count) {
         std::vector<IronManCallRobot*> robots;
@@ -989,13 +1003,7 @@ TEST_F(Powers, TheBouldersThrowPutsOutTheWhiteGlow) {
     Meet(Hulk, kHero);
     Use(kSecond);
     GameObject& white = caster.Self().Effect(FighterEffect::ChargeWhite);
-    bool isReleased = false;
-    for (float time = 0; time < 6 && !isReleased; time += Time::Delta()) {
-        white.SetActive(true);
-        Steps(1);
-        isReleased = caster.Self().activeSkillPower2->isSkilling;
-    }
-    ASSERT_TRUE(isReleased);
+    ASSERT_TRUE(LightWhiteUntilReleased(kSecond));
     Steps(20);
     EXPECT_FALSE(white.ActiveSelf());
 }
@@ -1014,13 +1022,7 @@ TEST_F(Powers, TheRunAndTheWebPutOutTheWhiteGlow) {
         Meet(c.form, c.side);
         Use(kFirst);
         GameObject& white = caster.Self().Effect(FighterEffect::ChargeWhite);
-        bool isReleased = false;
-        for (float time = 0; time < 6 && !isReleased; time += Time::Delta()) {
-            white.SetActive(true);
-            Steps(1);
-            isReleased = caster.Self().activeSkillPower1->isSkilling;
-        }
-        ASSERT_TRUE(isReleased);
+        ASSERT_TRUE(LightWhiteUntilReleased(kFirst));
         white.SetActive(true);
         Steps(c.steps);
         EXPECT_FALSE(white.ActiveSelf());
