@@ -84,6 +84,13 @@ protected:
         return ActionSkill(*Charge(owner, list, index, place));
     }
 
+    /// A fight in which the hero, standing right of its foe, has a dragon set up at `at`.
+    Ref<GameObject> DragonAt(Vec2 at) {
+        Begin();
+        Reset(4, -4);
+        return Charge(kHero, kSecond, kDragon, at);
+    }
+
     void Reset(float heroX = -4, float foeX = 4) {
         Wait(2.5f);
         hero().Hp = foe().Hp = hero().MaxHp = foe().MaxHp = 100'000;
@@ -937,17 +944,13 @@ TEST_F(Skills, AThrownBallKeepsItsBodyWhereItsTemplatePutsIt) {
 }
 
 TEST_F(Skills, ADragonStartsTurnedAsItsTemplateHasIt) {
-    Begin();
-    Reset(4, -4);
-    const Ref<GameObject> dragon = Charge(kHero, kSecond, kDragon, Vec2{0, 0});
+    const Ref<GameObject> dragon = DragonAt(Vec2{0, 0});
     EXPECT_EQ(dragon->localRotation, 0);
     dragon->Destroy();
 }
 
 TEST_F(Skills, ADragonsFirstTurnIsTowardTheFieldsOriginBeforeItsFirstHopPoint) {
-    Begin();
-    Reset(4, -4);
-    const Ref<GameObject> dragon = Charge(kHero, kSecond, kDragon, Vec2{5, 3});
+    const Ref<GameObject> dragon = DragonAt(Vec2{5, 3});
     ActionSkill(*dragon);
     Steps(1);
     EXPECT_LT(dragon->localRotation, -5) << "its hop point is still the origin, down and left";
@@ -955,9 +958,7 @@ TEST_F(Skills, ADragonsFirstTurnIsTowardTheFieldsOriginBeforeItsFirstHopPoint) {
 }
 
 TEST_F(Skills, ADragonTurnsAsItFliesButIsNeverMirrored) {
-    Begin();
-    Reset(4, -4);
-    const Ref<GameObject> dragon = Charge(kHero, kSecond, kDragon, Vec2{0, 0});
+    const Ref<GameObject> dragon = DragonAt(Vec2{0, 0});
     ActionSkill(*dragon);
     bool pointedLeft = false;
     for (float age = 0; age < 1 && dragon; age += Time::Delta()) {
