@@ -108,3 +108,20 @@ TEST_F(Contacts, ShapesWhoseBoxesOverlapTouchOnlyWhereTheyReallyMeet) {
         feeler.felt.clear();
     }
 }
+
+TEST_F(Contacts, ContactsThatLastAreToldOnceWhileOthersComeAndGo) {
+    GameObject& a = Make(R"(<box tag="a" position="0.9 0.5"/>)");
+    GameObject& b = Make(R"(<box tag="b" position="-0.9 0"/>)");
+    GameObject& c = Make(R"(<circle tag="c" position="0 1.2"/>)");
+    Steps(2);
+    b.localPosition.x = -3;
+    Steps(2);
+    Make(R"(<box tag="d" position="0 -1.2"/>)");
+    Steps(1);
+    a.SetActive(false);
+    c.localPosition.x = 0.1f;
+    Steps(1);
+    b.localPosition.x = -0.9f;
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+a+b+c-b+d-a+b");
+}

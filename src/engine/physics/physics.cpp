@@ -26,6 +26,12 @@ constexpr float kPlainDepth = 1e-3f;
 b2Vec2 ToBox2d(Vec2 v) {
     return {v.x, v.y};
 }
+
+/// `Rect::Overlaps` without the rectangle in between.
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 0 &&
+           std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 0;
+}
 }  // namespace
 
 /// A collider as it stands in this step.
@@ -49,6 +55,8 @@ struct Physics::Body {
 
     /// Empty once the collider was switched off; switching it on again makes a new body.
     Ref<Collider> collider;
+    /// The collider's object, as of this step.
+    const GameObject* object = nullptr;
     unsigned serial = 0;
     bool isRound = false;
     bool hasExtent = false;
@@ -68,6 +76,8 @@ struct Physics::State {
         std::pair<unsigned, unsigned> serials;
         Ref<Collider> a, b;
         Vec2 point;
+        /// Whether the pair touched in the step before as well as in this one.
+        bool lasts = false;
     };
 
     /// Where two shapes that both have an extent, and whose sweeps overlap, meet in this step.
@@ -85,15 +95,18 @@ struct Physics::State {
 };
 
 void Physics::Body::Follow() {
-    const Affine transform = collider->Object().WorldTransform();
-    const Vec2 now = transform.Apply(collider->offset);
+    object = &collider->Object();
+    const Affine transform = object->WorldTransform();
+    const Vec2 offset = collider->offset, halfSize = collider->HalfSize();
+    const bool round = collider->IsRound();
+
+    const Vec2 now = transform.Apply(offset);
     travel = wasPlaced && glm::distance(now, centre) <= kLongestDash ? now - centre : Vec2{0, 0};
     centre = now;
     wasPlaced = true;
 
-    isRound = collider->IsRound();
-    half =
-        glm::abs(collider->HalfSize()) * Vec2{glm::length(transform.x), glm::length(transform.y)};
+    isRound = round;
+    half = glm::abs(halfSize) * Vec2{glm::length(transform.x), glm::length(transform.y)};
     if (isRound) half.x = half.y = std::max(half.x, half.y);
     hasExtent = half.x >= kSmallestHalfSize && half.y >= kSmallestHalfSize &&
                 std::isfinite(centre.x + centre.y + half.x + half.y);
@@ -166,10 +179,9 @@ void Physics::State::FindContacts(std::vector<Contact>& contacts) const {
     for (auto a = bodies.begin(); a != bodies.end(); ++a) {
         if (!a->hasExtent) continue;
         for (auto b = a + 1; b != bodies.end(); ++b) {
-            if (!b->hasExtent || !a->swept.Overlaps(b->swept)) continue;
+            if (!b->hasExtent || !Overlap(a->swept, b->swept)) continue;
             // A thing does not touch its own parts.
-            const GameObject &first = a->collider->Object(), &second = b->collider->Object();
-            if (first.IsWithin(second) || second.IsWithin(first)) continue;
+            if (a->object->IsWithin(*b->object) || b->object->IsWithin(*a->object)) continue;
             const std::optional<Vec2> point = Meet(*a, *b);
             if (!point) continue;
             contacts.push_back({{a->serial, b->serial}, a->collider, b->collider, *point});
@@ -204,9 +216,12 @@ void Physics::Step() {
     using Contact = State::Contact;
     state->FindContacts(state->spare);
     std::vector<Contact> before = std::exchange(state->touching, std::move(state->spare));
-    const auto isIn = [](const std::vector<Contact>& contacts, const Contact& contact) {
-        return std::ranges::binary_search(contacts, contact.serials, {}, &Contact::serials);
-    };
+    // Both lists are in order of serials, so that one walk finds the pairs that they share.
+    for (auto now = state->touching.begin(); Contact & earlier : before) {
+        while (now != state->touching.end() && now->serials < earlier.serials) ++now;
+        earlier.lasts = now != state->touching.end() && now->serials == earlier.serials;
+        if (earlier.lasts) now->lasts = true;
+    }
     const auto tell = [](Collider& own, Collider& other, Vec2 point, auto handler) {
         const Collision collision{other.Object(), other, point};
         const auto& components = own.Object().Components();
@@ -222,12 +237,12 @@ void Physics::Step() {
     };
 
     for (const Contact& contact : before) {
-        if (contact.a && contact.b && !isIn(state->touching, contact)) {
+        if (contact.a && contact.b && !contact.lasts) {
             tellBoth(contact, &Component::OnCollisionExit);
         }
     }
     for (Contact& contact : state->touching) {
-        if (isIn(before, contact)) continue;
+        if (contact.lasts) continue;
         // An earlier handler of this step may have switched either collider off. A contact that
         // never began has no end to report either.
         if (state->IsLive(contact.serials.first) && state->IsLive(contact.serials.second)) {
