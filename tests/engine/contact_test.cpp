@@ -97,6 +97,12 @@ TEST_F(Contacts, ShapesWhoseBoxesOverlapTouchOnlyWhereTheyReallyMeet) {
         {R"(<box size="1 1" rotation="45" position="0.9 0.9"/>)", true},
         {R"(<circle radius="0.5" position="0.95 1.35"/>)", false},
         {R"(<circle radius="0.5" position="0.8 1.2"/>)", true},
+        // A box's skin reaches a hundredth past its sides; a circle has none.
+        {R"(<box size="1 1" position="1.015 0"/>)", true},
+        {R"(<box size="1 1" position="1.025 0"/>)", false},
+        {R"(<box size="1 1" rotation="90" position="0 1.515"/>)", true},
+        {R"(<circle radius="0.5" position="1.005 0"/>)", true},
+        {R"(<circle radius="0.5" position="1.015 0"/>)", false},
     };
     for (const auto& [shape, touches] : cases) {
         GameObject& other = Make(shape);

@@ -48,6 +48,9 @@ struct Physics::Body {
     /// Whether the two plainly overlap, deeper than any rounding could undo; when not, only the
     /// full test can tell. Most of the shapes that touch at all, touch so.
     bool PlainlyOverlaps(const Body& other) const;
+    /// Whether the two, with `other` at `gap` from this one, stand plainly apart, skins and all,
+    /// farther than any rounding could close. Most of the shapes whose sweeps meet, stand so.
+    bool PlainlyApart(const Body& other, Vec2 gap) const;
     /// The half extent of the shape's core, without the skin of a box, along `axis`.
     float Reach(Vec2 axis) const;
     Vec2 AxisX() const { return {place.q.c, place.q.s}; }
@@ -155,8 +158,28 @@ bool Physics::Body::PlainlyOverlaps(const Body& other) const {
     return true;
 }
 
+bool Physics::Body::PlainlyApart(const Body& other, Vec2 gap) const {
+    // A box's corners are rounded by its skin; a circle's core is its centre.
+    const float skins = (isRound ? half.x : b2_polygonRadius) +
+                        (other.isRound ? other.half.x : b2_polygonRadius) + kPlainDepth;
+    if (isRound && other.isRound) return glm::dot(gap, gap) > skins * skins;
+    if (isRound || other.isRound) {
+        const Body& block = isRound ? other : *this;
+        // The round one's centre, in the box's own axes, and how far it lies outside the core.
+        const Vec2 toRound = isRound ? -gap : gap;
+        const Vec2 along{glm::dot(toRound, block.AxisX()), glm::dot(toRound, block.AxisY())};
+        const Vec2 outside = glm::max(glm::abs(along) - block.half, Vec2{0, 0});
+        return glm::dot(outside, outside) > skins * skins;
+    }
+    for (const Vec2 axis : {AxisX(), AxisY(), other.AxisX(), other.AxisY()}) {
+        if (std::abs(glm::dot(axis, gap)) > Reach(axis) + other.Reach(axis) + skins) return true;
+    }
+    return false;
+}
+
 std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
-    if (a.PlainlyOverlaps(b) || b2TestOverlap(a.Shape(), 0, b.Shape(), 0, a.place, b.place)) {
+    if (a.PlainlyOverlaps(b) || (!a.PlainlyApart(b, b.centre - a.centre) &&
+                                 b2TestOverlap(a.Shape(), 0, b.Shape(), 0, a.place, b.place))) {
         // Seen from the smaller shape, so that a spark sits at the fist and not mid-body.
         const bool aIsSmaller = a.half.x * a.half.y <= b.half.x * b.half.y;
         return aIsSmaller ? b.Nearest(a.centre) : a.Nearest(b.centre);
@@ -167,7 +190,9 @@ std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
     b2ShapeCastInput cast{a.Proxy(), b.Proxy(), a.place, b.place, ToBox2d(b.travel - a.travel)};
     cast.transformA.p -= ToBox2d(a.travel);
     cast.transformB.p -= ToBox2d(b.travel);
-    if (b2TestOverlap(a.Shape(), 0, b.Shape(), 0, cast.transformA, cast.transformB))
+    const b2Vec2 gapBefore = cast.transformB.p - cast.transformA.p;
+    if (!a.PlainlyApart(b, {gapBefore.x, gapBefore.y}) &&
+        b2TestOverlap(a.Shape(), 0, b.Shape(), 0, cast.transformA, cast.transformB))
         return std::nullopt;
     b2ShapeCastOutput hit;
     if (!b2ShapeCast(&hit, &cast)) return std::nullopt;
