@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/binder.h"
@@ -130,4 +132,38 @@ TEST_F(Contacts, ContactsThatLastAreToldOnceWhileOthersComeAndGo) {
     b.localPosition.x = -0.9f;
     Steps(2);
     EXPECT_EQ(feeler.felt, "+a+b+c-b+d-a+b");
+}
+
+TEST_F(Contacts, AShapeThatChangesInPlaceIsSeenAtOnce) {
+    // A flat bar just above the body; its object stays where it is throughout.
+    GameObject& bar = Make(R"(<box tag="x" size="2.4 0.2" position="0 1.6"/>)");
+    auto& box = *bar.GetComponent<BoxCollider>();
+    Steps(2);
+    const struct {
+        const char* change;
+        std::function<void(bool)> make;
+    } cases[] = {
+        {"grows", [&](bool on) { box.size.y = on ? 1.5f : 0.2f; }},
+        {"shifts", [&](bool on) { box.offset.y = on ? -1.f : 0.f; }},
+        {"scales", [&](bool on) { bar.localScale.y = on ? 7.f : 1.f; }},
+        {"turns", [&](bool on) { bar.localRotation = on ? 90.f : 0.f; }},
+    };
+    for (const auto& [change, make] : cases) {
+        make(true);
+        Steps(2);
+        make(false);
+        Steps(2);
+        EXPECT_EQ(feeler.felt, "+x-x") << change;
+        feeler.felt.clear();
+    }
+}
+
+TEST_F(Contacts, AJumpThroughABodyTouchesItForOneStep) {
+    GameObject& blade = Make(R"(<box tag="blade" size="0.1" position="-1.5 0"/>)");
+    Steps(1);
+    blade.localPosition.x = 1.5f;
+    Steps(1);
+    EXPECT_EQ(feeler.felt, "+blade");
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+blade-blade");
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
@@ -25,6 +26,12 @@ constexpr float kPlainDepth = 1e-3f;
 
 b2Vec2 ToBox2d(Vec2 v) {
     return {v.x, v.y};
+}
+
+/// Whether the two are the same to the last bit, signs of zeros included.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 /// `Rect::Overlaps` without the rectangle in between.
@@ -72,6 +79,9 @@ struct Physics::Body {
     /// The way that it came in this step.
     Vec2 travel{0, 0};
     Rect swept;
+    /// What all of the above was worked out from. A body that stood still stays as it was.
+    Affine followed;
+    Vec2 followedOffset{0, 0}, followedHalf{0, 0};
 };
 
 struct Physics::State {
@@ -102,6 +112,15 @@ void Physics::Body::Follow() {
     const Affine transform = object->WorldTransform();
     const Vec2 offset = collider->offset, halfSize = collider->HalfSize();
     const bool round = collider->IsRound();
+    // Standing where it stood and as large, it would come out the same, its way in this step
+    // being none.
+    if (wasPlaced && round == isRound && SameBits(transform, followed) &&
+        SameBits(offset, followedOffset) && SameBits(halfSize, followedHalf) &&
+        SameBits(travel, Vec2{0, 0}))
+        return;
+    followed = transform;
+    followedOffset = offset;
+    followedHalf = halfSize;
 
     const Vec2 now = transform.Apply(offset);
     travel = wasPlaced && glm::distance(now, centre) <= kLongestDash ? now - centre : Vec2{0, 0};
