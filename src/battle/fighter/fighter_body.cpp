@@ -185,13 +185,14 @@ void FighterBody::PlaceCharge() {
 
 void FighterBody::FollowHands() {
     const Skeleton& skeleton = *fighter->skeletonRig;
-    std::optional<Skeleton::SocketPlaces> places;
+    std::optional<Skeleton::HandPlaces> places;
     const auto follow = [&](GameObject& glow, Socket hand) {
         if (!glow.ActiveSelf()) return;
-        if (!places) places = skeleton.BothSocketPositions();
+        if (!places) places = skeleton.HandPositions();
         // What the rules read stands on the rules' hand; what is seen, on the larger drawn one.
-        glow.localPosition = places->rules.at(ToIndex(hand));
-        const Vec2 shift = (places->drawn.at(ToIndex(hand)) - glow.localPosition) / glow.localScale;
+        const size_t index = hand == Socket::HandFront ? 0 : 1;
+        glow.localPosition = places->rules[index];
+        const Vec2 shift = (places->drawn[index] - glow.localPosition) / glow.localScale;
         for (const auto& child : glow.Children()) child->localPosition = shift;
     };
     follow(*fighter->effHandL, Socket::HandFront);
