@@ -132,6 +132,22 @@ TEST_F(Contacts, ContactsThatLastAreToldOnceWhileOthersComeAndGo) {
     b.localPosition.x = -0.9f;
     Steps(2);
     EXPECT_EQ(feeler.felt, "+a+b+c-b+d-a+b");
+    body.localPosition.y = 10;
+    Steps(1);
+    EXPECT_EQ(feeler.felt, "+a+b+c-b+d-a+b-b-c-d");
+}
+
+TEST_F(Contacts, APartThatIsLetGoTouchesWhatItWasPartOf) {
+    GameObject& part = Make(R"(<box tag="x" position="0.5 0"/>)");
+    part.SetParent(&body);
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "");
+    part.SetParent(nullptr);
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+x");
+    part.SetParent(&body);
+    Steps(1);
+    EXPECT_EQ(feeler.felt, "+x-x");
 }
 
 TEST_F(Contacts, AShapeThatChangesInPlaceIsSeenAtOnce) {

@@ -71,6 +71,8 @@ struct Physics::Body {
     bool isRound = false;
     bool hasExtent = false;
     bool wasPlaced = false;
+    /// Whether it stands in this step exactly as it stood in the step before.
+    bool isStill = false;
     b2CircleShape circle;
     b2PolygonShape box;
     b2Transform place;
@@ -95,8 +97,8 @@ struct Physics::State {
 
     /// Where two shapes that both have an extent, and whose sweeps overlap, meet in this step.
     static std::optional<Vec2> Meet(const Body& a, const Body& b);
-    /// Fills `contacts`, which it empties first.
-    void FindContacts(std::vector<Contact>& contacts) const;
+    /// Fills `contacts`, which it empties first, while `touching` still holds the step before's.
+    void FindContacts(std::vector<Contact>& contacts);
     bool IsLive(unsigned serial) const;
 
     /// Both in order of serial numbers, which keeps delivery the same from run to run.
@@ -105,6 +107,8 @@ struct Physics::State {
     /// The step before's contacts, kept for the room they hold.
     std::vector<Contact> spare;
     unsigned nextSerial = 0;
+    /// The scene's tree as the step before found its contacts.
+    unsigned treeRevision = 0;
 };
 
 void Physics::Body::Follow() {
@@ -116,8 +120,11 @@ void Physics::Body::Follow() {
     // being none.
     if (wasPlaced && round == isRound && SameBits(transform, followed) &&
         SameBits(offset, followedOffset) && SameBits(halfSize, followedHalf) &&
-        SameBits(travel, Vec2{0, 0}))
+        SameBits(travel, Vec2{0, 0})) {
+        isStill = true;
         return;
+    }
+    isStill = false;
     followed = transform;
     followedOffset = offset;
     followedHalf = halfSize;
@@ -218,17 +225,32 @@ std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
     return Vec2{hit.point.x, hit.point.y} + a.travel * hit.lambda;
 }
 
-void Physics::State::FindContacts(std::vector<Contact>& contacts) const {
+void Physics::State::FindContacts(std::vector<Contact>& contacts) {
     contacts.clear();
+    // Two bodies that both stand as they stood meet as they met in the step before: where they
+    // touched then, at the same point, and, while no object has moved in the tree since, nowhere
+    // else. Pairs come in the order of the contacts, so one walk finds those of the step before.
+    const bool isTreeAsBefore =
+        std::exchange(treeRevision, GameObject::TreeRevision()) == GameObject::TreeRevision();
+    auto before = touching.cbegin();
     for (auto a = bodies.begin(); a != bodies.end(); ++a) {
         if (!a->hasExtent) continue;
         for (auto b = a + 1; b != bodies.end(); ++b) {
             if (!b->hasExtent || !Overlap(a->swept, b->swept)) continue;
             // A thing does not touch its own parts.
             if (a->object->IsWithin(*b->object) || b->object->IsWithin(*a->object)) continue;
-            const std::optional<Vec2> point = Meet(*a, *b);
+            const std::pair serials{a->serial, b->serial};
+            std::optional<Vec2> point;
+            if (a->isStill && b->isStill) {
+                while (before != touching.cend() && before->serials < serials) ++before;
+                const bool touched = before != touching.cend() && before->serials == serials;
+                if (touched) point = before->point;
+                if (!touched && !isTreeAsBefore) point = Meet(*a, *b);
+            } else {
+                point = Meet(*a, *b);
+            }
             if (!point) continue;
-            contacts.push_back({{a->serial, b->serial}, a->collider, b->collider, *point});
+            contacts.push_back({serials, a->collider, b->collider, *point});
         }
     }
 }
