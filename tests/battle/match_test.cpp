@@ -355,3 +355,24 @@ TEST_F(Match, TheTutorialDimsTheFightDeeplyForTheMentorAndFaintlyForALesson) {
     EXPECT_EQ(strength(), 16);
     EXPECT_TRUE(panel.Object().ActiveInHierarchy());
 }
+
+TEST_F(Match, TheHandsGlowAndTheChargeSitOnTheLeadingHandOfATiltedBody) {
+    Begin();
+    // Close enough for the bodies to lean apart.
+    Place(-0.5f, 0.5f);
+    for (FighterBase* fighter : {&hero().Foe(), &foe().Foe()}) {
+        fighter->Object().localRotation = 12;
+        fighter->effHandL->SetActive(true);
+    }
+    Steps(1);
+    for (const FighterBase* fighter : {&hero().Foe(), &foe().Foe()}) {
+        SCOPED_TRACE(EnumName(fighter->charID));
+        ASSERT_EQ(fighter->body->Object().Rotation(), 12) << "the body stands upright";
+        ASSERT_NE(fighter->body->Object().Position().x, fighter->Position().x) << "no lean";
+        const Skeleton& skeleton = *fighter->skeletonRig;
+        const Vec2 hand =
+            skeleton.Object().WorldTransform().Apply(skeleton.SocketPosition(Socket::HandFront));
+        EXPECT_NEAR(glm::distance(fighter->effHandL->Position(), hand), 0, 1e-4f);
+        EXPECT_NEAR(glm::distance(fighter->Anchor(AnchorRole::Charge).Position(), hand), 0, 1e-4f);
+    }
+}

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/binder.h"
@@ -97,6 +99,12 @@ TEST_F(Contacts, ShapesWhoseBoxesOverlapTouchOnlyWhereTheyReallyMeet) {
         {R"(<box size="1 1" rotation="45" position="0.9 0.9"/>)", true},
         {R"(<circle radius="0.5" position="0.95 1.35"/>)", false},
         {R"(<circle radius="0.5" position="0.8 1.2"/>)", true},
+        // A box's skin reaches a hundredth past its sides; a circle has none.
+        {R"(<box size="1 1" position="1.015 0"/>)", true},
+        {R"(<box size="1 1" position="1.025 0"/>)", false},
+        {R"(<box size="1 1" rotation="90" position="0 1.515"/>)", true},
+        {R"(<circle radius="0.5" position="1.005 0"/>)", true},
+        {R"(<circle radius="0.5" position="1.015 0"/>)", false},
     };
     for (const auto& [shape, touches] : cases) {
         GameObject& other = Make(shape);
@@ -107,4 +115,71 @@ TEST_F(Contacts, ShapesWhoseBoxesOverlapTouchOnlyWhereTheyReallyMeet) {
         Steps(1);
         feeler.felt.clear();
     }
+}
+
+TEST_F(Contacts, ContactsThatLastAreToldOnceWhileOthersComeAndGo) {
+    GameObject& a = Make(R"(<box tag="a" position="0.9 0.5"/>)");
+    GameObject& b = Make(R"(<box tag="b" position="-0.9 0"/>)");
+    GameObject& c = Make(R"(<circle tag="c" position="0 1.2"/>)");
+    Steps(2);
+    b.localPosition.x = -3;
+    Steps(2);
+    Make(R"(<box tag="d" position="0 -1.2"/>)");
+    Steps(1);
+    a.SetActive(false);
+    c.localPosition.x = 0.1f;
+    Steps(1);
+    b.localPosition.x = -0.9f;
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+a+b+c-b+d-a+b");
+    body.localPosition.y = 10;
+    Steps(1);
+    EXPECT_EQ(feeler.felt, "+a+b+c-b+d-a+b-b-c-d");
+}
+
+TEST_F(Contacts, APartThatIsLetGoTouchesWhatItWasPartOf) {
+    GameObject& part = Make(R"(<box tag="x" position="0.5 0"/>)");
+    part.SetParent(&body);
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "");
+    part.SetParent(nullptr);
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+x");
+    part.SetParent(&body);
+    Steps(1);
+    EXPECT_EQ(feeler.felt, "+x-x");
+}
+
+TEST_F(Contacts, AShapeThatChangesInPlaceIsSeenAtOnce) {
+    // A flat bar just above the body; its object stays where it is throughout.
+    GameObject& bar = Make(R"(<box tag="x" size="2.4 0.2" position="0 1.6"/>)");
+    auto& box = *bar.GetComponent<BoxCollider>();
+    Steps(2);
+    const struct {
+        const char* change;
+        std::function<void(bool)> make;
+    } cases[] = {
+        {"grows", [&](bool on) { box.size.y = on ? 1.5f : 0.2f; }},
+        {"shifts", [&](bool on) { box.offset.y = on ? -1.f : 0.f; }},
+        {"scales", [&](bool on) { bar.localScale.y = on ? 7.f : 1.f; }},
+        {"turns", [&](bool on) { bar.localRotation = on ? 90.f : 0.f; }},
+    };
+    for (const auto& [change, make] : cases) {
+        make(true);
+        Steps(2);
+        make(false);
+        Steps(2);
+        EXPECT_EQ(feeler.felt, "+x-x") << change;
+        feeler.felt.clear();
+    }
+}
+
+TEST_F(Contacts, AJumpThroughABodyTouchesItForOneStep) {
+    GameObject& blade = Make(R"(<box tag="blade" size="0.1" position="-1.5 0"/>)");
+    Steps(1);
+    blade.localPosition.x = 1.5f;
+    Steps(1);
+    EXPECT_EQ(feeler.felt, "+blade");
+    Steps(2);
+    EXPECT_EQ(feeler.felt, "+blade-blade");
 }

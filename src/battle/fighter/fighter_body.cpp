@@ -123,31 +123,40 @@ void FighterBody::LateUpdate() {
         if (stepsToFreeze == 0) fighter->skeletonRig->Freeze(freezeSeconds);
     }
 
-    // Nothing below moves either fighter.
-    const Vec2 position = fighter->Position(), foePosition = fighter->Foe().Position();
+    // Nothing below moves either fighter. The fighter's own frame holds its place, and carries the
+    // body.
+    const FighterBase& foe = fighter->Foe();
+    const GameObject& carrier = fighter->Object();
+    const Affine fighterToWorld = carrier.WorldTransform();
+    const Vec2 position = fighterToWorld.origin, foePosition = foe.Position();
     const bool isGrounded = IsGrounded(position);
     if (std::exchange(isSettled, true)) {
-        resting = Lerp(resting, RestingOffset(position, foePosition), kSettling);
+        resting = Lerp(resting, RestingOffset(foe, position, foePosition), kSettling);
         lag *= kLagKept;
         RaiseDust(position);
     } else {
-        resting = RestingOffset(position, foePosition);
+        resting = RestingOffset(foe, position, foePosition);
         lag = {};
     }
     lastX = position.x;
     wasGrounded = isGrounded;
 
     // At arm's length the smallest difference in height tilts a fighter steeply.
-    const float tilt = fighter->Object().localRotation;
+    const float tilt = carrier.localRotation;
     const float steepest = isGrounded ? 0 : kSteepestStrike;
     Object().localRotation = fighter->isAttack ? std::clamp(tilt, -steepest, steepest) - tilt : 0;
-    Object().SetPosition(position + resting + lag);
+    const bool isCarried = Object().Parent() == &carrier;
+    if (isCarried) {
+        Object().localPosition = fighterToWorld.Inverse().Apply(position + resting + lag);
+    } else {
+        Object().SetPosition(position + resting + lag);
+    }
 
     const bool isActing = fighter->isAttack || fighter->IsShooting() || fighter->IsCasting();
-    const bool wouldHideFoe = SizeOf(*fighter) > SizeOf(fighter->Foe()) * kMuchLarger;
+    const bool wouldHideFoe = SizeOf(*fighter) > SizeOf(foe) * kMuchLarger;
     fighter->skeletonRig->order =
         wouldHideFoe ? -1 : (isActing ? 2 : 0) + (fighter->IsHero() ? 1 : 0);
-    FollowHands();
+    FollowHands(isCarried ? fighterToWorld * Object().LocalTransform() : Object().WorldTransform());
 }
 
 bool FighterBody::IsGrounded(Vec2 position) {
@@ -155,16 +164,16 @@ bool FighterBody::IsGrounded(Vec2 position) {
 }
 
 Vec2 FighterBody::RestingOffset() const {
-    return RestingOffset(fighter->Position(), fighter->Foe().Position());
+    const FighterBase& foe = fighter->Foe();
+    return RestingOffset(foe, fighter->Position(), foe.Position());
 }
 
-Vec2 FighterBody::RestingOffset(Vec2 position, Vec2 foePosition) const {
+Vec2 FighterBody::RestingOffset(const FighterBase& foe, Vec2 position, Vec2 foePosition) const {
     Vec2 offset{};
     if (IsGrounded(position)) {
         const float hipHeight = Skeleton::kHipHeight * fighter->Object().localScale.y;
         offset.y = Field::kFloorY + hipHeight - position.y;
     }
-    const FighterBase& foe = fighter->Foe();
     const Vec2 gap = glm::abs(foePosition - position);
     const float room = kElbowRoom * (SizeOf(*fighter) + SizeOf(foe)) / 2;
     if (gap.x < room && gap.y < kSameHeight) {
@@ -183,15 +192,16 @@ void FighterBody::PlaceCharge() {
     pendingCharge.reset();
 }
 
-void FighterBody::FollowHands() {
+void FighterBody::FollowHands(const Affine& bodyToWorld) {
     const Skeleton& skeleton = *fighter->skeletonRig;
-    std::optional<Skeleton::SocketPlaces> places;
+    std::optional<Skeleton::HandPlaces> places;
     const auto follow = [&](GameObject& glow, Socket hand) {
         if (!glow.ActiveSelf()) return;
-        if (!places) places = skeleton.BothSocketPositions();
+        if (!places) places = skeleton.HandPositions();
         // What the rules read stands on the rules' hand; what is seen, on the larger drawn one.
-        glow.localPosition = places->rules.at(ToIndex(hand));
-        const Vec2 shift = (places->drawn.at(ToIndex(hand)) - glow.localPosition) / glow.localScale;
+        const size_t index = hand == Socket::HandFront ? 0 : 1;
+        glow.localPosition = places->rules[index];
+        const Vec2 shift = (places->drawn[index] - glow.localPosition) / glow.localScale;
         for (const auto& child : glow.Children()) child->localPosition = shift;
     };
     follow(*fighter->effHandL, Socket::HandFront);
@@ -201,8 +211,13 @@ void FighterBody::FollowHands() {
     // Where they would be, for what a power puts or holds there while they are hidden.
     GameObject& charge = *fighter->posCharge;
     const GameObject* anchors = charge.Parent();
-    pendingCharge = {.bodyToWorld = Object().WorldTransform(),
-                     .worldToAnchors = anchors ? anchors->WorldTransform().Inverse() : Affine{},
+    Affine anchorsToWorld{};
+    if (anchors) {
+        anchorsToWorld = anchors->Parent() == &Object() ? bodyToWorld * anchors->LocalTransform()
+                                                        : anchors->WorldTransform();
+    }
+    pendingCharge = {.bodyToWorld = bodyToWorld,
+                     .worldToAnchors = anchors ? anchorsToWorld.Inverse() : Affine{},
                      .pose = skeleton.Now()};
     if (charge.ChildCount() > 0) PlaceCharge();
 }

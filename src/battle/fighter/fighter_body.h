@@ -44,8 +44,9 @@ private:
     static bool IsGrounded(Vec2 position);
     Vec2 RestingOffset() const;
     /// Where the body rests with the two fighters at these places.
-    Vec2 RestingOffset(Vec2 position, Vec2 foePosition) const;
-    void FollowHands();
+    Vec2 RestingOffset(const FighterBase& foe, Vec2 position, Vec2 foePosition) const;
+    /// Keeps the glows on the hands, with the body where it now stands.
+    void FollowHands(const Affine& bodyToWorld);
     void RaiseDust(Vec2 position);
     void Puff(const Blueprint& effect, Vec2 at) const;
     Vec2 Soles() const;

@@ -78,7 +78,9 @@ Rig::Leg SolveLeg(const Look& look, Vec2 hip, const Pose& pose, Pose::Channel fi
 }
 }  // namespace
 
-Rig::Rig(const Look& look, const Pose& pose) {
+Rig::Rig(const Look& look, const Pose& pose) : Rig(look, pose, true) {}
+
+Rig::Rig(const Look& look, const Pose& pose, bool whole) {
     const Build& build = look.build;
     const Vec2 wide{look.bulk, 1};
     // Whoever lies on the ground can neither stoop nor crouch.
@@ -88,24 +90,37 @@ Rig::Rig(const Look& look, const Pose& pose) {
     const Vec2 pelvis{pose[Pose::HipX], build.crouch * upright - pose[Pose::HipY]};
     hip = Affine::Trs(pelvis, pose[Pose::Spine] + build.hunch * upright / 2, wide);
     chest = Affine::Trs(hip.Apply({0, -kSpine}), lean, wide);
-    neck = Affine::Trs(chest.Apply({0, -kChest}), lean, kOne);
-    cloth = Affine::Trs(neck.origin, pose[Pose::Cloth] + lean / 5, kOne);
-    const Affine throat = Affine::Trs(neck.origin, (lean + pose[Pose::Head]) / 2, kOne);
-    head = Affine::Trs(throat.Apply(build.headOffset), pose[Pose::Head], kOne * build.headScale);
+    if (whole) {
+        neck = Affine::Trs(chest.Apply({0, -kChest}), lean, kOne);
+        cloth = Affine::Trs(neck.origin, pose[Pose::Cloth] + lean / 5, kOne);
+        const Affine throat = Affine::Trs(neck.origin, (lean + pose[Pose::Head]) / 2, kOne);
+        head =
+            Affine::Trs(throat.Apply(build.headOffset), pose[Pose::Head], kOne * build.headScale);
+    }
 
     const float spread = build.shoulderSpread * (1 - 2 * pose[Pose::Twist]);
     backArm = SolveArm(look, chest.Apply({-spread, -kShoulderHeight}), pose, Pose::BackUpper);
     frontArm = SolveArm(look, chest.Apply({spread, -kShoulderHeight}), pose, Pose::FrontUpper);
+    root = Affine::Scaling(Vec2{pose[Pose::ScaleX], pose[Pose::ScaleY]} * look.size);
+    const auto scale = [this](auto&... frames) { ((frames = root * frames), ...); };
+    if (!whole) {
+        scale(backArm.hand, frontArm.hand);
+        return;
+    }
+
     backLeg = SolveLeg(look, hip.Apply({-build.hipSpread, 0}), pose, Pose::BackX);
     frontLeg = SolveLeg(look, hip.Apply({build.hipSpread, 0}), pose, Pose::FrontX);
     weapon = Affine::Trs(frontArm.hand.Apply(kGrip), pose[Pose::Weapon], kOne);
     if (look[Look::Weapon]) weaponLength = -0.85f * look[Look::Weapon].art.Bounds().y;
 
-    root = Affine::Scaling(Vec2{pose[Pose::ScaleX], pose[Pose::ScaleY]} * look.size);
-    const auto scale = [this](auto&... frames) { ((frames = root * frames), ...); };
     scale(hip, chest, neck, head, weapon, cloth);
     for (Arm* arm : {&backArm, &frontArm}) scale(arm->shoulder, arm->upper, arm->lower, arm->hand);
     for (Leg* leg : {&backLeg, &frontLeg}) scale(leg->upper, leg->lower, leg->ankle, leg->foot);
+}
+
+std::array<Vec2, 2> Rig::Hands(const Look& look, const Pose& pose) {
+    const Rig arms(look, pose, false);
+    return {arms.At(Socket::HandFront), arms.At(Socket::HandBack)};
 }
 
 Vec2 Rig::At(Socket socket) const {

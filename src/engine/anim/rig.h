@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/anim/look.h"
 #include "engine/anim/pose.h"
 #include "engine/anim/socket.h"
@@ -18,6 +20,8 @@ struct Rig {
     Rig(const Look& look, const Pose& pose);
 
     Vec2 At(Socket socket) const;
+    /// Where `At` puts the front hand and the back hand, worked out without the rest of the body.
+    static std::array<Vec2, 2> Hands(const Look& look, const Pose& pose);
 
     /// The body's squash and size, which every frame below includes.
     Affine root;
@@ -28,4 +32,8 @@ struct Rig {
     Arm backArm, frontArm;
     Leg backLeg, frontLeg;
     float weaponLength = 0;
+
+private:
+    /// With `whole` false, only the arms' hands are set.
+    Rig(const Look& look, const Pose& pose, bool whole);
 };

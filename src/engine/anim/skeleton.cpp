@@ -67,18 +67,14 @@ std::vector<Vec2> Skeleton::SocketPositions() const {
     return positions;
 }
 
-Skeleton::SocketPlaces Skeleton::BothSocketPositions() const {
-    const Rig rig(CurrentLook(), CurrentPose());
+Skeleton::HandPlaces Skeleton::HandPositions() const {
+    const std::array<Vec2, 2> hands = Rig::Hands(CurrentLook(), CurrentPose());
     const Affine toRules = kArtToWorld * RigToDrawing(1);
     const Affine toDrawing = kArtToWorld * RigToDrawing(drawnSize);
-    static const std::vector<Socket> kSockets = EnumValues<Socket>();
-    SocketPlaces places;
-    places.rules.reserve(kSockets.size());
-    places.drawn.reserve(kSockets.size());
-    for (const Socket socket : kSockets) {
-        const Vec2 at = rig.At(socket);
-        places.rules.push_back(toRules.Apply(at));
-        places.drawn.push_back(toDrawing.Apply(at));
+    HandPlaces places;
+    for (size_t i = 0; i < hands.size(); ++i) {
+        places.rules[i] = toRules.Apply(hands[i]);
+        places.drawn[i] = toDrawing.Apply(hands[i]);
     }
     return places;
 }

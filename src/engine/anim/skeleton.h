@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -24,11 +25,11 @@ public:
     Vec2 SocketPosition(Socket socket, const Moment& moment) const;
     /// All of them as drawn, `drawnSize` included, in the order of `Socket`.
     std::vector<Vec2> SocketPositions() const;
-    /// Both of the above for every socket, from one working of the pose.
-    struct SocketPlaces {
-        std::vector<Vec2> rules, drawn;
+    /// Both of the above for the two hands, front then back, from one working of the arms.
+    struct HandPlaces {
+        std::array<Vec2, 2> rules, drawn;
     };
-    SocketPlaces BothSocketPositions() const;
+    HandPlaces HandPositions() const;
     Color MainColor() const { return CurrentLook().main; }
     Color TrimColor() const { return CurrentLook().trim; }
     Color AccentColor() const { return CurrentLook().accent; }

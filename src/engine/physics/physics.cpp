@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
@@ -26,6 +27,18 @@ constexpr float kPlainDepth = 1e-3f;
 b2Vec2 ToBox2d(Vec2 v) {
     return {v.x, v.y};
 }
+
+/// Whether the two are the same to the last bit, signs of zeros included.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// `Rect::Overlaps` without the rectangle in between.
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 0 &&
+           std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 0;
+}
 }  // namespace
 
 /// A collider as it stands in this step.
@@ -42,6 +55,9 @@ struct Physics::Body {
     /// Whether the two plainly overlap, deeper than any rounding could undo; when not, only the
     /// full test can tell. Most of the shapes that touch at all, touch so.
     bool PlainlyOverlaps(const Body& other) const;
+    /// Whether the two, with `other` at `gap` from this one, stand plainly apart, skins and all,
+    /// farther than any rounding could close. Most of the shapes whose sweeps meet, stand so.
+    bool PlainlyApart(const Body& other, Vec2 gap) const;
     /// The half extent of the shape's core, without the skin of a box, along `axis`.
     float Reach(Vec2 axis) const;
     Vec2 AxisX() const { return {place.q.c, place.q.s}; }
@@ -49,10 +65,14 @@ struct Physics::Body {
 
     /// Empty once the collider was switched off; switching it on again makes a new body.
     Ref<Collider> collider;
+    /// The collider's object, as of this step.
+    const GameObject* object = nullptr;
     unsigned serial = 0;
     bool isRound = false;
     bool hasExtent = false;
     bool wasPlaced = false;
+    /// Whether it stands in this step exactly as it stood in the step before.
+    bool isStill = false;
     b2CircleShape circle;
     b2PolygonShape box;
     b2Transform place;
@@ -61,6 +81,9 @@ struct Physics::Body {
     /// The way that it came in this step.
     Vec2 travel{0, 0};
     Rect swept;
+    /// What all of the above was worked out from. A body that stood still stays as it was.
+    Affine followed;
+    Vec2 followedOffset{0, 0}, followedHalf{0, 0};
 };
 
 struct Physics::State {
@@ -68,12 +91,14 @@ struct Physics::State {
         std::pair<unsigned, unsigned> serials;
         Ref<Collider> a, b;
         Vec2 point;
+        /// Whether the pair touched in the step before as well as in this one.
+        bool lasts = false;
     };
 
     /// Where two shapes that both have an extent, and whose sweeps overlap, meet in this step.
     static std::optional<Vec2> Meet(const Body& a, const Body& b);
-    /// Fills `contacts`, which it empties first.
-    void FindContacts(std::vector<Contact>& contacts) const;
+    /// Fills `contacts`, which it empties first, while `touching` still holds the step before's.
+    void FindContacts(std::vector<Contact>& contacts);
     bool IsLive(unsigned serial) const;
 
     /// Both in order of serial numbers, which keeps delivery the same from run to run.
@@ -82,18 +107,35 @@ struct Physics::State {
     /// The step before's contacts, kept for the room they hold.
     std::vector<Contact> spare;
     unsigned nextSerial = 0;
+    /// The scene's tree as the step before found its contacts.
+    unsigned treeRevision = 0;
 };
 
 void Physics::Body::Follow() {
-    const Affine transform = collider->Object().WorldTransform();
-    const Vec2 now = transform.Apply(collider->offset);
+    object = &collider->Object();
+    const Affine transform = object->WorldTransform();
+    const Vec2 offset = collider->offset, halfSize = collider->HalfSize();
+    const bool round = collider->IsRound();
+    // Standing where it stood and as large, it would come out the same, its way in this step
+    // being none.
+    if (wasPlaced && round == isRound && SameBits(transform, followed) &&
+        SameBits(offset, followedOffset) && SameBits(halfSize, followedHalf) &&
+        SameBits(travel, Vec2{0, 0})) {
+        isStill = true;
+        return;
+    }
+    isStill = false;
+    followed = transform;
+    followedOffset = offset;
+    followedHalf = halfSize;
+
+    const Vec2 now = transform.Apply(offset);
     travel = wasPlaced && glm::distance(now, centre) <= kLongestDash ? now - centre : Vec2{0, 0};
     centre = now;
     wasPlaced = true;
 
-    isRound = collider->IsRound();
-    half =
-        glm::abs(collider->HalfSize()) * Vec2{glm::length(transform.x), glm::length(transform.y)};
+    isRound = round;
+    half = glm::abs(halfSize) * Vec2{glm::length(transform.x), glm::length(transform.y)};
     if (isRound) half.x = half.y = std::max(half.x, half.y);
     hasExtent = half.x >= kSmallestHalfSize && half.y >= kSmallestHalfSize &&
                 std::isfinite(centre.x + centre.y + half.x + half.y);
@@ -142,8 +184,28 @@ bool Physics::Body::PlainlyOverlaps(const Body& other) const {
     return true;
 }
 
+bool Physics::Body::PlainlyApart(const Body& other, Vec2 gap) const {
+    // A box's corners are rounded by its skin; a circle's core is its centre.
+    const float skins = (isRound ? half.x : b2_polygonRadius) +
+                        (other.isRound ? other.half.x : b2_polygonRadius) + kPlainDepth;
+    if (isRound && other.isRound) return glm::dot(gap, gap) > skins * skins;
+    if (isRound || other.isRound) {
+        const Body& block = isRound ? other : *this;
+        // The round one's centre, in the box's own axes, and how far it lies outside the core.
+        const Vec2 toRound = isRound ? -gap : gap;
+        const Vec2 along{glm::dot(toRound, block.AxisX()), glm::dot(toRound, block.AxisY())};
+        const Vec2 outside = glm::max(glm::abs(along) - block.half, Vec2{0, 0});
+        return glm::dot(outside, outside) > skins * skins;
+    }
+    for (const Vec2 axis : {AxisX(), AxisY(), other.AxisX(), other.AxisY()}) {
+        if (std::abs(glm::dot(axis, gap)) > Reach(axis) + other.Reach(axis) + skins) return true;
+    }
+    return false;
+}
+
 std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
-    if (a.PlainlyOverlaps(b) || b2TestOverlap(a.Shape(), 0, b.Shape(), 0, a.place, b.place)) {
+    if (a.PlainlyOverlaps(b) || (!a.PlainlyApart(b, b.centre - a.centre) &&
+                                 b2TestOverlap(a.Shape(), 0, b.Shape(), 0, a.place, b.place))) {
         // Seen from the smaller shape, so that a spark sits at the fist and not mid-body.
         const bool aIsSmaller = a.half.x * a.half.y <= b.half.x * b.half.y;
         return aIsSmaller ? b.Nearest(a.centre) : a.Nearest(b.centre);
@@ -154,25 +216,41 @@ std::optional<Vec2> Physics::State::Meet(const Body& a, const Body& b) {
     b2ShapeCastInput cast{a.Proxy(), b.Proxy(), a.place, b.place, ToBox2d(b.travel - a.travel)};
     cast.transformA.p -= ToBox2d(a.travel);
     cast.transformB.p -= ToBox2d(b.travel);
-    if (b2TestOverlap(a.Shape(), 0, b.Shape(), 0, cast.transformA, cast.transformB))
+    const b2Vec2 gapBefore = cast.transformB.p - cast.transformA.p;
+    if (!a.PlainlyApart(b, {gapBefore.x, gapBefore.y}) &&
+        b2TestOverlap(a.Shape(), 0, b.Shape(), 0, cast.transformA, cast.transformB))
         return std::nullopt;
     b2ShapeCastOutput hit;
     if (!b2ShapeCast(&hit, &cast)) return std::nullopt;
     return Vec2{hit.point.x, hit.point.y} + a.travel * hit.lambda;
 }
 
-void Physics::State::FindContacts(std::vector<Contact>& contacts) const {
+void Physics::State::FindContacts(std::vector<Contact>& contacts) {
     contacts.clear();
+    // Two bodies that both stand as they stood meet as they met in the step before: where they
+    // touched then, at the same point, and, while no object has moved in the tree since, nowhere
+    // else. Pairs come in the order of the contacts, so one walk finds those of the step before.
+    const bool isTreeAsBefore =
+        std::exchange(treeRevision, GameObject::TreeRevision()) == GameObject::TreeRevision();
+    auto before = touching.cbegin();
     for (auto a = bodies.begin(); a != bodies.end(); ++a) {
         if (!a->hasExtent) continue;
         for (auto b = a + 1; b != bodies.end(); ++b) {
-            if (!b->hasExtent || !a->swept.Overlaps(b->swept)) continue;
+            if (!b->hasExtent || !Overlap(a->swept, b->swept)) continue;
             // A thing does not touch its own parts.
-            const GameObject &first = a->collider->Object(), &second = b->collider->Object();
-            if (first.IsWithin(second) || second.IsWithin(first)) continue;
-            const std::optional<Vec2> point = Meet(*a, *b);
+            if (a->object->IsWithin(*b->object) || b->object->IsWithin(*a->object)) continue;
+            const std::pair serials{a->serial, b->serial};
+            std::optional<Vec2> point;
+            if (a->isStill && b->isStill) {
+                while (before != touching.cend() && before->serials < serials) ++before;
+                const bool touched = before != touching.cend() && before->serials == serials;
+                if (touched) point = before->point;
+                if (!touched && !isTreeAsBefore) point = Meet(*a, *b);
+            } else {
+                point = Meet(*a, *b);
+            }
             if (!point) continue;
-            contacts.push_back({{a->serial, b->serial}, a->collider, b->collider, *point});
+            contacts.push_back({serials, a->collider, b->collider, *point});
         }
     }
 }
@@ -204,9 +282,12 @@ void Physics::Step() {
     using Contact = State::Contact;
     state->FindContacts(state->spare);
     std::vector<Contact> before = std::exchange(state->touching, std::move(state->spare));
-    const auto isIn = [](const std::vector<Contact>& contacts, const Contact& contact) {
-        return std::ranges::binary_search(contacts, contact.serials, {}, &Contact::serials);
-    };
+    // Both lists are in order of serials, so that one walk finds the pairs that they share.
+    for (auto now = state->touching.begin(); Contact & earlier : before) {
+        while (now != state->touching.end() && now->serials < earlier.serials) ++now;
+        earlier.lasts = now != state->touching.end() && now->serials == earlier.serials;
+        if (earlier.lasts) now->lasts = true;
+    }
     const auto tell = [](Collider& own, Collider& other, Vec2 point, auto handler) {
         const Collision collision{other.Object(), other, point};
         const auto& components = own.Object().Components();
@@ -222,12 +303,12 @@ void Physics::Step() {
     };
 
     for (const Contact& contact : before) {
-        if (contact.a && contact.b && !isIn(state->touching, contact)) {
+        if (contact.a && contact.b && !contact.lasts) {
             tellBoth(contact, &Component::OnCollisionExit);
         }
     }
     for (Contact& contact : state->touching) {
-        if (isIn(before, contact)) continue;
+        if (contact.lasts) continue;
         // An earlier handler of this step may have switched either collider off. A contact that
         // never began has no end to report either.
         if (state->IsLive(contact.serials.first) && state->IsLive(contact.serials.second)) {

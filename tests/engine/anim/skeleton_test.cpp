@@ -54,9 +54,14 @@ TEST_F(SkeletonTest, ALargerDrawingGrowsFromTheSolesAndLeavesTheRulesSockets) {
                         0.001f)
                 << look << " " << EnumName(socket);
             EXPECT_EQ(skeleton.SocketPosition(socket), usual) << look << " " << EnumName(socket);
-            const Skeleton::SocketPlaces both = skeleton.BothSocketPositions();
-            EXPECT_EQ(both.rules.at(ToIndex(socket)), usual);
-            EXPECT_EQ(both.drawn, skeleton.SocketPositions());
+        }
+        // The hands alone, mid-blow, come out exactly as the whole body puts them.
+        skeleton.Play("punch_b", false);
+        Steps(3);
+        const Skeleton::HandPlaces hands = skeleton.HandPositions();
+        for (const auto [index, hand] : {std::pair{0, Socket::HandFront}, {1, Socket::HandBack}}) {
+            EXPECT_EQ(hands.rules.at(index), skeleton.SocketPosition(hand)) << look;
+            EXPECT_EQ(hands.drawn.at(index), skeleton.SocketPositions().at(ToIndex(hand))) << look;
         }
     }
 }
