@@ -5,6 +5,7 @@
 #include "engine/anim/look.h"
 #include "engine/anim/portrait.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/art_cache.h"
 #include "engine/draw/effect.h"
 #include "engine/draw/line.h"
 #include "engine/draw/particles.h"
@@ -118,6 +119,85 @@ TEST_F(Drawing, ARehearsedFrameIsTheSameAndRasterisesNothingTwice) {
     paint(rehearsing, kept);
     EXPECT_EQ(rehearsing.ReadPixels().rgba, plain.rgba);
     EXPECT_EQ(rehearsing.Statistics().rasterised, renderer.Statistics().rasterised);
+}
+
+TEST_F(Drawing, SmallPicturesGoTogetherAndKeepTheirOwnEdges) {
+    // The box is 16 pixels at any size, so a large one shows what filtering reads at its border.
+    const auto paint = [this] {
+        Painter& painter = renderer.BeginFrame();
+        painter.Fill(painter.VisibleArea(), Colors::kInk);
+        painter.Draw(Art("effects/glow"), Rect{0, 0, 60, 60});
+        painter.Draw(Art("effects/box"), Rect{70, 10, 100, 100}, kRed);
+        painter.Draw(Art("effects/spark"), Rect{180, 10, 50, 50});
+        painter.Draw(Art("effects/disc"), Rect{240, 10, 40, 40}, kGreen);
+        painter.Draw(Art("effects/box"), Rect{290, 10, 30, 120}, kBlue);
+        return renderer.ReadPixels();
+    };
+    const Pixels first = paint();
+    EXPECT_EQ(renderer.Statistics().drawCalls, 2) << "the fill, then every picture at once";
+    for (const auto& [area, color] :
+         {std::pair{Rect{70, 10, 100, 100}, kRed}, {Rect{290, 10, 30, 120}, kBlue}}) {
+        const Vec2 last = area.Max() - Vec2{1, 1};
+        for (const Vec2 at : {area.Min(), last, Vec2{area.x, last.y}, area.Centre()}) {
+            EXPECT_TRUE(Near(first.At(ToInt(at.x), ToInt(at.y)), color)) << at.x << ", " << at.y;
+        }
+        EXPECT_TRUE(Near(first.At(ToInt(last.x) + 1, ToInt(area.Centre().y)), Colors::kInk));
+    }
+    EXPECT_EQ(paint().rgba, first.rgba);
+}
+
+TEST_F(Drawing, ACaptionDroppedInMidFrameStillShowsWhereItWasDrawn) {
+    Painter& painter = renderer.BeginFrame();
+    const auto solid = [&painter](Color color) {
+        const auto byte = [](float channel) { return RoundToInt<std::uint8_t>(channel * 255); };
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 8 * 8; ++i)
+            rgba.insert(rgba.end(), {byte(color.r), byte(color.g), byte(color.b), 255});
+        return painter.MakeTexture(8, 8, rgba.data());
+    };
+    painter.Fill(painter.VisibleArea(), Colors::kInk);
+    std::optional<Texture> first = solid(kRed);
+    const Texture second = solid(kBlue);
+    painter.Draw(*first, {10, 10, 40, 40});
+    painter.Draw(second, {60, 10, 40, 40});
+    // Its room on the page is free now, but what was drawn from it has not gone to the device.
+    first.reset();
+    const Texture third = solid(kGreen);
+    painter.Draw(third, {110, 10, 40, 40});
+    const Pixels pixels = renderer.ReadPixels();
+    EXPECT_EQ(renderer.Statistics().drawCalls, 2) << "the fill, then the captions at once";
+    for (const auto& [x, color] : {std::pair{30, kRed}, {80, kBlue}, {130, kGreen}}) {
+        EXPECT_TRUE(Near(pixels.At(x, 30), color)) << x;
+    }
+}
+
+TEST(PageRoom, FreedRoomJoinsAndServesOtherSizes) {
+    // Two columns of 32 pixels: rows of four cells of 8, eight rows in each column.
+    PageRoom room(64, 64, 32);
+    std::vector<TextureData::Cell> cells;
+    while (const auto cell = room.Place(8, 8)) cells.push_back(*cell);
+    ASSERT_EQ(cells.size(), 64U);
+    EXPECT_FALSE(room.Place(4, 4)) << "full";
+
+    // Two cells side by side, once free, hold one twice as wide.
+    room.Free(cells[1]);
+    room.Free(cells[2]);
+    const auto wide = room.Place(16, 8);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->x, cells[1].x);
+    EXPECT_EQ(wide->y, cells[1].y);
+    EXPECT_FALSE(room.Place(16, 8));
+
+    // Emptied rows give back their height, in each column.
+    room.Free(*wide);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i != 1 && i != 2) room.Free(cells[i]);
+    }
+    const auto left = room.Place(30, 60);
+    const auto right = room.Place(30, 60);
+    ASSERT_TRUE(left && right);
+    EXPECT_NE(left->x, right->x);
+    EXPECT_FALSE(room.Place(30, 60));
 }
 
 TEST_F(Drawing, OrderBeatsTheTreeAndTonesComeFromAbove) {

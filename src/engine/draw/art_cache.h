@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -17,6 +19,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+class SharedPage;
 
 /// A texture with its colours multiplied by its alpha. Filtering such pixels leaves no dark
 /// fringe, and one blend mode then serves for both paint and light.
@@ -30,8 +33,49 @@ struct TextureData {
     int width = 0;
     int height = 0;
     bool isOpaque = false;
+    /// Where the pixels lie in `texture`, in fractions of it: all of it, unless they share a page
+    /// with other small pictures so that these go to the device in one call.
+    Rect part{0, 0, 1, 1};
+    /// The page that owns `texture`, if it is shared, and the room taken on it.
+    std::shared_ptr<SharedPage> page;
+    struct Cell {
+        int x = 0, y = 0, width = 0, height = 0;
+    } cell;
     /// Expires with the renderer, whose device takes the texture with it.
     std::weak_ptr<void> owner;
+};
+
+/// Room on a page of many small pictures, in rows of cells within columns. The room that a
+/// picture leaves joins the free room beside it, and a row left empty gives its height back, so
+/// that the page holds pictures of any size again.
+class PageRoom {
+public:
+    PageRoom(int width, int height, int columnWidth)
+        : width(width), height(height), columnWidth(columnWidth) {}
+
+    /// A cell of at least this size, or none if the page is too full.
+    std::optional<TextureData::Cell> Place(int cellWidth, int cellHeight);
+    void Free(const TextureData::Cell& cell);
+
+private:
+    struct Span {
+        int x = 0;
+        int width = 0;
+    };
+    struct Row {
+        int x = 0;
+        int y = 0;
+        int height = 0;
+        int cells = 0;
+        /// In order of x, none touching another.
+        std::vector<Span> free;
+    };
+
+    int width;
+    int height;
+    int columnWidth;
+    /// In order of x, then of y.
+    std::vector<Row> rows;
 };
 
 /// Makes textures, and keeps each picture's at the few sizes it has been drawn at. When over its
@@ -49,7 +93,8 @@ public:
     std::shared_ptr<TextureData> MakeTarget(int width, int height);
     void NextFrame();
 
-    std::size_t Bytes() const { return bytes; }
+    /// What the pictures hold on the device, their pages counted whole.
+    std::size_t Bytes() const { return bytes + *pageBytes; }
     int RasterisedCount() const { return rasterised; }
 
     /// While noting, `Find` makes nothing and gives no texture, but keeps what it would have
@@ -68,7 +113,16 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    /// Pictures that a scene keeps and captions that change with every hit live apart, so
+    /// that a page of the one is not held by a few of the other.
+    enum class Lifetime { Picture, Caption };
+
     std::shared_ptr<TextureData> Create(int width, int height, int access);
+    std::shared_ptr<TextureData> Upload(int width, int height, const void* rgba, int pitch,
+                                        Lifetime lasting);
+    /// A cell on a shared page with `pixels` in it, or none if the picture is too large.
+    std::shared_ptr<TextureData> Share(int width, int height, const std::uint32_t* pixels,
+                                       Lifetime lasting);
     /// Drops the pictures unused longest until `room` more bytes fit the budget, keeping those of
     /// the frame being drawn.
     void Evict(std::size_t room);
@@ -89,9 +143,17 @@ private:
 
     SDL_Renderer* device;
     std::shared_ptr<void> lifetime = std::make_shared<char>();
+    struct Pages {
+        /// Those that still serve a picture, and the last one made, kept even when empty.
+        std::vector<std::weak_ptr<SharedPage>> all;
+        std::shared_ptr<SharedPage> newest;
+    };
+    std::array<Pages, 2> pages;
     std::unordered_map<const Picture*, std::vector<Entry>> entries;
     std::uint64_t frame = 0;
+    /// Of the pictures on textures of their own, and of the pages that the others share.
     std::size_t bytes = 0;
+    std::shared_ptr<std::size_t> pageBytes = std::make_shared<std::size_t>(0);
     int rasterised = 0;
     bool isNoting = false;
     std::vector<Noted> noted;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 
@@ -21,7 +22,10 @@ struct Painter::State {
 struct Painter::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    /// The last picture drawn. Those before it on the same page are held until the batch goes to
+    /// the device, so that no new picture takes their room on the page meanwhile.
     std::shared_ptr<TextureData> texture;
+    std::vector<std::shared_ptr<TextureData>> held;
     SDL_Rect clip{};
     /// Triangles that hide all beneath them are drawn unblended, which is far cheaper.
     bool isOpaque = true;
@@ -214,11 +218,19 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
                      std::span<const int> indices) {
     const State& state = states.back();
     if (state.tint.a < kInvisibleAlpha || SDL_RectEmpty(&state.clip)) return;
-    if (texture != batch->texture || !SDL_RectEquals(&state.clip, &batch->clip)) {
+    // Pictures that share a page go together.
+    const auto device = [](const std::shared_ptr<TextureData>& data) {
+        return data ? data->texture : nullptr;
+    };
+    if (device(texture) != device(batch->texture) || !SDL_RectEquals(&state.clip, &batch->clip)) {
         Flush();
         batch->texture = texture;
         batch->clip = state.clip;
+    } else if (texture != batch->texture) {
+        batch->held.push_back(std::exchange(batch->texture, texture));
     }
+    const Rect part = texture ? texture->part : kWhole;
+    batch->isOpaque &= !texture || texture->isOpaque;
 
     const int first = static_cast<int>(batch->vertices.size());
     for (const Vertex& vertex : vertices) {
@@ -232,7 +244,8 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
             {{point.x, point.y},
              {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), cover},
              // SDL refuses a whole batch for one coordinate that is a rounding error outside.
-             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
+             {part.x + std::clamp(vertex.uv.x, 0.f, 1.f) * part.w,
+              part.y + std::clamp(vertex.uv.y, 0.f, 1.f) * part.h}});
     }
     for (int index : indices) batch->indices.push_back(first + index);
 }
@@ -240,8 +253,7 @@ void Painter::Submit(const std::shared_ptr<TextureData>& texture, std::span<cons
 void Painter::Flush() {
     if (!batch->indices.empty() && !renderer.cache->IsNoting()) {
         const TextureData* data = batch->texture.get();
-        const bool isOpaque = batch->isOpaque && (!data || data->isOpaque);
-        const SDL_BlendMode blend = isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+        const SDL_BlendMode blend = batch->isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
         if (data) {
             SDL_SetTextureBlendMode(data->texture, blend);
         } else {
@@ -255,6 +267,7 @@ void Painter::Flush() {
     }
     batch->vertices.clear();
     batch->indices.clear();
+    batch->held.clear();
     batch->isOpaque = true;
 }
 

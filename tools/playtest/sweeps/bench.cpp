@@ -213,7 +213,7 @@ void MeasureFight(double seconds) {
     // Then the same fight drawn, every few steps, between two measures of the floor.
     const double floorBefore = FloorMs(driver);
     double frameSeconds = 0;
-    int frames = 0, mostObjects = 0;
+    int frames = 0, mostObjects = 0, mostCalls = 0;
     steps.clear();
     Driver::onStepTimed = [&](double taken) { steps.push_back(taken * 1e6); };
     for (int step = 1; step <= count; ++step) {
@@ -225,6 +225,7 @@ void MeasureFight(double seconds) {
         driver.Picture();
         frameSeconds += Since(start);
         ++frames;
+        mostCalls = std::max(mostCalls, driver.TheRenderer().Statistics().drawCalls);
     }
     Driver::onStepTimed = {};
     if (Fight().isEndMatch) throw Failure("the match ended");
@@ -234,6 +235,7 @@ void MeasureFight(double seconds) {
     Report::Set("frameMs", frames ? frameSeconds * 1000 / frames : 0);
     Report::Set("floorMs", (floorBefore + FloorMs(driver)) / 2);
     Report::Set("fightObjects", mostObjects);
+    Report::Set("drawCalls", mostCalls);
     Report::Max("sceneLoadMs", TimeLoad(driver, "Menu"));
     Report::Max("peakMiB", PeakMiB());
 }
