@@ -100,6 +100,8 @@ TEST_F(Drawing, ARehearsedFrameIsTheSameAndRasterisesNothingTwice) {
         painter.Draw(Art("effects/glow"), Rect{10, 10, 60, 60});
         painter.Draw(Art("effects/glow"), Rect{80, 10, 61, 61});
         painter.Draw(Art("effects/spark").Grey(), Rect{150, 10, 50, 50});
+        // Noted, then wanted at once at the same size by what is kept below.
+        painter.Draw(Art("effects/spark"), Rect{290, 10, 32, 32});
         // Made once and kept, so it must be drawn for real even while rehearsing.
         if (!kept) {
             kept = painter.RenderToTexture(32, 32, [](Painter& inner) {

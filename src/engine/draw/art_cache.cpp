@@ -366,6 +366,11 @@ bool ArtCache::IsNoted(const Picture* picture, Vec2 needed) const {
 Picture::Surface ArtCache::TakeNoted(const Picture* picture, int width, int height) {
     for (Noted& each : noted) {
         if (each.picture == picture && each.width == width && each.height == height) {
+            if (rasterisers.empty()) {
+                // Noted, but wanted before the rasterisers start: a kept texture drawn meanwhile.
+                std::erase_if(noted, [&](const Noted& other) { return &other == &each; });
+                break;
+            }
             std::unique_lock lock(notedMutex);
             notedDone.wait(lock, [&] { return each.isDone; });
             return std::move(each.surface);

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,8 +14,16 @@
 #include "engine/scene/world.h"
 
 namespace {
+
 constexpr int kChannels = 4;
-}
+/// A frame on a software device takes and gives back about ten MiB (the driver's lists of what
+/// falls in each tile) and the read-back. Handed back to the system each time, it came back each
+/// frame as fresh pages to fault in and clear.
+constexpr int kFrameHeapBytes = 64 << 20;
+/// Blocks above this size are mapped on their own; a screenful of pixels stays below it.
+constexpr int kMappedBlockBytes = 8 << 20;
+
+}  // namespace
 
 Color Pixels::At(int x, int y) const {
     const std::uint8_t* pixel = &rgba.at((static_cast<std::size_t>(y) * width + x) * kChannels);
@@ -31,7 +41,11 @@ void Pixels::SavePng(const std::string& path) const {
 }
 
 Renderer::Renderer(SDL_Renderer* sdlRenderer)
-    : device(sdlRenderer), cache(std::make_unique<ArtCache>(sdlRenderer)), painter(*this) {}
+    : device(sdlRenderer), cache(std::make_unique<ArtCache>(sdlRenderer)), painter(*this) {
+    // Memory freed within a frame is kept for the next; a scene's load still gives it all back.
+    mallopt(M_TRIM_THRESHOLD, kFrameHeapBytes);
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+}
 
 Renderer::~Renderer() = default;
 
