@@ -19,6 +19,10 @@ public:
         const std::scoped_lock hold(lock);
         return instance;
     }
+    /// What `Instance` gives, as a plain pointer. For the steps of the thread that runs the scene,
+    /// which is the only one that registers or destroys a copy while they run: it copies no
+    /// handle, so it needs no lock.
+    static T* Current() { return instance.Get(); }
 
     void Bind(Binder& layout) override { layout.Value("IsDontDestroyOnLoad", IsDontDestroyOnLoad); }
 

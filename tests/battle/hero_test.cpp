@@ -165,6 +165,22 @@ TEST_F(HeroInAFight, AWalkShowsItsWayAndStandingStillFacesForward) {
     EXPECT_EQ(hero().anim->GetFloat("isMoveForward"), 1);
 }
 
+TEST_F(HeroInAFight, AnAnimatorPutInPlaceOfTheFirstIsDrivenFromItsFirstStep) {
+    Begin();
+    Place(0, 8);
+    Steps(2);
+    Animator& other =
+        Blueprint::FromText(R"(<animator><state name="idle"/></animator>)").Instantiate<Animator>();
+    const Ref<Animator> first = hero().anim;
+    hero().anim = &other;
+    Steps(1);
+    EXPECT_EQ(other.GetFloat("isMoveForward"), 1);
+    EXPECT_EQ(other.GetFloat("isOnGround"), 1);
+    first->SetFloat("isMoveForward", 0);
+    Steps(1);
+    EXPECT_EQ(first->GetFloat("isMoveForward"), 0) << "no longer driven";
+}
+
 TEST_F(HeroInAFight, AHeldStickWaitsOneStepAfterAPowerEndsAndAStopKeepsTheWalkShown) {
     Begin();
     Place(0, 8);

@@ -54,6 +54,19 @@ TEST_F(SingletonTest, OnlyALazyOneIsCreatedOnDemand) {
     EXPECT_EQ(World::Root().ChildCount(), 1);
 }
 
+TEST_F(SingletonTest, ThePlainReadFollowsTheSlotThroughARegistrationAndADestruction) {
+    EXPECT_EQ(Plain::Current(), nullptr);
+    const Ref<Plain> first = GameObject::Create().AddComponent<Plain>();
+    EXPECT_EQ(Plain::Current(), first.Get());
+    world.ClearScene();
+    EXPECT_EQ(Plain::Current(), nullptr);
+    // The next scene's copy takes the slot, at whatever address it was made.
+    const Ref<Plain> next = GameObject::Create().AddComponent<Plain>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(Plain::Current(), next.Get());
+    EXPECT_EQ(Plain::Current(), Plain::Instance().Get());
+}
+
 TEST_F(SingletonTest, OnlyTheModelNamesTheObjectItCreates) {
     EXPECT_EQ(Lazy::Instance()->Object().name, "(singleton) " + TypeName(typeid(Lazy)));
     EXPECT_EQ(Persistent::Instance()->Object().name, "");

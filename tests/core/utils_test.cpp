@@ -1,6 +1,8 @@
 #include "core/utils.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <set>
 
 #include "core/util/colors.h"
@@ -50,6 +52,29 @@ TEST_F(UtilsTest, AmountsAreGroupedOrShortened) {
         {StringExtensions::GetShortNumberForm("x999 1000 12345/123456 1234567!"),
          "x999 1k 12.3k/123k 1.2M!"},
     });
+}
+
+TEST_F(UtilsTest, TwoDecimalsAreWrittenAsTheFormatterWritesThem) {
+    // Halves that a float holds exactly go to the even digit; 2.675 is held a little below.
+    ExpectTexts({
+        {Utils::TwoDecimals(0.125f), "0.12"},
+        {Utils::TwoDecimals(0.375f), "0.38"},
+        {Utils::TwoDecimals(2.675f), "2.67"},
+        {Utils::TwoDecimals(0.999f), "1.00"},
+        {Utils::TwoDecimals(-0.001f), "-0.00"},
+        {Utils::TwoDecimals(-0.f), "-0.00"},
+        {Utils::TwoDecimals(0), "0.00"},
+        {Utils::TwoDecimals(-12.345f), "-12.35"},
+        {Utils::TwoDecimals(1e20f), fmt::format("{:.2f}", 1e20f)},
+    });
+    // A cool-down counted down step by step, and a spread of floats up to a million.
+    for (float left = 12; left > 0; left -= Time::kStep) {
+        ASSERT_EQ(Utils::TwoDecimals(left), fmt::format("{:.2f}", left)) << left;
+    }
+    for (std::uint32_t bits = 0; bits < std::bit_cast<std::uint32_t>(1e6f); bits += 9973) {
+        const float value = std::bit_cast<float>(bits);
+        ASSERT_EQ(Utils::TwoDecimals(value), fmt::format("{:.2f}", value)) << bits;
+    }
 }
 
 TEST_F(UtilsTest, ClockFacesDropOrCarryTheLargerUnits) {

@@ -73,3 +73,12 @@ TEST_F(Graph, EachParameterKeepsItsOwnValueWhateverOrderAndStringItIsNamedBy) {
     EXPECT_EQ(animator.GetFloat("count"), 23);
     EXPECT_EQ(animator.GetFloat("isRelease"), 21);
 }
+
+TEST_F(Graph, AParameterStaysInItsPlaceAsOthersAreAdded) {
+    float& isCharge = animator.ParameterPlace("isCharge");
+    for (int i = 0; i < 200; ++i) animator.SetFloat(fmt::format("p{}", i), 1);
+    isCharge = 1;
+    EXPECT_TRUE(animator.GetBool("isCharge"));
+    Steps(1);
+    EXPECT_EQ(animator.StateName(), "charge");
+}

@@ -169,7 +169,7 @@ void ButtonSkillCanvas::ShowFormTime(float share) {
 }
 
 void ButtonSkillCanvas::Update() {
-    if (!GameManager::Instance()) return;
+    if (!GameManager::Current()) return;
     const CharController& hero = *Fight().charController;
     const bool isCooling = (*this)[BattleButton::Special].IsCoolingDown();
     // The last form's cool-down, once over, leaves the mark that none is left.
@@ -186,8 +186,7 @@ void ButtonSkillCanvas::Update() {
 }
 
 void ButtonSkillCanvas::GiveWay() {
-    std::vector<Widget*> controls;
-    controls.reserve(arrInput.size() + 1);
+    controls.clear();
     for (const auto& input : arrInput) controls.push_back(input->button.Get());
     controls.push_back(joystick.Get());
 

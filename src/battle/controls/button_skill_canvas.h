@@ -53,5 +53,7 @@ private:
     std::vector<Ref<GameObject>> objSpecialReady;
     /// Whether a fighter was behind each button, and then the stick, when they last looked.
     std::vector<bool> hidesFighter;
+    /// The buttons and then the stick, gathered again each step into the same room.
+    std::vector<Widget*> controls;
     bool wasSpecialCooling = false;
 };

@@ -4,6 +4,7 @@
 #include "battle/fighter/fight.h"
 #include "battle/hero/char_controller.h"
 #include "battle/sound_control_in_game.h"
+#include "core/util/formats.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/scene/binder.h"
@@ -65,7 +66,7 @@ void InputButton::Update() {
     timerCooldown = std::max(timerCooldown - Time::Delta(), 0.f);
     objCooldown->SetActive(IsCoolingDown());
     for (const auto& sweep : imgCooldown) sweep->SetFill(Ratio(timerCooldown, rateCooldown));
-    if (txtCooldown) txtCooldown->SetText(fmt::format("{:.2f}", timerCooldown));
+    if (txtCooldown) txtCooldown->SetText(Utils::TwoDecimals(timerCooldown));
 }
 
 void InputButton::OnPointDown() {

@@ -7,7 +7,8 @@
 #include "data/fighter_ids.h"
 
 bool Caster::Exists() const {
-    return GameManager::Instance() && Fight().charController && Fight().enemyController;
+    const GameManager* fight = GameManager::Current();
+    return fight && fight->charController && fight->enemyController;
 }
 
 FighterBase& Caster::Self() const {

@@ -5,7 +5,10 @@
 #include "data/variable_system.h"
 
 GameManager& Fight() {
-    return *GameManager::Instance();
+    // Every step asks for it many times over, so it is read without the accessor's lock.
+    GameManager* fight = GameManager::Current();
+    if (!fight) ThrowEmptyRef(typeid(GameManager*));
+    return *fight;
 }
 
 SoundControlInGame& FightSound() {
@@ -13,7 +16,8 @@ SoundControlInGame& FightSound() {
 }
 
 bool IsMatchRunning() {
-    return Fight().isStartMatch && !Fight().isEndMatch;
+    const GameManager& fight = Fight();
+    return fight.isStartMatch && !fight.isEndMatch;
 }
 
 bool IsMode(GameMode mode) {

@@ -193,28 +193,38 @@ void FighterBase::UpdateAnimator() {
     effShield->SetActive(isBlock);
 
     Animator& graph = *anim;
-    graph.SetBool("isDie", isDie);
+    const bool isFound = drivenOf.Get() == &graph;
+    // Until every place is found again, none of them is taken for any animator's.
+    if (!isFound) drivenOf = nullptr;
+    std::size_t next = 0;
+    const auto set = [&](std::string_view name, float value) {
+        float*& place = driven.at(next++);
+        if (!isFound) place = &graph.ParameterPlace(name);
+        *place = value;
+    };
+    const auto setBool = [&](std::string_view name, bool value) { set(name, value ? 1 : 0); };
+    setBool("isDie", isDie);
     // However soon the rules let it stand, a fighter is shown falling until it has come to rest.
     const bool isFlying = IsDown() && (IsDropping() || flight.IsPlaying());
-    graph.SetBool("isHitFalling", isFlying || (isFalling && !isStandUp));
-    graph.SetBool("isHit", isHit);
-    graph.SetBool("isChargeSkill", isChargeSkill);
-    graph.SetBool("isSkillPower", isPowerSkill);
-    graph.SetFloat("powerSkillCount", static_cast<float>(powerSkillCount));
-    graph.SetBool("Attack1", isAttack);
-    graph.SetFloat("attackCount", static_cast<float>(timePressed));
-    graph.SetBool("isSkill1", IsShooting());
-    graph.SetFloat("skill1Count", static_cast<float>(skill1Count));
-    graph.SetBool("isTeleport", IsHero() ? isTeleportShown : isTeleport);
-    graph.SetBool("isBlock", isBlock);
-    graph.SetBool("isChargeKI", isChargeKI);
-    graph.SetFloat("Movement", shownMove == MoveType::None ? 0 : 1);
+    setBool("isHitFalling", isFlying || (isFalling && !isStandUp));
+    setBool("isHit", isHit);
+    setBool("isChargeSkill", isChargeSkill);
+    setBool("isSkillPower", isPowerSkill);
+    set("powerSkillCount", static_cast<float>(powerSkillCount));
+    setBool("Attack1", isAttack);
+    set("attackCount", static_cast<float>(timePressed));
+    setBool("isSkill1", IsShooting());
+    set("skill1Count", static_cast<float>(skill1Count));
+    setBool("isTeleport", IsHero() ? isTeleportShown : isTeleport);
+    setBool("isBlock", isBlock);
+    setBool("isChargeKI", isChargeKI);
+    set("Movement", shownMove == MoveType::None ? 0 : 1);
     // Standing still, the fighter faces forward.
-    graph.SetFloat("isMoveForward",
-                   shownMove == MoveType::None ? 1 : static_cast<float>(ToIndex(shownMove)));
-    graph.SetFloat("isOnGround", isOnGround ? 1 : 0);
-    graph.SetFloat("idCharge", static_cast<float>(idCharge));
-    graph.SetFloat("IdPunchAtk", static_cast<float>(idPunch));
-    graph.SetFloat("powerPose", static_cast<float>(ToIndex(powerPoses.at(powerSkillCount))));
-    graph.SetBool("isVictory", Foe().isDie);
+    set("isMoveForward", shownMove == MoveType::None ? 1 : static_cast<float>(ToIndex(shownMove)));
+    set("isOnGround", isOnGround ? 1 : 0);
+    set("idCharge", static_cast<float>(idCharge));
+    set("IdPunchAtk", static_cast<float>(idPunch));
+    set("powerPose", static_cast<float>(ToIndex(powerPoses.at(powerSkillCount))));
+    setBool("isVictory", Foe().isDie);
+    if (!isFound && next == driven.size()) drivenOf = &graph;
 }

@@ -199,4 +199,8 @@ private:
     Tween push, flight;
     /// The groups of anchors and hit boxes, which turn round with the fighter.
     std::vector<Ref<GameObject>> mirrored;
+    /// Where `anim` keeps the parameters that every step sets, in the order it sets them; looked
+    /// up by name again for another animator.
+    Ref<Animator> drivenOf;
+    std::array<float*, 20> driven{};
 };

@@ -68,6 +68,20 @@ std::string formatStringWithDot(std::string_view text) {
     return value ? formatStringWithDot(*value) : "";
 }
 
+std::string TwoDecimals(float value) {
+    // A float times 100 is exact in double precision, so rounding that to a whole number, halves
+    // to the even one, rounds the float's own decimal value as the formatter does.
+    const double hundredths = std::nearbyint(static_cast<double>(value) * 100);
+    if (!(std::abs(hundredths) < 1e15)) return fmt::format("{:.2f}", value);
+    const auto whole = static_cast<std::int64_t>(std::abs(hundredths));
+    std::string text = std::signbit(value) ? "-" : "";
+    text += std::to_string(whole / 100);
+    text += '.';
+    text += static_cast<char>('0' + whole / 10 % 10);
+    text += static_cast<char>('0' + whole % 10);
+    return text;
+}
+
 std::string ToShortFormat(float value) {
     if (value < 1000 || !std::isfinite(value)) return Fixed(value, 0);
     int divisions = 0;

@@ -22,6 +22,9 @@ std::string formatStringWithDot(double value);
 /// Empty unless the text is an `int`.
 std::string formatStringWithDot(std::string_view text);
 
+/// The text of `fmt::format("{:.2f}", value)`, made without the general formatter: a cool-down's
+/// count is written anew every step.
+std::string TwoDecimals(float value);
 /// At most two decimals and a suffix for each factor of 1000: "1.5K", "2M", "1T", "3.25aa".
 std::string ToShortFormat(float value);
 /// From 1000 on, exactly one decimal and K, M or B: "1.0B".

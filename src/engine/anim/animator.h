@@ -88,6 +88,9 @@ public:
     void SetTrigger(std::string_view name);
     float GetFloat(std::string_view name) { return Parameter(name); }
     bool GetBool(std::string_view name) { return Parameter(name) != 0; }
+    /// Where a parameter is kept, for a driver that sets the same ones every step. It stays there
+    /// as long as the animator does.
+    float& ParameterPlace(std::string_view name) { return Parameter(name); }
 
     /// Empty before the first step.
     std::string_view StateName() const;
