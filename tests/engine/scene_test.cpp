@@ -166,6 +166,26 @@ TEST_F(Scene, AnElementBuiltAgainAndAgainReadsWhatItsOwnTextSays) {
     check(dial, 7, {1, 2});
 }
 
+TEST_F(Scene, ACopyOfAnElementBuiltOftenMakesWhatItsOwnAttributesSay) {
+    // The first builds note which names the element has and which classes it makes. A copy that
+    // gained a name or changed its class must not be built from those notes.
+    const Blueprint dial = Blueprint::FromText(R"(<object class="Dial" position="1 2"/>)");
+    for (int build = 0; build < 6; ++build) {
+        EXPECT_EQ(dial.Instantiate<Dial>().whole, 0);
+        Steps(1);
+    }
+    auto marked = std::make_shared<BlueprintNode>(dial.Root());
+    marked->attributes.push_back({"mark", "9"});
+    EXPECT_EQ(Blueprint(marked).Instantiate<Dial>().whole, 9);
+
+    auto witness = std::make_shared<BlueprintNode>(dial.Root());
+    witness->attributes = {{"class", "Witness"}, {"name", "w"}};
+    const GameObject& object = Blueprint(witness).Instantiate();
+    EXPECT_FALSE(object.GetComponent<Dial>());
+    EXPECT_EQ(Taken(), "w.awake w.enable ");
+    EXPECT_EQ(dial.Instantiate().localPosition, Vec2(1, 2));
+}
+
 TEST_F(Scene, ANameWithoutAPartnerGivesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<knob id="knobs"/><knob id="dial"/>)", ":2: no field is bound to the id 'dial'"},

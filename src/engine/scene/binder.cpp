@@ -17,8 +17,13 @@ bool ComponentRegistry::Add(std::string_view name, Factory factory) noexcept {
 }
 
 std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {
+    const Factory factory = Find(name);
+    return factory ? factory() : nullptr;
+}
+
+ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name) {
     const auto found = Factories().find(name);
-    return found == Factories().end() ? nullptr : found->second();
+    return found == Factories().end() ? nullptr : found->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {

@@ -186,6 +186,8 @@ using Factory = std::unique_ptr<Component> (*)();
 bool Add(std::string_view name, Factory factory) noexcept;
 /// None for an unknown name.
 std::unique_ptr<Component> Make(std::string_view name);
+/// The maker of that class, or none. A name once known keeps its maker.
+Factory Find(std::string_view name);
 std::vector<std::string> Names();
 }  // namespace ComponentRegistry
 
