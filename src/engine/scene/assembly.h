@@ -59,7 +59,7 @@ private:
     void CheckAllUsed() const;
 
     /// Its plan was built this many times, counting this one, before its parsed values are kept.
-    static constexpr std::uint32_t kOftenBuilt = 4;
+    static constexpr std::uint32_t kOftenBuilt = 2;
 
     GameObject* rootParent = nullptr;
     bool builtOften = false;
