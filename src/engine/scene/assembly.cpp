@@ -44,11 +44,13 @@ GameObject& Assembly::Build(const BlueprintNode& plan, GameObject* parent) {
     if (plan.builds < kOftenBuilt) ++plan.builds;
     assembly.builtOften = plan.builds >= kOftenBuilt;
     assembly.entries.reserve(plan.notes.elements);
+    assembly.components.reserve(plan.notes.components);
     try {
         assembly.Add(plan, -1);
         plan.notes.elements = static_cast<std::uint32_t>(assembly.entries.size());
+        plan.notes.components = static_cast<std::uint32_t>(assembly.components.size());
         for (const auto& [element, component] : assembly.components) {
-            Binder binder(assembly, element, *component);
+            Binder binder(assembly, element, *component, assembly.entries[element].names);
             component->Bind(binder);
         }
         for (const Request& request : assembly.requests) assembly.Connect(request);
@@ -93,6 +95,7 @@ void Assembly::MakeObject(int index, GameObject* parent) {
     GameObject& object = GameObject::Create({}, parent);
     entry.object = &object;
     const auto read = [&](std::string_view name, auto& value) {
+        if (!(entry.names & BuildNotes::NameBit(name))) return;
         const BlueprintNode::Attribute* attribute = ReadAttribute(index, name);
         if (attribute && !ParsedValues::Parse(*attribute, builtOften, value)) {
             entry.node->Fail(fmt::format("bad value '{}' for {}", attribute->value, name));
@@ -111,10 +114,10 @@ void Assembly::MakeObject(int index, GameObject* parent) {
     AttachAll(index, entry.node->kind != "object", true);
 }
 
-Component* Assembly::AttachAll(int index, bool ownKind, bool takesClasses) {
+Component* Assembly::AttachAll(int index, bool ownKind, bool isObject) {
     Entry& entry = entries[index];
     BuildNotes& notes = entry.node->notes;
-    const std::string* classes = takesClasses ? Read(index, "class") : nullptr;
+    const std::string* classes = isObject ? Read(index, "class") : nullptr;
     entry.hasClass = classes != nullptr;
     if (!notes.madeAll) {
         notes.makers.clear();
@@ -124,6 +127,7 @@ Component* Assembly::AttachAll(int index, bool ownKind, bool takesClasses) {
             notes.makers.push_back(MakerOf(index, className));
         notes.madeAll = true;
     }
+    if (isObject) entry.object->Reserve(entry.node->children.size(), notes.makers.size());
     Component* first = nullptr;
     for (const BuildNotes::Maker make : notes.makers) {
         Component& component = Attach(index, make);

@@ -47,8 +47,9 @@ private:
 
     void Add(const BlueprintNode& node, int parent);
     void MakeObject(int index, GameObject* parent);
-    /// Makes the element's own component, then those that its `class` names. Gives the first.
-    Component* AttachAll(int index, bool ownKind, bool takesClasses);
+    /// Makes the element's own component, then on an object those that its `class` names. Gives
+    /// the first.
+    Component* AttachAll(int index, bool ownKind, bool isObject);
     Component& Attach(int index, BuildNotes::Maker make);
     BuildNotes::Maker MakerOf(int index, std::string_view className);
     const std::string* Read(int index, std::string_view name);

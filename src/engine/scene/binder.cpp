@@ -44,7 +44,7 @@ std::uint8_t ParsedValues::NewKind() {
 }
 
 const std::string* Binder::Attribute(std::string_view name) {
-    return assembly.Read(index, name);
+    return MayHave(name) ? assembly.Read(index, name) : nullptr;
 }
 
 const BlueprintNode::Attribute* Binder::Find(std::string_view name) {

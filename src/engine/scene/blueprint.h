@@ -53,12 +53,12 @@ public:
         sketched = madeAll = false;
         names = 0;
         makers.clear();
-        elements = 0;
+        elements = components = 0;
         return *this;
     }
 
     /// A name's bit in the sketch.
-    static std::uint64_t NameBit(std::string_view name) {
+    static constexpr std::uint64_t NameBit(std::string_view name) {
         const auto letter = [&](size_t at) { return static_cast<unsigned char>(name[at]); };
         const size_t mix = name.empty() ? 0 : 3 * letter(0) + letter(name.size() - 1);
         return std::uint64_t{1} << ((7 * name.size() + mix) % 64);
@@ -70,8 +70,8 @@ public:
     /// Whether `makers` holds every component that the element makes, in the order it makes them.
     bool madeAll = false;
     std::vector<Maker> makers;
-    /// As the root of a tree: how many elements its last build had.
-    std::uint32_t elements = 0;
+    /// As the root of a tree: how many elements and components its last build had.
+    std::uint32_t elements = 0, components = 0;
 };
 
 /// An element of a blueprint, with includes, repeats and styles already worked in.
