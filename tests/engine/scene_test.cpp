@@ -195,6 +195,7 @@ TEST_F(Scene, ANameWithoutAPartnerGivesItsLine) {
         {R"(<object id="knobs"/>)", ":2: this element is no"},
         {R"(<dial/>)", ":2: no element or class 'dial'"},
         {R"(<knob name="$who"/>)", ":2: no parameter 'who'"},
+        {R"(<include src="no/such/part"/>)", ":2: no file 'no/such/part.xml' to include"},
         {R"(<knob/>)", ":1: no element has the id 'knobs'"},
     };
     for (const auto& [body, message] : cases) {
