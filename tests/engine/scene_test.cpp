@@ -52,6 +52,18 @@ public:
 };
 REGISTER_COMPONENT(Dial);
 
+/// Reads two names that share a place in the sketch of an element's names.
+class Twins : public Component {
+public:
+    void Bind(Binder& layout) override {
+        layout.Value("mark", mark);
+        layout.Value("my", my);
+    }
+    int mark = 0, my = 0;
+};
+REGISTER_COMPONENT(Twins);
+static_assert(BuildNotes::NameSlot("mark") == BuildNotes::NameSlot("my"));
+
 class Scene : public WorldTest {
 protected:
     Scene() { trace.clear(); }
@@ -184,6 +196,22 @@ TEST_F(Scene, ACopyOfAnElementBuiltOftenMakesWhatItsOwnAttributesSay) {
     EXPECT_FALSE(object.GetComponent<Dial>());
     EXPECT_EQ(Taken(), "w.awake w.enable ");
     EXPECT_EQ(dial.Instantiate().localPosition, Vec2(1, 2));
+}
+
+TEST_F(Scene, NamesThatShareAPlaceInTheSketchAreToldApart) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {R"(<object class="Twins" mark="1" my="2"/>)", 1, 2},
+        {R"(<object class="Twins" my="3"/>)", 0, 3},
+        {R"(<object class="Twins" mark="4"/>)", 4, 0},
+    };
+    for (const auto& [text, mark, my] : cases) {
+        const Blueprint plan = Blueprint::FromText(text);
+        for (int build = 0; build < 3; ++build) {
+            const Twins& twins = plan.Instantiate<Twins>();
+            EXPECT_EQ(twins.mark, mark) << text;
+            EXPECT_EQ(twins.my, my) << text;
+        }
+    }
 }
 
 TEST_F(Scene, ANameWithoutAPartnerGivesItsLine) {

@@ -57,18 +57,21 @@ public:
         return *this;
     }
 
-    /// A name's bit in the sketch.
-    static constexpr std::uint64_t NameBit(std::string_view name) {
+    /// Where a name stands in the sketch.
+    static constexpr unsigned NameSlot(std::string_view name) {
         const auto letter = [&](size_t at) { return static_cast<unsigned char>(name[at]); };
         const size_t mix = name.empty() ? 0 : 3 * letter(0) + letter(name.size() - 1);
-        return std::uint64_t{1} << ((7 * name.size() + mix) % 64);
+        return static_cast<unsigned>((7 * name.size() + mix) % 64);
+    }
+    static constexpr std::uint64_t NameBit(std::string_view name) {
+        return std::uint64_t{1} << NameSlot(name);
     }
 
     bool sketched = false;
-    /// The bits of all its attributes' names.
-    std::uint64_t names = 0;
     /// Whether `makers` holds every component that the element makes, in the order it makes them.
     bool madeAll = false;
+    /// The bits of all its attributes' names.
+    std::uint64_t names = 0;
     std::vector<Maker> makers;
     /// As the root of a tree: how many elements and components its last build had.
     std::uint32_t elements = 0, components = 0;
