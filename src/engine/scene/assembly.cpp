@@ -1,10 +1,34 @@
 #include "engine/scene/assembly.h"
 
 #include <cctype>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+
+namespace {
+std::vector<BuildNotes::Maker>& MakerStore() {
+    static std::vector<BuildNotes::Maker> store;
+    return store;
+}
+}  // namespace
+
+void BuildNotes::KeepMakers(const std::vector<Maker>& makers) {
+    std::vector<Maker>& store = MakerStore();
+    if (makers.size() > std::numeric_limits<std::uint8_t>::max() ||
+        store.size() + makers.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return;
+    }
+    firstMaker = static_cast<std::uint32_t>(store.size());
+    makerCount = static_cast<std::uint8_t>(makers.size());
+    store.insert(store.end(), makers.begin(), makers.end());
+    madeAll = true;
+}
+
+BuildNotes::Maker BuildNotes::MakerAt(size_t at) const {
+    return MakerStore()[firstMaker + at];
+}
 
 const std::string* BlueprintNode::Find(std::string_view name) const {
     for (const Attribute& attribute : attributes) {
@@ -119,18 +143,20 @@ Component* Assembly::AttachAll(int index, bool ownKind, bool isObject) {
     BuildNotes& notes = entry.node->notes;
     const std::string* classes = isObject ? Read(index, "class") : nullptr;
     entry.hasClass = classes != nullptr;
+    std::vector<BuildNotes::Maker> found;
     if (!notes.madeAll) {
-        notes.makers.clear();
-        if (ownKind) notes.makers.push_back(MakerOf(index, entry.node->kind));
+        if (ownKind) found.push_back(MakerOf(index, entry.node->kind));
         const std::string_view names = classes ? std::string_view(*classes) : std::string_view();
         for (const std::string_view className : Words(names))
-            notes.makers.push_back(MakerOf(index, className));
-        notes.madeAll = true;
+            found.push_back(MakerOf(index, className));
+        notes.KeepMakers(found);
     }
-    if (isObject) entry.object->Reserve(entry.node->children.size(), notes.makers.size());
+    const size_t count = notes.madeAll ? notes.MakerCount() : found.size();
+    if (isObject) entry.object->Reserve(entry.node->children.size(), count);
     Component* first = nullptr;
-    for (const BuildNotes::Maker make : notes.makers) {
-        Component& component = Attach(index, make);
+    // By index: a component may build a tree of its own as it is made, and the store may grow.
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = Attach(index, notes.madeAll ? notes.MakerAt(i) : found[i]);
         if (!first) first = &component;
     }
     return first;

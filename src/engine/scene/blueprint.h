@@ -50,12 +50,10 @@ public:
     BuildNotes() = default;
     BuildNotes(const BuildNotes&) noexcept {}
     BuildNotes& operator=(const BuildNotes&) noexcept {
-        sketched = madeAll = false;
-        names = 0;
-        makers.clear();
-        elements = components = 0;
+        *this = BuildNotes();
         return *this;
     }
+    BuildNotes& operator=(BuildNotes&&) noexcept = default;
 
     /// Where a name stands in the sketch.
     static constexpr unsigned NameSlot(std::string_view name) {
@@ -67,12 +65,19 @@ public:
         return std::uint64_t{1} << NameSlot(name);
     }
 
+    /// Notes every component that the element makes, in the order it makes them.
+    void KeepMakers(const std::vector<Maker>& makers);
+    /// Of those kept; they live in one store for all elements, which may grow meanwhile.
+    size_t MakerCount() const { return makerCount; }
+    Maker MakerAt(size_t at) const;
+
     bool sketched = false;
-    /// Whether `makers` holds every component that the element makes, in the order it makes them.
+    /// Whether the makers were kept.
     bool madeAll = false;
+    std::uint8_t makerCount = 0;
+    std::uint32_t firstMaker = 0;
     /// The bits of all its attributes' names.
     std::uint64_t names = 0;
-    std::vector<Maker> makers;
     /// As the root of a tree: how many elements and components its last build had.
     std::uint32_t elements = 0, components = 0;
 };
