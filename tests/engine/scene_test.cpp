@@ -52,6 +52,18 @@ public:
 };
 REGISTER_COMPONENT(Dial);
 
+/// Reads two names that share a place in the sketch of an element's names.
+class Twins : public Component {
+public:
+    void Bind(Binder& layout) override {
+        layout.Value("mark", mark);
+        layout.Value("my", my);
+    }
+    int mark = 0, my = 0;
+};
+REGISTER_COMPONENT(Twins);
+static_assert(BuildNotes::NameSlot("mark") == BuildNotes::NameSlot("my"));
+
 class Scene : public WorldTest {
 protected:
     Scene() { trace.clear(); }
@@ -166,6 +178,42 @@ TEST_F(Scene, AnElementBuiltAgainAndAgainReadsWhatItsOwnTextSays) {
     check(dial, 7, {1, 2});
 }
 
+TEST_F(Scene, ACopyOfAnElementBuiltOftenMakesWhatItsOwnAttributesSay) {
+    // The first builds note which names the element has and which classes it makes. A copy that
+    // gained a name or changed its class must not be built from those notes.
+    const Blueprint dial = Blueprint::FromText(R"(<object class="Dial" position="1 2"/>)");
+    for (int build = 0; build < 6; ++build) {
+        EXPECT_EQ(dial.Instantiate<Dial>().whole, 0);
+        Steps(1);
+    }
+    auto marked = std::make_shared<BlueprintNode>(dial.Root());
+    marked->attributes.push_back({"mark", "9"});
+    EXPECT_EQ(Blueprint(marked).Instantiate<Dial>().whole, 9);
+
+    auto witness = std::make_shared<BlueprintNode>(dial.Root());
+    witness->attributes = {{"class", "Witness"}, {"name", "w"}};
+    const GameObject& object = Blueprint(witness).Instantiate();
+    EXPECT_FALSE(object.GetComponent<Dial>());
+    EXPECT_EQ(Taken(), "w.awake w.enable ");
+    EXPECT_EQ(dial.Instantiate().localPosition, Vec2(1, 2));
+}
+
+TEST_F(Scene, NamesThatShareAPlaceInTheSketchAreToldApart) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {R"(<object class="Twins" mark="1" my="2"/>)", 1, 2},
+        {R"(<object class="Twins" my="3"/>)", 0, 3},
+        {R"(<object class="Twins" mark="4"/>)", 4, 0},
+    };
+    for (const auto& [text, mark, my] : cases) {
+        const Blueprint plan = Blueprint::FromText(text);
+        for (int build = 0; build < 3; ++build) {
+            const Twins& twins = plan.Instantiate<Twins>();
+            EXPECT_EQ(twins.mark, mark) << text;
+            EXPECT_EQ(twins.my, my) << text;
+        }
+    }
+}
+
 TEST_F(Scene, ANameWithoutAPartnerGivesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<knob id="knobs"/><knob id="dial"/>)", ":2: no field is bound to the id 'dial'"},
@@ -175,6 +223,7 @@ TEST_F(Scene, ANameWithoutAPartnerGivesItsLine) {
         {R"(<object id="knobs"/>)", ":2: this element is no"},
         {R"(<dial/>)", ":2: no element or class 'dial'"},
         {R"(<knob name="$who"/>)", ":2: no parameter 'who'"},
+        {R"(<include src="no/such/part"/>)", ":2: no file 'no/such/part.xml' to include"},
         {R"(<knob/>)", ":1: no element has the id 'knobs'"},
     };
     for (const auto& [body, message] : cases) {

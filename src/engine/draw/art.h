@@ -8,6 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/base/parse.h"
 
 /// Art and rigs are measured in art units: this many make one world unit, and in a screen one of
 /// them is a design pixel.
@@ -81,3 +82,6 @@ private:
 
 /// Lets an attribute name a picture.
 bool ParseText(std::string_view text, Art& value);
+/// A name comes to the same picture all along, since files and pictures once read are kept.
+template <>
+inline constexpr bool kParsedFromTextAlone<Art> = true;

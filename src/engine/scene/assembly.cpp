@@ -1,10 +1,34 @@
 #include "engine/scene/assembly.h"
 
 #include <cctype>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+
+namespace {
+std::vector<BuildNotes::Maker>& MakerStore() {
+    static std::vector<BuildNotes::Maker> store;
+    return store;
+}
+}  // namespace
+
+void BuildNotes::KeepMakers(const std::vector<Maker>& makers) {
+    std::vector<Maker>& store = MakerStore();
+    if (makers.size() > std::numeric_limits<std::uint8_t>::max() ||
+        store.size() + makers.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return;
+    }
+    firstMaker = static_cast<std::uint32_t>(store.size());
+    makerCount = static_cast<std::uint8_t>(makers.size());
+    store.insert(store.end(), makers.begin(), makers.end());
+    madeAll = true;
+}
+
+BuildNotes::Maker BuildNotes::MakerAt(size_t at) const {
+    return MakerStore()[firstMaker + at];
+}
 
 const std::string* BlueprintNode::Find(std::string_view name) const {
     for (const Attribute& attribute : attributes) {
@@ -43,10 +67,14 @@ GameObject& Assembly::Build(const BlueprintNode& plan, GameObject* parent) {
     assembly.rootParent = parent;
     if (plan.builds < kOftenBuilt) ++plan.builds;
     assembly.builtOften = plan.builds >= kOftenBuilt;
+    assembly.entries.reserve(plan.notes.elements);
+    assembly.components.reserve(plan.notes.components);
     try {
         assembly.Add(plan, -1);
+        plan.notes.elements = static_cast<std::uint32_t>(assembly.entries.size());
+        plan.notes.components = static_cast<std::uint32_t>(assembly.components.size());
         for (const auto& [element, component] : assembly.components) {
-            Binder binder(assembly, element, *component);
+            Binder binder(assembly, element, *component, assembly.entries[element].names);
             component->Bind(binder);
         }
         for (const Request& request : assembly.requests) assembly.Connect(request);
@@ -59,8 +87,14 @@ GameObject& Assembly::Build(const BlueprintNode& plan, GameObject* parent) {
 }
 
 void Assembly::Add(const BlueprintNode& node, int parent) {
+    BuildNotes& notes = node.notes;
+    if (!notes.sketched) {
+        for (const BlueprintNode::Attribute& attribute : node.attributes)
+            notes.names |= BuildNotes::NameBit(attribute.name);
+        notes.sketched = true;
+    }
     const int index = static_cast<int>(entries.size());
-    entries.push_back({.node = &node, .parent = parent});
+    entries.push_back({.node = &node, .parent = parent, .names = notes.names});
     if (node.attributes.size() > kMostAttributes) node.Fail("too many attributes");
     if (const std::string* id = Read(index, "id")) entries[index].id = *id;
 
@@ -72,7 +106,7 @@ void Assembly::Add(const BlueprintNode& node, int parent) {
                                  : "a template holds one element");
         }
         entries[index].object = entries[parent].object;
-        if (isAttached) entries[index].attached = &Attach(index, node.kind);
+        if (isAttached) entries[index].attached = AttachAll(index, true, false);
     } else {
         MakeObject(index, parent < 0 ? rootParent : entries[parent].object);
         for (const auto& child : node.children) Add(*child, index);
@@ -85,6 +119,7 @@ void Assembly::MakeObject(int index, GameObject* parent) {
     GameObject& object = GameObject::Create({}, parent);
     entry.object = &object;
     const auto read = [&](std::string_view name, auto& value) {
+        if (!(entry.names & BuildNotes::NameBit(name))) return;
         const BlueprintNode::Attribute* attribute = ReadAttribute(index, name);
         if (attribute && !ParsedValues::Parse(*attribute, builtOften, value)) {
             entry.node->Fail(fmt::format("bad value '{}' for {}", attribute->value, name));
@@ -100,17 +135,41 @@ void Assembly::MakeObject(int index, GameObject* parent) {
     read("rotation", object.localRotation);
     read("scale", object.localScale);
 
-    if (entry.node->kind != "object") Attach(index, entry.node->kind);
-    if (const std::string* classes = Read(index, "class")) {
-        entry.hasClass = true;
-        for (const std::string_view className : Words(*classes)) Attach(index, className);
-    }
+    AttachAll(index, entry.node->kind != "object", true);
 }
 
-Component& Assembly::Attach(int index, std::string_view className) {
-    std::unique_ptr<Component> made = ComponentRegistry::Make(className);
-    if (!made) entries[index].node->Fail(fmt::format("no element or class '{}'", className));
-    Component& component = entries[index].object->AddComponent(std::move(made));
+Component* Assembly::AttachAll(int index, bool ownKind, bool isObject) {
+    Entry& entry = entries[index];
+    BuildNotes& notes = entry.node->notes;
+    const std::string* classes = isObject ? Read(index, "class") : nullptr;
+    entry.hasClass = classes != nullptr;
+    std::vector<BuildNotes::Maker> found;
+    if (!notes.madeAll) {
+        if (ownKind) found.push_back(MakerOf(index, entry.node->kind));
+        const std::string_view names = classes ? std::string_view(*classes) : std::string_view();
+        for (const std::string_view className : Words(names))
+            found.push_back(MakerOf(index, className));
+        notes.KeepMakers(found);
+    }
+    const size_t count = notes.madeAll ? notes.MakerCount() : found.size();
+    if (isObject) entry.object->Reserve(entry.node->children.size(), count);
+    Component* first = nullptr;
+    // By index: a component may build a tree of its own as it is made, and the store may grow.
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = Attach(index, notes.madeAll ? notes.MakerAt(i) : found[i]);
+        if (!first) first = &component;
+    }
+    return first;
+}
+
+BuildNotes::Maker Assembly::MakerOf(int index, std::string_view className) {
+    const BuildNotes::Maker make = ComponentRegistry::Find(className);
+    if (!make) entries[index].node->Fail(fmt::format("no element or class '{}'", className));
+    return make;
+}
+
+Component& Assembly::Attach(int index, BuildNotes::Maker make) {
+    Component& component = entries[index].object->AddComponent(make());
     components.emplace_back(index, &component);
     return component;
 }
@@ -129,10 +188,13 @@ bool SameName(const std::string& attribute, std::string_view name) {
 }  // namespace
 
 const BlueprintNode::Attribute* Assembly::ReadAttribute(int index, std::string_view name) {
-    const auto& attributes = entries[index].node->attributes;
+    Entry& entry = entries[index];
+    // Most names that are looked for are not there.
+    if (!(entry.names & BuildNotes::NameBit(name))) return nullptr;
+    const auto& attributes = entry.node->attributes;
     for (size_t i = 0; i < attributes.size(); ++i) {
         if (!SameName(attributes[i].name, name)) continue;
-        entries[index].read.set(i);
+        entry.read.set(i);
         return &attributes[i];
     }
     return nullptr;

@@ -29,6 +29,8 @@ private:
         int end = 0;
         bool hasClass = false;
         std::bitset<kMostAttributes> read;
+        /// The sketch of its attributes' names.
+        std::uint64_t names = 0;
         std::string_view id;
         size_t claimedIds = 0;
     };
@@ -45,7 +47,11 @@ private:
 
     void Add(const BlueprintNode& node, int parent);
     void MakeObject(int index, GameObject* parent);
-    Component& Attach(int index, std::string_view className);
+    /// Makes the element's own component, then on an object those that its `class` names. Gives
+    /// the first.
+    Component* AttachAll(int index, bool ownKind, bool isObject);
+    Component& Attach(int index, BuildNotes::Maker make);
+    BuildNotes::Maker MakerOf(int index, std::string_view className);
     const std::string* Read(int index, std::string_view name);
     const BlueprintNode::Attribute* ReadAttribute(int index, std::string_view name);
     /// The element whose object the element `index` stands for.
@@ -54,7 +60,7 @@ private:
     void CheckAllUsed() const;
 
     /// Its plan was built this many times, counting this one, before its parsed values are kept.
-    static constexpr std::uint32_t kOftenBuilt = 4;
+    static constexpr std::uint32_t kOftenBuilt = 2;
 
     GameObject* rootParent = nullptr;
     bool builtOften = false;

@@ -17,8 +17,13 @@ bool ComponentRegistry::Add(std::string_view name, Factory factory) noexcept {
 }
 
 std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {
+    const Factory factory = Find(name);
+    return factory ? factory() : nullptr;
+}
+
+ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name) {
     const auto found = Factories().find(name);
-    return found == Factories().end() ? nullptr : found->second();
+    return found == Factories().end() ? nullptr : found->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {
@@ -39,7 +44,7 @@ std::uint8_t ParsedValues::NewKind() {
 }
 
 const std::string* Binder::Attribute(std::string_view name) {
-    return assembly.Read(index, name);
+    return MayHave(name) ? assembly.Read(index, name) : nullptr;
 }
 
 const BlueprintNode::Attribute* Binder::Find(std::string_view name) {

@@ -94,6 +94,7 @@ public:
     /// Reads the attribute, if the element has it, by the `ParseText` of the value's type.
     template <class T>
     bool Value(std::string_view name, T& value) {
+        if (!MayHave(name)) return false;
         const BlueprintNode::Attribute* attribute = Find(name);
         if (attribute && !ParsedValues::Parse(*attribute, BuiltOften(), value))
             Fail("bad value '" + attribute->value + "' for " + std::string(name));
@@ -144,8 +145,11 @@ public:
 
 private:
     friend class Assembly;
-    Binder(Assembly& whole, int element, Component& bound)
-        : assembly(whole), index(element), component(&bound) {}
+    Binder(Assembly& whole, int element, Component& bound, std::uint64_t sketch)
+        : assembly(whole), index(element), component(&bound), names(sketch) {}
+
+    /// False for most names that the element does not have; for a name written out, at a glance.
+    bool MayHave(std::string_view name) const { return names & BuildNotes::NameBit(name); }
 
     template <class T>
     static T Convert(const EventValue& value) {
@@ -178,6 +182,8 @@ private:
     Assembly& assembly;
     int index;
     Component* component;
+    /// The sketch of the element's names.
+    std::uint64_t names;
 };
 
 /// The classes that blueprints can name.
@@ -186,6 +192,8 @@ using Factory = std::unique_ptr<Component> (*)();
 bool Add(std::string_view name, Factory factory) noexcept;
 /// None for an unknown name.
 std::unique_ptr<Component> Make(std::string_view name);
+/// The maker of that class, or none. A name once known keeps its maker.
+Factory Find(std::string_view name);
 std::vector<std::string> Names();
 }  // namespace ComponentRegistry
 

@@ -39,6 +39,49 @@ private:
     std::array<unsigned char, 1 + sizeof(std::uint32_t)> bytes{};
 };
 
+/// What every build of an element would work out again, noted at its first build: a sketch of its
+/// attributes' names that rules out most names it lacks at a glance, the makers of the components
+/// that it names, and how many elements its tree builds. A copy starts empty, since the copy's
+/// attributes or kind may then be changed.
+class BuildNotes {
+public:
+    using Maker = std::unique_ptr<Component> (*)();
+
+    BuildNotes() = default;
+    BuildNotes(const BuildNotes&) noexcept {}
+    BuildNotes& operator=(const BuildNotes&) noexcept {
+        *this = BuildNotes();
+        return *this;
+    }
+    BuildNotes& operator=(BuildNotes&&) noexcept = default;
+
+    /// Where a name stands in the sketch.
+    static constexpr unsigned NameSlot(std::string_view name) {
+        const auto letter = [&](size_t at) { return static_cast<unsigned char>(name[at]); };
+        const size_t mix = name.empty() ? 0 : 3 * letter(0) + letter(name.size() - 1);
+        return static_cast<unsigned>((7 * name.size() + mix) % 64);
+    }
+    static constexpr std::uint64_t NameBit(std::string_view name) {
+        return std::uint64_t{1} << NameSlot(name);
+    }
+
+    /// Notes every component that the element makes, in the order it makes them.
+    void KeepMakers(const std::vector<Maker>& makers);
+    /// Of those kept; they live in one store for all elements, which may grow meanwhile.
+    size_t MakerCount() const { return makerCount; }
+    Maker MakerAt(size_t at) const;
+
+    bool sketched = false;
+    /// Whether the makers were kept.
+    bool madeAll = false;
+    std::uint8_t makerCount = 0;
+    std::uint32_t firstMaker = 0;
+    /// The bits of all its attributes' names.
+    std::uint64_t names = 0;
+    /// As the root of a tree: how many elements and components its last build had.
+    std::uint32_t elements = 0, components = 0;
+};
+
 /// An element of a blueprint, with includes, repeats and styles already worked in.
 struct BlueprintNode {
     struct Attribute {
@@ -60,6 +103,7 @@ struct BlueprintNode {
     int line = 0;
     /// How often it was built as the root of a tree.
     mutable std::uint32_t builds = 0;
+    mutable BuildNotes notes;
 };
 
 namespace BlueprintLayout {

@@ -67,11 +67,21 @@ std::shared_ptr<const Node> ParseXml(std::string_view text, const std::string& f
     return Convert(document.document_element(), file, lines);
 }
 
-const Node& ReadFile(const std::string& file) {
+StringMap<std::shared_ptr<const Node>>& FilesRead() {
     static StringMap<std::shared_ptr<const Node>> files;
-    auto& known = files[file];
+    return files;
+}
+
+const Node& ReadFile(const std::string& file) {
+    auto& known = FilesRead()[file];
     if (!known) known = ParseXml(Assets::Read(file), file);
     return *known;
+}
+
+/// A file that was read is kept, so it need not be looked for again.
+bool IsThere(const std::string& file) {
+    const auto found = FilesRead().find(file);
+    return (found != FilesRead().end() && found->second) || Assets::Exists(file);
 }
 
 std::optional<std::string> Take(Attributes& attributes, std::string_view name) {
@@ -215,7 +225,7 @@ void Build(const Node& source, Attributes attributes, const Scope& scope, Nodes&
 
     if (source.kind == "include") {
         const std::string file = Take(attributes, "src").value_or("") + ".xml";
-        if (!Assets::Exists(file)) source.Fail(fmt::format("no file '{}' to include", file));
+        if (!IsThere(file)) source.Fail(fmt::format("no file '{}' to include", file));
         return Include(file, std::move(attributes), std::move(children), scope.depth, into);
     }
     if (source.kind == "gather") {

@@ -157,6 +157,11 @@ bool GameObject::IsWithin(const GameObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
 
+void GameObject::Reserve(std::size_t childCount, std::size_t componentCount) {
+    children.reserve(childCount);
+    components.reserve(componentCount);
+}
+
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.owningObject = this;

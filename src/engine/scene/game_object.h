@@ -77,6 +77,9 @@ public:
     GameObject* Find(std::string_view wanted) const;
     bool IsWithin(const GameObject& ancestor) const;
 
+    /// Makes room for so many children and components in all, for a builder that knows them.
+    void Reserve(std::size_t childCount, std::size_t componentCount);
+
     /// On an active object the component's creation step runs at once.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
