@@ -173,6 +173,45 @@ TEST_F(Drawing, ACaptionDroppedInMidFrameStillShowsWhereItWasDrawn) {
     }
 }
 
+TEST_F(Drawing, ACaptionMadeAfterItsPageWasDrawnJoinsItOnceTheFrameIsDone) {
+    const auto solid = [](Painter& painter, Color color) {
+        const auto byte = [](float channel) { return RoundToInt<std::uint8_t>(channel * 255); };
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 8 * 8; ++i)
+            rgba.insert(rgba.end(), {byte(color.r), byte(color.g), byte(color.b), 255});
+        return painter.MakeTexture(8, 8, rgba.data());
+    };
+    const auto shows = [](const Pixels& pixels, const std::vector<std::pair<int, Color>>& wanted) {
+        for (const auto& [x, color] : wanted) {
+            if (!Near(pixels.At(x, 30), color)) return false;
+        }
+        return true;
+    };
+    Painter& painter = renderer.BeginFrame();
+    const Texture red = solid(painter, kRed);
+    painter.Fill(painter.VisibleArea(), Colors::kInk);
+    painter.Draw(red, {10, 10, 40, 40});
+    // The fill sends the red caption's draw to the device before the next captions are made.
+    painter.Fill({0, 0, 1, 1}, Colors::kInk);
+    std::optional<Texture> dropped = solid(painter, kGreen);
+    const Texture blue = solid(painter, kBlue);
+    painter.Draw(*dropped, {60, 10, 40, 40});
+    painter.Draw(blue, {110, 10, 40, 40});
+    EXPECT_TRUE(shows(renderer.ReadPixels(), {{30, kRed}, {80, kGreen}, {130, kBlue}}));
+    dropped.reset();
+
+    // Moved onto the page since, the blue caption draws with the red one, from its new place.
+    for (int frame = 0; frame < 2; ++frame) {
+        Painter& again = renderer.BeginFrame();
+        again.Fill(again.VisibleArea(), Colors::kInk);
+        again.Draw(red, {10, 10, 40, 40});
+        again.Draw(blue, {110, 10, 40, 40});
+        const Pixels pixels = renderer.ReadPixels();
+        EXPECT_EQ(renderer.Statistics().drawCalls, 2) << "the fill, then both captions at once";
+        EXPECT_TRUE(shows(pixels, {{30, kRed}, {80, Colors::kInk}, {130, kBlue}})) << frame;
+    }
+}
+
 TEST(PageRoom, FreedRoomJoinsAndServesOtherSizes) {
     // Two columns of 32 pixels: rows of four cells of 8, eight rows in each column.
     PageRoom room(64, 64, 32);

@@ -97,6 +97,8 @@ public:
     int width;
     int height;
     PageRoom room;
+    /// The last pass of the device that drew from it.
+    std::uint64_t drawnIn = 0;
 
 private:
     std::shared_ptr<std::size_t> counted;
@@ -260,6 +262,23 @@ std::shared_ptr<TextureData> ArtCache::Upload(int width, int height, const void*
 std::shared_ptr<TextureData> ArtCache::Share(int width, int height, const std::uint32_t* pixels,
                                              Lifetime lasting) {
     if (width > kMostShared || height > kMostShared) return nullptr;
+    auto data = std::make_shared<TextureData>();
+    data->width = width;
+    data->height = height;
+    bool isBusy = false;
+    if (Place(*data, pixels, lasting, isBusy)) return data;
+    if (!isBusy) return nullptr;
+    data = Create(width, height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(data->texture, nullptr, pixels, width * kBytesPerPixel);
+    const std::span<const std::uint32_t> all(pixels, static_cast<std::size_t>(width) * height);
+    unsettled.push_back({data, {all.begin(), all.end()}});
+    return data;
+}
+
+bool ArtCache::Place(TextureData& data, const std::uint32_t* pixels, Lifetime lasting,
+                     bool& isBusy) {
+    const int width = data.width;
+    const int height = data.height;
     const int cellWidth = width + 2 * kFrame;
     const int cellHeight = height + 2 * kFrame;
     Pages& kind = pages[static_cast<std::size_t>(lasting)];
@@ -268,9 +287,15 @@ std::shared_ptr<TextureData> ArtCache::Share(int width, int height, const std::u
     std::erase_if(kind.all, [](const auto& each) { return each.expired(); });
     for (const auto& each : kind.all) {
         page = each.lock();
+        if (lasting == Lifetime::Caption && page->drawnIn == pass) {
+            isBusy = true;
+            continue;
+        }
         cell = page->room.Place(cellWidth, cellHeight);
         if (cell) break;
     }
+    // A busy page may have room once it is free again: a new one would only take memory.
+    if (!cell && isBusy) return false;
     if (!cell) {
         const auto [pageWidth, pageHeight] = kPageSizes[static_cast<std::size_t>(lasting)];
         // The pages of pictures count towards the budget, whatever share of them is in use.
@@ -279,7 +304,7 @@ std::shared_ptr<TextureData> ArtCache::Share(int width, int height, const std::u
         made->texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           pageWidth, pageHeight);
         // The picture then has a texture of its own.
-        if (!made->texture) return nullptr;
+        if (!made->texture) return false;
         made->owner = lifetime;
         SDL_SetTextureScaleMode(made->texture, SDL_ScaleModeLinear);
         page = std::move(made);
@@ -297,19 +322,36 @@ std::shared_ptr<TextureData> ArtCache::Share(int width, int height, const std::u
     }
     const SDL_Rect area{cell->x, cell->y, cellWidth, cellHeight};
     SDL_UpdateTexture(page->texture, &area, framed.data(), cellWidth * kBytesPerPixel);
-    auto data = std::make_shared<TextureData>();
     const auto pageWidth = static_cast<float>(page->width);
     const auto pageHeight = static_cast<float>(page->height);
-    data->texture = page->texture;
-    data->width = width;
-    data->height = height;
-    data->part = {static_cast<float>(cell->x + kFrame) / pageWidth,
-                  static_cast<float>(cell->y + kFrame) / pageHeight,
-                  static_cast<float>(width) / pageWidth, static_cast<float>(height) / pageHeight};
-    data->owner = lifetime;
-    data->page = std::move(page);
-    data->cell = *cell;
-    return data;
+    data.texture = page->texture;
+    data.part = {static_cast<float>(cell->x + kFrame) / pageWidth,
+                 static_cast<float>(cell->y + kFrame) / pageHeight,
+                 static_cast<float>(width) / pageWidth, static_cast<float>(height) / pageHeight};
+    data.owner = lifetime;
+    data.page = std::move(page);
+    data.cell = *cell;
+    return true;
+}
+
+void ArtCache::Settle() {
+    for (Unsettled& each : std::exchange(unsettled, {})) {
+        const std::shared_ptr<TextureData> data = each.texture.lock();
+        if (!data) continue;
+        SDL_Texture* own = data->texture;
+        bool isBusy = false;
+        // Else it keeps its own texture.
+        if (Place(*data, each.pixels.data(), Lifetime::Caption, isBusy)) SDL_DestroyTexture(own);
+    }
+}
+
+void ArtCache::CaughtUp() {
+    ++pass;
+    Settle();
+}
+
+void ArtCache::Drawn(const TextureData& data) {
+    if (data.page) data.page->drawnIn = pass;
 }
 
 std::shared_ptr<TextureData> ArtCache::MakeTarget(int width, int height) {

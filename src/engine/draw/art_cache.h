@@ -92,6 +92,10 @@ public:
     std::shared_ptr<TextureData> Upload(int width, int height, const void* rgba, int pitch);
     std::shared_ptr<TextureData> MakeTarget(int width, int height);
     void NextFrame();
+    /// The device has carried out all it was given: its textures change again without a wait.
+    void CaughtUp();
+    /// The device was given draws from `data`'s texture.
+    void Drawn(const TextureData& data);
 
     /// What the pictures hold on the device, their pages counted whole.
     std::size_t Bytes() const { return bytes + *pageBytes; }
@@ -120,9 +124,18 @@ private:
     std::shared_ptr<TextureData> Create(int width, int height, int access);
     std::shared_ptr<TextureData> Upload(int width, int height, const void* rgba, int pitch,
                                         Lifetime lasting);
-    /// A cell on a shared page with `pixels` in it, or none if the picture is too large.
+    /// A cell on a shared page with `pixels` in it, or none if the picture is too large. A caption
+    /// is not written to a page that the device has draws from and has not carried out yet,
+    /// since the device would first have to finish those: one that changes splits every frame
+    /// in two. It then waits for `Settle` on a texture of its own. New pictures come in bursts,
+    /// where a texture each would cost more draws than the waits.
     std::shared_ptr<TextureData> Share(int width, int height, const std::uint32_t* pixels,
                                        Lifetime lasting);
+    /// Puts `data`, of its width and height, on a page. `isBusy` tells whether a busy page was
+    /// passed over, in which case no new page is made.
+    bool Place(TextureData& data, const std::uint32_t* pixels, Lifetime lasting, bool& isBusy);
+    /// Moves the captions that waited onto their pages.
+    void Settle();
     /// Drops the pictures unused longest until `room` more bytes fit the budget, keeping those of
     /// the frame being drawn.
     void Evict(std::size_t room);
@@ -149,6 +162,14 @@ private:
         std::shared_ptr<SharedPage> newest;
     };
     std::array<Pages, 2> pages;
+    /// Captions kept off a busy page, with their pixels, until the device has caught up.
+    struct Unsettled {
+        std::weak_ptr<TextureData> texture;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::vector<Unsettled> unsettled;
+    /// Counts the times the device caught up; a page drawn from since the last is busy.
+    std::uint64_t pass = 1;
     std::unordered_map<const Picture*, std::vector<Entry>> entries;
     std::uint64_t frame = 0;
     /// Of the pictures on textures of their own, and of the pages that the others share.

@@ -255,6 +255,7 @@ void Painter::Flush() {
         const TextureData* data = batch->texture.get();
         const SDL_BlendMode blend = batch->isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
         if (data) {
+            renderer.cache->Drawn(*data);
             SDL_SetTextureBlendMode(data->texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(renderer.device, blend);

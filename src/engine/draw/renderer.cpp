@@ -79,12 +79,14 @@ Pixels Renderer::ReadPixels() {
                              pixels.width * kChannels) != 0) {
         throw std::runtime_error(std::string("Cannot read the picture: ") + SDL_GetError());
     }
+    cache->CaughtUp();
     return pixels;
 }
 
 void Renderer::Present() {
     painter.Flush();
     SDL_RenderPresent(device);
+    cache->CaughtUp();
 }
 
 void Renderer::Rehearse(const std::function<void()>& draw) {
@@ -115,6 +117,7 @@ void Renderer::Prepare() {
     std::uint32_t pixel = 0;
     const SDL_Rect first{0, 0, 1, 1};
     SDL_RenderReadPixels(device, &first, SDL_PIXELFORMAT_RGBA32, &pixel, kChannels);
+    cache->CaughtUp();
 }
 
 Vec2 Renderer::OutputSize() const {
