@@ -1,5 +1,9 @@
 #include "battle/fight_hud.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 #include "battle/enemy/enemy_controller.h"
 #include "battle/fighter/fight.h"
 #include "battle/hero/char_controller.h"
@@ -14,6 +18,17 @@
 #include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+
+namespace {
+/// A whole number as the panels show it, followed by `unit`, written into `buffer` rather than
+/// into a new string every step.
+std::string_view Whole(std::array<char, 16>& buffer, int value, std::string_view unit = {}) {
+    char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size() - unit.size(), value).ptr;
+    end = std::ranges::copy(unit, end).out;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+}  // namespace
 
 REGISTER_COMPONENT(FighterPanel);
 REGISTER_COMPONENT(FightHud);
@@ -65,9 +80,10 @@ void FighterPanel::ShowHealthPercent(bool shown) const {
 
 void FighterPanel::Follow(const FighterBase& fighter) {
     const float health = Clamp01(Ratio(fighter.Hp, fighter.MaxHp));
-    txtPercentHp->SetText(std::to_string(roundsUp ? CeilToInt(health * 100) : ToInt(health * 100)) +
-                          "%");
-    txtKi->SetText(std::to_string(ToInt(fighter.Ki)));
+    std::array<char, 16> buffer;
+    txtPercentHp->SetText(
+        Whole(buffer, roundsUp ? CeilToInt(health * 100) : ToInt(health * 100), "%"));
+    txtKi->SetText(Whole(buffer, ToInt(fighter.Ki)));
     if (!isRevealed) return;
 
     trailHold = health < imgHealth->fillAmount ? kTrailHoldSeconds : trailHold - Time::Delta();
@@ -163,7 +179,8 @@ void FightHud::LateUpdate() {
     if (!fight.charController || !fight.enemyController) return;
     heroPanel->Follow(*fight.charController);
     EnemyPanel().Follow(*fight.enemyController);
-    txtTimer->SetText(std::to_string(RoundToInt(fight.timePlaying)));
-    txtHitPlayer->SetText(std::to_string(fight.countHitDamePlayer));
-    txtHitEnemy->SetText(std::to_string(fight.countHitDameEnemy));
+    std::array<char, 16> buffer;
+    txtTimer->SetText(Whole(buffer, RoundToInt(fight.timePlaying)));
+    txtHitPlayer->SetText(Whole(buffer, fight.countHitDamePlayer));
+    txtHitEnemy->SetText(Whole(buffer, fight.countHitDameEnemy));
 }

@@ -118,7 +118,13 @@ void World::RunStarts() {
 void World::Run(PhaseList& list) {
     for (size_t i = 0, count = list.members.size(); i < count; ++i) {
         Component* component = list.members[i].Get();
-        if (component && component->isRunning) Call(*component, list.call);
+        if (!component || !component->isRunning) continue;
+        // The same guard as Call, written here so that the busiest loop makes no extra call.
+        try {
+            (component->*list.call)();
+        } catch (...) {
+            Log::CurrentException(component->ClassName());
+        }
     }
     std::erase_if(list.members, [&list](const Ref<Component>& member) {
         Component* component = member.Get();
