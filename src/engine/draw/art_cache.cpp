@@ -23,9 +23,10 @@ constexpr float kMostShrink = 2.1f;
 constexpr float kFewestPixels = 16;
 /// A first frame has a few large pictures and many small ones: more threads would gain little.
 constexpr unsigned kMostRasterisers = 8;
-/// The sizes of the pages for pictures and for captions. The pictures of the menu and of a fight
-/// fit one page, so that they go to the device in few calls; captions are fewer.
-constexpr std::array<std::pair<int, int>, 2> kPageSizes{{{2048, 4096}, {1024, 1024}}};
+/// The sizes of the pages for pictures and for captions. A screen's pictures fit a few pages, so
+/// that they go to the device in few calls; a larger page costs the first frame more to make than
+/// it saves the frames after. Captions are fewer.
+constexpr std::array<std::pair<int, int>, 2> kPageSizes{{{2048, 2048}, {1024, 1024}}};
 /// Pictures up to this size share pages: a fighter's parts, the controls, sparks, captions. Rows
 /// are as wide as a column, so that rows for pictures of many heights still fit on one page.
 constexpr int kColumnWidth = 512;
