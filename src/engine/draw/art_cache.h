@@ -59,14 +59,10 @@ public:
 
 private:
     struct Span {
-        int x = 0;
-        int width = 0;
+        int x = 0, width = 0;
     };
     struct Row {
-        int x = 0;
-        int y = 0;
-        int height = 0;
-        int cells = 0;
+        int x = 0, y = 0, height = 0, cells = 0;
         /// In order of x, none touching another.
         std::vector<Span> free;
     };
